@@ -1,0 +1,300 @@
+#include "platform/store/PrefsDatabase.h"
+
+#include <sqlite3.h>
+
+#include <cfloat>
+#include <climits>
+#include <cmath>
+#include <system_error>
+
+namespace engine {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Players and tools read this file directly, so the table stays exactly this.
+constexpr const char* kCreateTable =
+    "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL "
+    "CHECK(kind IN ('int','float','string')), value NOT NULL)";
+
+constexpr const char* kUpsert =
+    "INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3) "
+    "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value";
+
+struct Column {
+    const char* name;
+    const char* type;
+    int notNull;
+    int primaryKey;
+};
+constexpr Column kColumns[] = {
+    {"key", "TEXT", 0, 1}, {"kind", "TEXT", 1, 0}, {"value", "", 1, 0}};
+
+// A failure while opening: what it means for the file, and why.
+struct Problem {
+    PrefsDatabase::Failure failure = PrefsDatabase::Failure::None;
+    std::string reason;
+    explicit operator bool() const { return failure != PrefsDatabase::Failure::None; }
+};
+
+// Statements used only while opening.
+struct Statement {
+    sqlite3_stmt* stmt = nullptr;
+    ~Statement() { sqlite3_finalize(stmt); }
+};
+
+// Lock contention, a full disk or a read-only medium say nothing about the file's health;
+// anything else wrong with a file that exists means it cannot be used as it is.
+PrefsDatabase::Failure classify(int rc, bool existed) {
+    switch (rc & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_NOMEM:
+    case SQLITE_FULL:
+    case SQLITE_READONLY:
+        return PrefsDatabase::Failure::Unavailable;
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT:
+        return PrefsDatabase::Failure::Damaged;
+    default:
+        return existed ? PrefsDatabase::Failure::Damaged : PrefsDatabase::Failure::Unavailable;
+    }
+}
+
+Problem sqliteProblem(sqlite3* db, int rc, bool existed) {
+    return {classify(rc, existed), db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)};
+}
+
+Problem damaged(std::string reason) { return {PrefsDatabase::Failure::Damaged, std::move(reason)}; }
+
+std::string columnText(sqlite3_stmt* stmt, int col) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, col));
+    return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(stmt, col)))
+                : std::string();
+}
+
+// Runs a statement that may return rows, calling onRow for each.
+template <class OnRow>
+Problem query(sqlite3* db, const char* sql, bool existed, OnRow onRow) {
+    Statement s;
+    int rc = sqlite3_prepare_v2(db, sql, -1, &s.stmt, nullptr);
+    if (rc != SQLITE_OK)
+        return sqliteProblem(db, rc, existed);
+    while ((rc = sqlite3_step(s.stmt)) == SQLITE_ROW)
+        if (Problem p = onRow(s.stmt))
+            return p;
+    return rc == SQLITE_DONE ? Problem{} : sqliteProblem(db, rc, existed);
+}
+
+Problem checkIntegrity(sqlite3* db, bool existed) {
+    return query(db, "PRAGMA quick_check", existed, [](sqlite3_stmt* s) {
+        constexpr std::size_t kShown = 160; // its first findings say enough
+        std::string verdict = columnText(s, 0);
+        if (verdict == "ok")
+            return Problem{};
+        if (verdict.size() > kShown)
+            verdict = verdict.substr(0, kShown) + "...";
+        return damaged("integrity check failed: " + verdict);
+    });
+}
+
+Problem setDurability(sqlite3* db, bool existed) {
+    // A rollback journal keeps the store one file at rest; FULL syncs it on every commit.
+    auto ignoreRows = [](sqlite3_stmt*) { return Problem{}; };
+    if (Problem p = query(db, "PRAGMA journal_mode=DELETE", existed, ignoreRows))
+        return p;
+    return query(db, "PRAGMA synchronous=FULL", existed, ignoreRows);
+}
+
+Problem checkColumns(sqlite3* db, bool existed) {
+    int index = 0;
+    Problem p = query(db, "PRAGMA table_info(prefs)", existed, [&](sqlite3_stmt* s) {
+        if (index >= 3)
+            return damaged("table prefs has extra columns");
+        const Column& want = kColumns[index++];
+        if (sqlite3_stricmp(columnText(s, 1).c_str(), want.name) != 0 ||
+            sqlite3_stricmp(columnText(s, 2).c_str(), want.type) != 0 ||
+            sqlite3_column_int(s, 3) != want.notNull || sqlite3_column_int(s, 5) != want.primaryKey)
+            return damaged("table prefs has an unexpected column " + columnText(s, 1));
+        return Problem{};
+    });
+    if (!p && index != 3)
+        return damaged("table prefs lacks columns");
+    return p;
+}
+
+Problem ensureSchema(sqlite3* db, bool existed) {
+    long long entries = 0;
+    bool hasTable = false;
+    Problem p = query(db,
+                      "SELECT count(*), coalesce(sum(type = 'table' AND name = 'prefs' COLLATE "
+                      "NOCASE), 0) FROM sqlite_master",
+                      existed, [&](sqlite3_stmt* s) {
+                          entries = sqlite3_column_int64(s, 0);
+                          hasTable = sqlite3_column_int64(s, 1) > 0;
+                          return Problem{};
+                      });
+    if (p)
+        return p;
+    if (entries == 0) {
+        int rc = sqlite3_exec(db, kCreateTable, nullptr, nullptr, nullptr);
+        return rc == SQLITE_OK ? Problem{} : sqliteProblem(db, rc, existed);
+    }
+    if (!hasTable)
+        return damaged("no prefs table");
+    return checkColumns(db, existed);
+}
+
+// Stored values come from a file anyone can edit: a value that does not fit its kind is
+// treated as absent rather than converted out of range.
+bool decodeRow(sqlite3_stmt* s, MemoryPrefStore& into) {
+    if (sqlite3_column_type(s, 0) == SQLITE_NULL)
+        return false;
+    const std::string key = columnText(s, 0);
+    const std::string kind = columnText(s, 1);
+    const int type = sqlite3_column_type(s, 2);
+    if (kind == "int" && type == SQLITE_INTEGER) {
+        const sqlite3_int64 v = sqlite3_column_int64(s, 2);
+        if (v < INT_MIN || v > INT_MAX)
+            return false;
+        into.setInt(key, static_cast<int>(v));
+        return true;
+    }
+    if (kind == "float" && (type == SQLITE_FLOAT || type == SQLITE_INTEGER)) {
+        const double v = sqlite3_column_double(s, 2);
+        if (std::isfinite(v) && std::fabs(v) > FLT_MAX)
+            return false;
+        into.setFloat(key, static_cast<float>(v));
+        return true;
+    }
+    if (kind == "string" && type != SQLITE_NULL) {
+        into.setString(key, columnText(s, 2));
+        return true;
+    }
+    return false;
+}
+
+Problem loadValues(sqlite3* db, bool existed, PrefsDatabase::Loaded& out) {
+    return query(db, "SELECT key, kind, value FROM prefs", existed, [&](sqlite3_stmt* s) {
+        if (!decodeRow(s, out.values) && out.skipped++ == 0)
+            out.firstSkipped = columnText(s, 0);
+        return Problem{};
+    });
+}
+
+const char* nonNull(std::string_view text) { return text.data() ? text.data() : ""; }
+
+} // namespace
+
+PrefsDatabase::Loaded PrefsDatabase::open(const fs::path& file) {
+    Loaded out;
+    auto fail = [&](Problem p) {
+        out.failure = p.failure;
+        out.reason = std::move(p.reason);
+        out.values = MemoryPrefStore();
+        out.skipped = 0;
+        out.firstSkipped.clear();
+        return std::move(out);
+    };
+
+    std::error_code ec;
+    const fs::file_status status = fs::status(file, ec);
+    const bool existed = fs::exists(status);
+    if (existed && !fs::is_regular_file(status))
+        return fail(damaged("not a regular file"));
+
+    sqlite3* raw = nullptr;
+    const int rc =
+        sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    std::unique_ptr<PrefsDatabase> db(new PrefsDatabase(raw));
+    if (rc != SQLITE_OK)
+        return fail(sqliteProblem(raw, rc, existed));
+    sqlite3_extended_result_codes(raw, 1);
+    sqlite3_busy_timeout(raw, 1000);
+
+    if (Problem p = checkIntegrity(raw, existed))
+        return fail(std::move(p));
+    if (Problem p = setDurability(raw, existed))
+        return fail(std::move(p));
+    if (Problem p = ensureSchema(raw, existed))
+        return fail(std::move(p));
+    if (Problem p = loadValues(raw, existed, out))
+        return fail(std::move(p));
+    if (std::string error = db->prepareWrites(); !error.empty())
+        return fail({Failure::Unavailable, error});
+    out.db = std::move(db);
+    return out;
+}
+
+PrefsDatabase::~PrefsDatabase() {
+    sqlite3_finalize(upsert_);
+    sqlite3_finalize(erase_);
+    sqlite3_finalize(eraseAll_);
+    sqlite3_close_v2(db_);
+}
+
+std::string PrefsDatabase::prepareWrites() {
+    const std::pair<const char*, sqlite3_stmt**> statements[] = {
+        {kUpsert, &upsert_},
+        {"DELETE FROM prefs WHERE key = ?1", &erase_},
+        {"DELETE FROM prefs", &eraseAll_}};
+    for (const auto& [sql, stmt] : statements)
+        if (sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, stmt, nullptr) != SQLITE_OK)
+            return sqlite3_errmsg(db_);
+    return {};
+}
+
+std::string PrefsDatabase::run(sqlite3_stmt* stmt) {
+    const int rc = sqlite3_step(stmt);
+    std::string error = rc == SQLITE_DONE ? std::string() : std::string(sqlite3_errmsg(db_));
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+    return error;
+}
+
+std::string PrefsDatabase::bindKey(sqlite3_stmt* stmt, std::string_view key, const char* kind) {
+    int rc = sqlite3_bind_text64(stmt, 1, nonNull(key), key.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+    if (rc == SQLITE_OK && kind)
+        rc = sqlite3_bind_text(stmt, 2, kind, -1, SQLITE_STATIC);
+    if (rc == SQLITE_OK)
+        return {};
+    sqlite3_clear_bindings(stmt);
+    return sqlite3_errstr(rc);
+}
+
+std::string PrefsDatabase::putInt(std::string_view key, int value) {
+    if (std::string error = bindKey(upsert_, key, "int"); !error.empty())
+        return error;
+    sqlite3_bind_int(upsert_, 3, value);
+    return run(upsert_);
+}
+
+std::string PrefsDatabase::putFloat(std::string_view key, float value) {
+    if (std::string error = bindKey(upsert_, key, "float"); !error.empty())
+        return error;
+    sqlite3_bind_double(upsert_, 3, static_cast<double>(value));
+    return run(upsert_);
+}
+
+std::string PrefsDatabase::putString(std::string_view key, std::string_view value) {
+    if (std::string error = bindKey(upsert_, key, "string"); !error.empty())
+        return error;
+    const int rc =
+        sqlite3_bind_text64(upsert_, 3, nonNull(value), value.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+    if (rc != SQLITE_OK) {
+        sqlite3_clear_bindings(upsert_);
+        return sqlite3_errstr(rc);
+    }
+    return run(upsert_);
+}
+
+std::string PrefsDatabase::erase(std::string_view key) {
+    if (std::string error = bindKey(erase_, key, nullptr); !error.empty())
+        return error;
+    return run(erase_);
+}
+
+std::string PrefsDatabase::eraseAll() { return run(eraseAll_); }
+
+} // namespace engine

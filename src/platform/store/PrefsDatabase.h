@@ -1,0 +1,61 @@
+#pragma once
+
+#include "platform/store/MemoryPrefStore.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+// One open prefs.db: the single table `prefs(key, kind, value)`, written one statement per
+// change with synchronous=FULL so that each change is on disk when the call returns.
+class PrefsDatabase {
+public:
+    enum class Failure {
+        None,
+        Damaged,     // not a database, corrupted, unreadable or the wrong tables: move it aside
+        Unavailable, // cannot be opened or created right now (locked, no space, no directory)
+    };
+
+    struct Loaded {
+        std::unique_ptr<PrefsDatabase> db; // set when failure is None
+        Failure failure = Failure::None;
+        std::string reason;                // why it failed
+        MemoryPrefStore values;            // every stored value that fits its kind
+        int skipped = 0;                   // stored values that did not fit their kind
+        std::string firstSkipped;          // the key of the first of them
+    };
+
+    // Opens file (creating an empty store if it does not exist), checks that it is a sound
+    // store and reads every value.
+    static Loaded open(const std::filesystem::path& file);
+
+    ~PrefsDatabase();
+    PrefsDatabase(const PrefsDatabase&) = delete;
+    PrefsDatabase& operator=(const PrefsDatabase&) = delete;
+
+    // Each write returns an empty string once it is durable, or the reason it failed.
+    std::string putInt(std::string_view key, int value);
+    std::string putFloat(std::string_view key, float value);
+    std::string putString(std::string_view key, std::string_view value);
+    std::string erase(std::string_view key);
+    std::string eraseAll();
+
+private:
+    explicit PrefsDatabase(sqlite3* db) : db_(db) {}
+    std::string prepareWrites();
+    std::string run(sqlite3_stmt* stmt);
+    std::string bindKey(sqlite3_stmt* stmt, std::string_view key, const char* kind);
+
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* upsert_ = nullptr;
+    sqlite3_stmt* erase_ = nullptr;
+    sqlite3_stmt* eraseAll_ = nullptr;
+};
+
+} // namespace engine

@@ -1,0 +1,57 @@
+#include "platform/store/DataDir.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+namespace engine {
+namespace {
+
+// Sets or clears an environment variable for one scope.
+class EnvVar {
+public:
+    EnvVar(const char* name, std::optional<std::string> value) : name_(name) {
+        if (const char* old = std::getenv(name))
+            old_ = old;
+        if (value)
+            setenv(name, value->c_str(), 1);
+        else
+            unsetenv(name);
+    }
+    ~EnvVar() {
+        if (old_)
+            setenv(name_, old_->c_str(), 1);
+        else
+            unsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+TEST(DataDir, FollowsXdgThenHomeThenWorkingDirectory) {
+    struct Case {
+        std::optional<std::string> xdg, home;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"/xdg/data", "/home/p", "/xdg/data/gunfront"},
+        {"relative/data", "/home/p", "/home/p/.local/share/gunfront"},
+        {"", "/home/p", "/home/p/.local/share/gunfront"},
+        {std::nullopt, "/home/p", "/home/p/.local/share/gunfront"},
+        {std::nullopt, std::nullopt, "./gunfront-data"},
+        {std::nullopt, "", "./gunfront-data"},
+    };
+    for (const Case& c : cases) {
+        EnvVar xdg("XDG_DATA_HOME", c.xdg);
+        EnvVar home("HOME", c.home);
+        EXPECT_EQ(defaultDataDir().string(), c.expected)
+            << "XDG_DATA_HOME=" << c.xdg.value_or("(unset)") << " HOME=" << c.home.value_or("(unset)");
+    }
+}
+
+} // namespace
+} // namespace engine

@@ -1,0 +1,273 @@
+#include "platform/store/SqlitePrefStore.h"
+#include "platform/store/RawDb.h"
+#include "platform/store/TempDir.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::HasSubstr;
+using ::testing::SizeIs;
+
+const std::string kSchema =
+    "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL CHECK(kind IN "
+    "('int','float','string')), value NOT NULL)";
+
+class SqlitePrefStoreTest : public ::testing::Test {
+protected:
+    fs::path dataDir() const { return tmp.path() / "data"; }
+    fs::path file() const { return dataDir() / "prefs.db"; }
+
+    std::unique_ptr<SqlitePrefStore> open() { return open(dataDir()); }
+    std::unique_ptr<SqlitePrefStore> open(const fs::path& dir) {
+        return std::make_unique<SqlitePrefStore>(dir,
+                                                 [this](const std::string& l) { log.push_back(l); });
+    }
+
+    // Files moved aside as damaged, by name.
+    std::vector<fs::path> damagedFiles() const {
+        std::vector<fs::path> out;
+        for (const auto& e : fs::directory_iterator(dataDir()))
+            if (e.path().filename().string().rfind("prefs.db.damaged-", 0) == 0)
+                out.push_back(e.path());
+        return out;
+    }
+
+    // Runs body in a child process and returns how it ended (as waitpid's status).
+    static int inChild(const std::function<void()>& body) {
+        const pid_t pid = fork();
+        if (pid == 0) {
+            body();
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(pid, &status, 0);
+        return status;
+    }
+
+    test::TempDir tmp;
+    std::vector<std::string> log;
+};
+
+std::string readFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeFile(const fs::path& p, const std::string& bytes) {
+    std::ofstream(p, std::ios::binary) << bytes;
+}
+
+TEST_F(SqlitePrefStoreTest, ValuesSurviveReopenInTheDocumentedTable) {
+    {
+        auto s = open();
+        EXPECT_TRUE(s->persistent());
+        s->setInt("Cash", 1200);
+        s->setFloat("TouchSens", 2.5f);
+        s->setString("Mode", "Zombie");
+        s->setString("Claimed0", "true");
+        s->setInt("Gone", 1);
+        s->deleteKey("Gone");
+        s->setInt("Cash", s->getInt("Cash") + 200);
+    }
+    {
+        auto s = open();
+        EXPECT_EQ(s->getInt("Cash"), 1400);
+        EXPECT_EQ(s->getFloat("TouchSens"), 2.5f);
+        EXPECT_EQ(s->getString("Mode"), "Zombie");
+        EXPECT_TRUE(s->hasKey("Claimed0"));
+        EXPECT_FALSE(s->hasKey("Gone"));
+    }
+    test::RawDb raw(file());
+    EXPECT_EQ(raw.rows("SELECT sql FROM sqlite_master WHERE type = 'table'"),
+              (std::vector<std::vector<std::string>>{{kSchema}}));
+    EXPECT_EQ(raw.rows("SELECT key, kind, typeof(value), value FROM prefs ORDER BY key"),
+              (std::vector<std::vector<std::string>>{{"Cash", "int", "integer", "1400"},
+                                                     {"Claimed0", "string", "text", "true"},
+                                                     {"Mode", "string", "text", "Zombie"},
+                                                     {"TouchSens", "float", "real", "2.5"}}));
+    // At rest the store is one file: no journal left behind.
+    EXPECT_FALSE(fs::exists(dataDir() / "prefs.db-journal"));
+    EXPECT_FALSE(fs::exists(dataDir() / "prefs.db-wal"));
+
+    open()->deleteAll();
+    EXPECT_FALSE(open()->hasKey("Cash"));
+    EXPECT_THAT(log, SizeIs(0));
+}
+
+TEST_F(SqlitePrefStoreTest, MissingDataDirectoryIsCreated) {
+    const fs::path deep = tmp.path() / "a" / "b" / "c";
+    open(deep)->setInt("Gameon", 1);
+    EXPECT_TRUE(fs::is_regular_file(deep / "prefs.db"));
+    EXPECT_EQ(open(deep)->getInt("Gameon"), 1);
+    EXPECT_THAT(log, SizeIs(0));
+}
+
+TEST_F(SqlitePrefStoreTest, SetIsKeptWhenTheProcessIsKilledRightAfterIt) {
+    const int status = inChild([this] {
+        SqlitePrefStore s(dataDir(), [](const std::string&) {});
+        for (int i = 0; i < 30; ++i)
+            s.setInt("totalKill", s.getInt("totalKill") + 1);
+        s.setString("Tutorial", "Done");
+        kill(getpid(), SIGKILL);
+    });
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+    auto s = open();
+    EXPECT_EQ(s->getInt("totalKill"), 30);
+    EXPECT_EQ(s->getString("Tutorial"), "Done");
+    EXPECT_THAT(log, SizeIs(0));
+}
+
+struct DamageCase {
+    const char* name;
+    std::function<void(const fs::path& file)> damage;
+};
+
+std::string garbage(std::size_t n) {
+    std::string bytes(n, '\0');
+    for (std::size_t i = 0; i < n; ++i)
+        bytes[i] = static_cast<char>((i * 131 + 7) % 251);
+    return bytes;
+}
+
+const DamageCase kDamage[] = {
+    {"garbage bytes", [](const fs::path& f) { writeFile(f, garbage(10000)); }},
+    {"a database without the prefs table",
+     [](const fs::path& f) { test::RawDb(f).exec("CREATE TABLE scores(name TEXT, points INT)"); }},
+    {"a prefs table of another layout",
+     [](const fs::path& f) {
+         test::RawDb(f).exec("CREATE TABLE prefs(key TEXT PRIMARY KEY, value);"
+                             "INSERT INTO prefs VALUES('Cash', 5)");
+     }},
+    {"corrupted pages",
+     [](const fs::path& f) {
+         {
+             test::RawDb raw(f);
+             raw.exec(kSchema);
+             raw.exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 400)"
+                      " INSERT INTO prefs SELECT 'key' || i, 'string', printf('%.200c', 'x') FROM n");
+         }
+         std::string bytes = readFile(f);
+         ASSERT_GT(bytes.size(), 3 * 4096u);
+         bytes.replace(4096, 4096, garbage(4096));
+         writeFile(f, bytes);
+     }},
+};
+
+TEST_F(SqlitePrefStoreTest, DamagedFileIsMovedAsideAndPlayGoesOnWithAnEmptyStore) {
+    for (const DamageCase& c : kDamage) {
+        SCOPED_TRACE(c.name);
+        log.clear();
+        fs::remove_all(dataDir());
+        fs::create_directories(dataDir());
+        c.damage(file());
+        const std::string original = readFile(file());
+
+        auto s = open();
+        ASSERT_THAT(log, SizeIs(1));
+        EXPECT_THAT(log[0], HasSubstr("damaged"));
+        EXPECT_EQ(log[0].find('\n'), std::string::npos) << log[0];
+        EXPECT_TRUE(s->persistent());
+        EXPECT_FALSE(s->hasKey("Cash"));
+        s->setInt("Cash", 77);
+
+        const std::vector<fs::path> aside = damagedFiles();
+        ASSERT_THAT(aside, SizeIs(1));
+        EXPECT_TRUE(std::regex_match(aside[0].filename().string(),
+                                     std::regex(R"(prefs\.db\.damaged-\d{8}T\d{6})")))
+            << aside[0];
+        EXPECT_THAT(log[0], HasSubstr(aside[0].string()));
+        EXPECT_EQ(readFile(aside[0]), original);
+
+        s.reset();
+        EXPECT_EQ(open()->getInt("Cash"), 77);
+        EXPECT_THAT(log, SizeIs(1));
+    }
+}
+
+TEST_F(SqlitePrefStoreTest, UnusablePlaceFallsBackToMemory) {
+    writeFile(tmp.path() / "plain-file", "x");
+    const fs::path places[] = {tmp.path() / "plain-file", tmp.path() / "plain-file" / "data"};
+    for (const fs::path& place : places) {
+        SCOPED_TRACE(place);
+        log.clear();
+        auto s = open(place);
+        ASSERT_THAT(log, SizeIs(1));
+        EXPECT_THAT(log[0], HasSubstr("memory"));
+        EXPECT_FALSE(s->persistent());
+        s->setInt("Cash", 9);
+        s->setString("Mode", "Sniper");
+        s->deleteKey("Mode");
+        EXPECT_EQ(s->getInt("Cash"), 9);
+        EXPECT_FALSE(s->hasKey("Mode"));
+        EXPECT_THAT(log, SizeIs(1));
+    }
+}
+
+TEST_F(SqlitePrefStoreTest, FailedWriteIsLoggedAndHoldsForTheSession) {
+    open()->setInt("Unlock", 3);
+    // In a child whose file size limit leaves no room for the journal, every write fails the
+    // way it does on a full disk. Exit codes name the first broken expectation.
+    const int status = inChild([this] {
+        std::vector<std::string> lines;
+        SqlitePrefStore s(dataDir(), [&](const std::string& l) { lines.push_back(l); });
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit none{0, 0};
+        setrlimit(RLIMIT_FSIZE, &none);
+        s.setInt("Cash", 500);
+        if (lines.size() != 1 || lines[0].find("'Cash'") == std::string::npos)
+            _exit(10);
+        if (s.getInt("Cash") != 500)
+            _exit(11);
+        s.deleteKey("Unlock");
+        if (lines.size() != 2 || s.hasKey("Unlock"))
+            _exit(12);
+    });
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    ASSERT_EQ(WEXITSTATUS(status), 0);
+    auto s = open();
+    EXPECT_FALSE(s->hasKey("Cash"));
+    EXPECT_EQ(s->getInt("Unlock"), 3);
+    EXPECT_THAT(log, SizeIs(0));
+}
+
+TEST_F(SqlitePrefStoreTest, StoredValuesThatDoNotFitTheirKindReadAsAbsent) {
+    fs::create_directories(dataDir());
+    {
+        test::RawDb raw(file());
+        ASSERT_EQ(raw.exec(kSchema), "");
+        ASSERT_EQ(raw.exec("INSERT INTO prefs VALUES"
+                           "('Level', 'int', 1099511627776), ('TouchSens', 'float', 1e300),"
+                           "('Unlock', 'int', 'three'), ('Cash', 'int', 40),"
+                           "('PlayerMove_Speed', 'float', 5), ('Mode', 'string', 12)"),
+                  "");
+    }
+    auto s = open();
+    ASSERT_THAT(log, SizeIs(1));
+    EXPECT_THAT(log[0], HasSubstr("ignored 3"));
+    EXPECT_FALSE(s->hasKey("Level"));
+    EXPECT_FALSE(s->hasKey("TouchSens"));
+    EXPECT_FALSE(s->hasKey("Unlock"));
+    EXPECT_EQ(s->getInt("Cash"), 40);
+    EXPECT_EQ(s->getFloat("PlayerMove_Speed"), 5.0f);
+    EXPECT_EQ(s->getString("Mode"), "12");
+    EXPECT_TRUE(damagedFiles().empty());
+}
+
+} // namespace
+} // namespace engine
