@@ -1,0 +1,41 @@
+#include "platform/audio/AudioClip.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+AudioClip::AudioClip(std::string name, std::vector<float> samples, int sampleRate)
+    : name_(std::move(name)), samples_(std::move(samples)), sampleRate_(std::max(1, sampleRate)) {
+    for (float& s : samples_)
+        s = std::isfinite(s) ? std::clamp(s, -1.0f, 1.0f) : 0.0f;
+}
+
+AudioClip AudioClip::fromInt16(std::string name, std::span<const int16_t> samples, int sampleRate) {
+    std::vector<float> f(samples.size());
+    std::transform(samples.begin(), samples.end(), f.begin(),
+                   [](int16_t s) { return static_cast<float>(s) / 32768.0f; });
+    return AudioClip(std::move(name), std::move(f), sampleRate);
+}
+
+float AudioClip::length() const {
+    return static_cast<float>(samples_.size()) / static_cast<float>(sampleRate_);
+}
+
+std::vector<int16_t> AudioClip::toInt16() const {
+    std::vector<int16_t> out(samples_.size());
+    std::transform(samples_.begin(), samples_.end(), out.begin(),
+                   [](float s) { return static_cast<int16_t>(std::lround(s * 32767.0f)); });
+    return out;
+}
+
+float AudioClip::rms() const {
+    if (samples_.empty())
+        return 0.0f;
+    double sum = 0.0;
+    for (float s : samples_)
+        sum += static_cast<double>(s) * s;
+    return static_cast<float>(std::sqrt(sum / static_cast<double>(samples_.size())));
+}
+
+} // namespace engine

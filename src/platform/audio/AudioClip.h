@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// A mono PCM sound held as float samples in [-1, 1].
+class AudioClip {
+public:
+    // Takes float samples; non-finite samples become 0 and the rest are clamped to [-1, 1].
+    AudioClip(std::string name, std::vector<float> samples, int sampleRate);
+
+    // Builds a clip from 16-bit signed samples.
+    static AudioClip fromInt16(std::string name, std::span<const int16_t> samples, int sampleRate);
+
+    // The asset name content refers to (e.g. "synth/rifle_shot").
+    const std::string& name() const { return name_; }
+    int sampleRate() const { return sampleRate_; }
+    int sampleCount() const { return static_cast<int>(samples_.size()); }
+    // Length in seconds at pitch 1.
+    float length() const;
+    const std::vector<float>& samples() const { return samples_; }
+
+    // The samples as 16-bit signed integers, for upload to the device.
+    std::vector<int16_t> toInt16() const;
+    // Root mean square of the samples (0 for an empty clip).
+    float rms() const;
+
+private:
+    std::string name_;
+    std::vector<float> samples_;
+    int sampleRate_;
+};
+
+} // namespace engine
