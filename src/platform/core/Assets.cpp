@@ -1,0 +1,52 @@
+#include "platform/core/Assets.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "platform/core/ContentError.h"
+#include "platform/core/ContentLoader.h"
+#include "platform/core/Engine.h"
+
+namespace engine {
+
+Assets::~Assets() {
+  for (auto& [path, root] : templates_) engine_.world().destroyImmediate(root);
+}
+
+std::filesystem::path Assets::resolve(const std::string& path) const {
+  const std::filesystem::path p(path);
+  if (p.is_absolute() || engine_.config().contentDir.empty()) return p;
+  return engine_.config().contentDir / p;
+}
+
+std::string Assets::readText(const std::string& path) const {
+  if (path.find("..") != std::string::npos) throw ContentError(path + ": paths may not leave the content folder");
+  std::ifstream in(resolve(path), std::ios::binary);
+  if (!in) throw ContentError(path + ": file not found in the content folder");
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+GameObject* Assets::templateRoot(const std::string& path) {
+  auto it = templates_.find(path);
+  if (it != templates_.end()) return it->second;
+  // Reserve the slot first so a template that names itself cannot recurse forever.
+  templates_[path] = nullptr;
+  std::vector<GameObject*> roots;
+  try {
+    roots = ContentLoader(engine_).loadFile(path);
+  } catch (...) {
+    templates_.erase(path);
+    throw;
+  }
+  if (roots.size() != 1) {
+    for (GameObject* r : roots) engine_.world().destroyImmediate(r);
+    templates_.erase(path);
+    throw ContentError(path + ": a template must have exactly one root object, found " + std::to_string(roots.size()));
+  }
+  templates_[path] = roots.front();
+  return roots.front();
+}
+
+}  // namespace engine

@@ -1,0 +1,12 @@
+#include "platform/core/Color.h"
+
+#include "platform/core/Math.h"
+
+namespace engine {
+
+Color Color::lerp(const Color& a, const Color& b, float t) {
+  t = math::clamp01(t);
+  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+}
+
+}  // namespace engine

@@ -1,0 +1,106 @@
+#include "platform/core/SceneManager.h"
+
+#include <chrono>
+#include <filesystem>
+
+#include "platform/core/ContentLoader.h"
+#include "platform/core/Engine.h"
+
+namespace engine {
+
+void SceneManager::load(int buildIndex) {
+  if (engine_.inFrame()) {
+    pending_ = buildIndex;
+    return;
+  }
+  try {
+    loadNow(buildIndex);
+  } catch (const ContentError& e) {
+    lastError_ = e.what();
+    Log::error(lastError_);
+  }
+}
+
+void SceneManager::loadNow(int buildIndex) {
+  const std::string path = engine_.project().scenePath(buildIndex);
+  if (path.empty()) throw ContentError("scene " + std::to_string(buildIndex) + " is not in project.json's scene list");
+  activate(build(path), buildIndex, path);
+}
+
+void SceneManager::loadFile(const std::string& path, int buildIndex) { activate(build(path), buildIndex, path); }
+
+void SceneManager::reloadActive() {
+  if (activeIndex_ >= 0) load(activeIndex_);
+}
+
+std::vector<GameObject*> SceneManager::build(const std::string& path) {
+  return ContentLoader(engine_).loadFile(path);
+}
+
+void SceneManager::activate(std::vector<GameObject*> roots, int buildIndex, const std::string& path) {
+  const auto started = std::chrono::steady_clock::now();
+  engine_.forEachModule(&EngineModule::sceneUnloading);
+  engine_.world().clearScene();
+  activeIndex_ = buildIndex;
+  activeName_ = std::filesystem::path(path).stem().string();
+  engine_.clock().markLevelLoaded();
+  for (GameObject* root : roots) engine_.world().attach(root);
+  engine_.forEachModule(&EngineModule::sceneLoaded);
+  const auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+  Log::info("scene " + std::to_string(buildIndex) + " activated in " + std::to_string(static_cast<int>(ms)) + " ms");
+}
+
+std::shared_ptr<AsyncLoad> SceneManager::loadAsync(int buildIndex) {
+  auto op = std::make_shared<AsyncLoad>();
+  op->buildIndex_ = buildIndex;
+  async_.push_back(op);
+  return op;
+}
+
+void SceneManager::advanceBackgroundLoads() {
+  for (size_t i = 0; i < async_.size();) {
+    std::shared_ptr<AsyncLoad> op = async_[i];
+    if (op->stage_ == 0) {
+      op->stage_ = 1;
+      op->progress_ = 0.1f;
+    } else if (op->stage_ == 1) {
+      try {
+        const std::string path = engine_.project().scenePath(op->buildIndex_);
+        if (path.empty())
+          throw ContentError("scene " + std::to_string(op->buildIndex_) + " is not in project.json's scene list");
+        op->staged_ = build(path);
+        op->stage_ = 2;
+        op->progress_ = 0.9f;
+      } catch (const ContentError& e) {
+        lastError_ = e.what();
+        Log::error(lastError_);
+        op->done_ = true;
+        async_.erase(async_.begin() + static_cast<long>(i));
+        continue;
+      }
+    } else if (op->stage_ == 2 && op->allowSceneActivation) {
+      const std::string path = engine_.project().scenePath(op->buildIndex_);
+      activate(std::move(op->staged_), op->buildIndex_, path);
+      op->staged_.clear();
+      op->progress_ = 1.0f;
+      op->done_ = true;
+      async_.erase(async_.begin() + static_cast<long>(i));
+      continue;
+    }
+    ++i;
+  }
+}
+
+void SceneManager::applyPending() {
+  if (pending_ < 0) return;
+  const int index = pending_;
+  pending_ = -1;
+  try {
+    loadNow(index);
+  } catch (const ContentError& e) {
+    lastError_ = e.what();
+    Log::error(lastError_);
+  }
+}
+
+}  // namespace engine

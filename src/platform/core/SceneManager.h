@@ -1,0 +1,63 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Engine;
+class GameObject;
+
+/// A background scene load: progress stays at or below 0.9 until the scene is activated.
+class AsyncLoad {
+ public:
+  float progress() const { return progress_; }
+  bool isDone() const { return done_; }
+  /// While false, the load stops at 0.9 and the scene waits.
+  bool allowSceneActivation = true;
+
+ private:
+  friend class SceneManager;
+  int buildIndex_ = -1;
+  int stage_ = 0;
+  float progress_ = 0.0f;
+  bool done_ = false;
+  std::vector<GameObject*> staged_;
+};
+
+/// Scenes by build index. A load asked for during a frame happens at the end of that frame;
+/// broken content leaves the current scene running and logs the error.
+class SceneManager {
+ public:
+  explicit SceneManager(Engine& engine) : engine_(engine) {}
+
+  /// Loads now when no frame is running, else at the end of the current frame.
+  void load(int buildIndex);
+  /// Loads at once and throws ContentError on broken content (start-up, tests).
+  void loadNow(int buildIndex);
+  /// Loads a scene file directly (tests, tools); throws ContentError.
+  void loadFile(const std::string& path, int buildIndex = -1);
+  void reloadActive();
+  std::shared_ptr<AsyncLoad> loadAsync(int buildIndex);
+  int activeIndex() const { return activeIndex_; }
+  const std::string& activeName() const { return activeName_; }
+  /// Last content error of a deferred or background load, empty when none.
+  const std::string& lastError() const { return lastError_; }
+
+  // ---- frame loop ----
+  void advanceBackgroundLoads();
+  void applyPending();
+
+ private:
+  std::vector<GameObject*> build(const std::string& path);
+  void activate(std::vector<GameObject*> roots, int buildIndex, const std::string& path);
+
+  Engine& engine_;
+  int activeIndex_ = -1;
+  std::string activeName_;
+  int pending_ = -1;
+  std::string lastError_;
+  std::vector<std::shared_ptr<AsyncLoad>> async_;
+};
+
+}  // namespace engine
