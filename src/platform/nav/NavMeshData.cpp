@@ -1,0 +1,118 @@
+#include "platform/nav/NavMeshData.h"
+
+#include <cstring>
+
+#include "platform/nav/NavHash.h"
+
+namespace engine {
+
+namespace {
+
+constexpr std::uint32_t kMagic = 0x4e41564d;  // "NAVM"
+constexpr std::uint32_t kVersion = 1;
+// A tile blob larger than this is not something we built; treat the file as damaged.
+constexpr std::uint32_t kMaxTileBytes = 64u << 20;
+constexpr std::uint32_t kMaxCount = 1u << 20;
+
+class Writer {
+ public:
+  template <class T> void put(const T& v) {
+    const auto* p = reinterpret_cast<const std::uint8_t*>(&v);
+    out.insert(out.end(), p, p + sizeof v);
+  }
+  void bytes(const std::vector<std::uint8_t>& b) { out.insert(out.end(), b.begin(), b.end()); }
+  std::vector<std::uint8_t> out;
+};
+
+class Reader {
+ public:
+  Reader(const std::uint8_t* p, std::size_t n) : p_(p), n_(n) {}
+  template <class T> bool get(T& v) {
+    if (n_ - pos_ < sizeof v) return false;
+    std::memcpy(&v, p_ + pos_, sizeof v);
+    pos_ += sizeof v;
+    return true;
+  }
+  bool bytes(std::vector<std::uint8_t>& b, std::size_t count) {
+    if (n_ - pos_ < count) return false;
+    b.assign(p_ + pos_, p_ + pos_ + count);
+    pos_ += count;
+    return true;
+  }
+  bool atEnd() const { return pos_ == n_; }
+
+ private:
+  const std::uint8_t* p_;
+  std::size_t n_;
+  std::size_t pos_ = 0;
+};
+
+}  // namespace
+
+std::vector<std::uint8_t> NavMeshData::serialize() const {
+  Writer w;
+  w.put(kMagic);
+  w.put(kVersion);
+  for (float o : origin) w.put(o);
+  w.put(tileWidth);
+  w.put(maxTiles);
+  w.put(maxPolys);
+  w.put(settings);
+  w.put(static_cast<std::uint32_t>(links.size()));
+  for (const auto& l : links) {
+    w.put(l.start);
+    w.put(l.end);
+    w.put(l.radius);
+    w.put(static_cast<std::uint8_t>(l.bidirectional));
+    w.put(l.userId);
+  }
+  w.put(static_cast<std::uint32_t>(tiles.size()));
+  for (const auto& t : tiles) {
+    w.put(t.x);
+    w.put(t.y);
+    w.put(static_cast<std::uint32_t>(t.bytes.size()));
+    w.bytes(t.bytes);
+  }
+  NavHash h;
+  h.add(w.out.data(), w.out.size());
+  w.put(h.value());
+  return std::move(w.out);
+}
+
+std::optional<NavMeshData> NavMeshData::deserialize(const std::vector<std::uint8_t>& bytes) {
+  if (bytes.size() < sizeof(std::uint64_t)) return std::nullopt;
+  const std::size_t body = bytes.size() - sizeof(std::uint64_t);
+  NavHash h;
+  h.add(bytes.data(), body);
+  std::uint64_t stored = 0;
+  std::memcpy(&stored, bytes.data() + body, sizeof stored);
+  if (stored != h.value()) return std::nullopt;
+
+  Reader r(bytes.data(), body);
+  NavMeshData d;
+  std::uint32_t magic = 0, version = 0, nlinks = 0, ntiles = 0;
+  if (!r.get(magic) || !r.get(version) || magic != kMagic || version != kVersion) return std::nullopt;
+  for (float& o : d.origin)
+    if (!r.get(o)) return std::nullopt;
+  if (!r.get(d.tileWidth) || !r.get(d.maxTiles) || !r.get(d.maxPolys) || !r.get(d.settings))
+    return std::nullopt;
+  if (!r.get(nlinks) || nlinks > kMaxCount) return std::nullopt;
+  d.links.resize(nlinks);
+  for (auto& l : d.links) {
+    std::uint8_t bidir = 0;
+    if (!r.get(l.start) || !r.get(l.end) || !r.get(l.radius) || !r.get(bidir) || !r.get(l.userId))
+      return std::nullopt;
+    l.bidirectional = bidir != 0;
+  }
+  if (!r.get(ntiles) || ntiles > kMaxCount) return std::nullopt;
+  d.tiles.resize(ntiles);
+  for (auto& t : d.tiles) {
+    std::uint32_t size = 0;
+    if (!r.get(t.x) || !r.get(t.y) || !r.get(size) || size > kMaxTileBytes) return std::nullopt;
+    if (!r.bytes(t.bytes, size)) return std::nullopt;
+  }
+  if (!r.atEnd()) return std::nullopt;
+  return d;
+}
+
+}  // namespace engine
