@@ -1,0 +1,55 @@
+#include "platform/render/GlTextureCache.h"
+
+namespace engine {
+
+GlTextureCache::GlTextureCache(const TextureStore& store) : store_(store) {
+  const uint8_t white[4] = {255, 255, 255, 255};
+  glGenTextures(1, &white_);
+  glBindTexture(GL_TEXTURE_2D, white_);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+}
+
+GlTextureCache::~GlTextureCache() {
+  glDeleteTextures(1, &white_);
+  for (auto& [id, e] : textures_) glDeleteTextures(1, &e.texture);
+}
+
+void GlTextureCache::upload(Entry& e, const TextureImage& img) {
+  if (!e.texture) glGenTextures(1, &e.texture);
+  glBindTexture(GL_TEXTURE_2D, e.texture);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  bool coverage = img.channels == 1;
+  size_t expected = static_cast<size_t>(img.width) * static_cast<size_t>(img.height) * (coverage ? 1u : 4u);
+  const void* pixels = img.pixels.size() >= expected ? img.pixels.data() : nullptr;
+  glTexImage2D(GL_TEXTURE_2D, 0, coverage ? GL_R8 : GL_RGBA8, img.width, img.height, 0, coverage ? GL_RED : GL_RGBA,
+               GL_UNSIGNED_BYTE, pixels);
+  if (coverage) {
+    // Coverage textures (the glyph atlas) read as white with the coverage as alpha.
+    const GLint swizzle[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
+    for (int i = 0; i < 4; ++i) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R + i, swizzle[i]);
+  }
+  GLint wrap = coverage ? GL_CLAMP_TO_EDGE : GL_REPEAT;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  e.version = img.version;
+}
+
+void GlTextureCache::bind(uint32_t id) {
+  glActiveTexture(GL_TEXTURE0);
+  const TextureImage* img = id ? store_.get(id) : nullptr;
+  if (!img || img->width <= 0 || img->height <= 0) {
+    glBindTexture(GL_TEXTURE_2D, white_);
+    return;
+  }
+  Entry& e = textures_[id];
+  if (e.version != img->version)
+    upload(e, *img);
+  else
+    glBindTexture(GL_TEXTURE_2D, e.texture);
+}
+
+}  // namespace engine

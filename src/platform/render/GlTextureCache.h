@@ -1,0 +1,35 @@
+#pragma once
+#include <cstdint>
+#include <unordered_map>
+
+#include <epoxy/gl.h>
+
+#include "platform/render/TextureStore.h"
+
+namespace engine {
+
+/// GL textures mirroring a TextureStore; an image is (re)uploaded when first used or when its
+/// version changed. Id 0 and unknown ids give a 1x1 white texture.
+class GlTextureCache {
+ public:
+  explicit GlTextureCache(const TextureStore& store);
+  ~GlTextureCache();
+  GlTextureCache(const GlTextureCache&) = delete;
+  GlTextureCache& operator=(const GlTextureCache&) = delete;
+
+  /// Binds the texture of `id` to texture unit 0.
+  void bind(uint32_t id);
+
+ private:
+  struct Entry {
+    GLuint texture = 0;
+    uint64_t version = 0;
+  };
+  void upload(Entry& e, const TextureImage& img);
+
+  const TextureStore& store_;
+  GLuint white_ = 0;
+  std::unordered_map<uint32_t, Entry> textures_;
+};
+
+}  // namespace engine

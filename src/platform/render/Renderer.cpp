@@ -1,0 +1,434 @@
+#include "platform/render/Renderer.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdio>
+#include <numeric>
+
+#include <glm/gtc/type_ptr.hpp>
+
+#include "platform/render/GlMeshCache.h"
+#include "platform/render/GlTextureCache.h"
+#include "platform/render/ShaderSources.h"
+
+namespace engine {
+
+namespace {
+
+const void* offsetPtr(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+
+void setMat4(GlProgram& p, const char* name, const glm::mat4& m) {
+  glUniformMatrix4fv(p.uniform(name), 1, GL_FALSE, glm::value_ptr(m));
+}
+void setVec3(GlProgram& p, const char* name, const glm::vec3& v) { glUniform3fv(p.uniform(name), 1, glm::value_ptr(v)); }
+void setVec4(GlProgram& p, const char* name, const glm::vec4& v) { glUniform4fv(p.uniform(name), 1, glm::value_ptr(v)); }
+
+glm::ivec4 viewportPixels(const glm::vec4& frac, const glm::ivec2& size) {
+  glm::vec2 s(size);
+  glm::ivec4 r(static_cast<int>(frac.x * s.x), static_cast<int>(frac.y * s.y), static_cast<int>(frac.z * s.x),
+               static_cast<int>(frac.w * s.y));
+  r.z = std::max(r.z, 1);
+  r.w = std::max(r.w, 1);
+  return r;
+}
+
+// The lights a camera uses: the strongest directional lights and the point lights nearest to it.
+void pickLights(const std::vector<LightDesc>& lights, const glm::vec3& eye, std::vector<const LightDesc*>& dirs,
+                std::vector<const LightDesc*>& points) {
+  for (const auto& l : lights) (l.kind == LightKind::Directional ? dirs : points).push_back(&l);
+  std::stable_sort(dirs.begin(), dirs.end(), [](auto* a, auto* b) { return a->intensity > b->intensity; });
+  auto reach = [&](const LightDesc* l) { return glm::length(l->position - eye) - l->range; };
+  std::stable_sort(points.begin(), points.end(), [&](auto* a, auto* b) { return reach(a) < reach(b); });
+  if (dirs.size() > static_cast<size_t>(shaders::kMaxDirectionalLights)) dirs.resize(shaders::kMaxDirectionalLights);
+  if (points.size() > static_cast<size_t>(shaders::kMaxPointLights)) points.resize(shaders::kMaxPointLights);
+}
+
+}  // namespace
+
+Renderer::Renderer(const TextureStore& textures) : store_(textures) {}
+
+Renderer::~Renderer() {
+  meshes_.reset();
+  textures_.reset();
+  GLuint buffers[] = {instanceBuffer_, lineBuffer_, cornerBuffer_, billboardBuffer_, overlayBuffer_};
+  glDeleteBuffers(5, buffers);
+  GLuint vaos[] = {emptyVao_, lineVao_, billboardVao_, overlayVao_};
+  glDeleteVertexArrays(4, vaos);
+}
+
+std::unique_ptr<Renderer> Renderer::create(GlDialect dialect, const TextureStore& textures, std::string* error) {
+  std::unique_ptr<Renderer> r(new Renderer(textures));
+  std::string err;
+  if (!r->init(dialect, err)) {
+    if (error) *error = err;
+    return nullptr;
+  }
+  return r;
+}
+
+bool Renderer::init(GlDialect dialect, std::string& error) {
+  using A = GlMeshCache::Attribute;
+  struct Spec {
+    GlProgram* program;
+    const char* name;
+    const char* vs;
+    const char* fs;
+    std::vector<std::pair<GLuint, const char*>> attributes;
+  };
+  const Spec specs[] = {
+      {&meshProgram_, "mesh", shaders::kMeshVertex, shaders::kMeshFragment,
+       {{A::Position, "aPosition"}, {A::Normal, "aNormal"}, {A::Uv, "aUv"}, {A::Model0, "iModel0"},
+        {A::Model1, "iModel1"}, {A::Model2, "iModel2"}, {A::Model3, "iModel3"}, {A::Colour, "iColour"},
+        {A::Colour2, "iColour2"}, {A::Pattern, "iPattern"}, {A::Surface, "iSurface"}}},
+      {&skyProgram_, "sky", shaders::kSkyVertex, shaders::kSkyFragment, {}},
+      {&lineProgram_, "line", shaders::kLineVertex, shaders::kLineFragment, {{0, "aPosition"}, {1, "aColour"}}},
+      {&billboardProgram_, "billboard", shaders::kBillboardVertex, shaders::kBillboardFragment,
+       {{0, "aCorner"}, {1, "iPositionRotation"}, {2, "iSize"}, {3, "iColour"}}},
+      {&overlayProgram_, "overlay", shaders::kOverlayVertex, shaders::kOverlayFragment,
+       {{0, "aPosition"}, {1, "aUv"}, {2, "aColour"}}},
+  };
+  for (const auto& s : specs) {
+    if (!s.program->build(dialect, s.vs, s.fs, s.attributes, error)) {
+      error = std::string(s.name) + " program: " + error;
+      return false;
+    }
+  }
+  resolveLightUniforms();
+  createBuffers();
+  meshes_ = std::make_unique<GlMeshCache>(instanceBuffer_);
+  textures_ = std::make_unique<GlTextureCache>(store_);
+  return true;
+}
+
+void Renderer::resolveLightUniforms() {
+  char name[48];
+  auto at = [&](const char* base, int i) {
+    std::snprintf(name, sizeof name, "%s[%d]", base, i);
+    return glGetUniformLocation(meshProgram_.id(), name);
+  };
+  for (int i = 0; i < shaders::kMaxDirectionalLights; ++i) {
+    lightUniforms_.dirDirection[i] = at("uDirDirection", i);
+    lightUniforms_.dirColour[i] = at("uDirColour", i);
+  }
+  for (int i = 0; i < shaders::kMaxPointLights; ++i) {
+    lightUniforms_.pointPosRange[i] = at("uPointPosRange", i);
+    lightUniforms_.pointColour[i] = at("uPointColour", i);
+  }
+}
+
+void Renderer::createBuffers() {
+  glGenBuffers(1, &instanceBuffer_);
+  glGenVertexArrays(1, &emptyVao_);
+
+  glGenVertexArrays(1, &lineVao_);
+  glBindVertexArray(lineVao_);
+  glGenBuffers(1, &lineBuffer_);
+  glBindBuffer(GL_ARRAY_BUFFER, lineBuffer_);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(LineVertex), offsetPtr(offsetof(LineVertex, position)));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(LineVertex), offsetPtr(offsetof(LineVertex, colour)));
+
+  glGenVertexArrays(1, &billboardVao_);
+  glBindVertexArray(billboardVao_);
+  const float corners[] = {-0.5f, -0.5f, 0.5f, -0.5f, 0.5f, 0.5f, -0.5f, 0.5f};
+  glGenBuffers(1, &cornerBuffer_);
+  glBindBuffer(GL_ARRAY_BUFFER, cornerBuffer_);
+  glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STATIC_DRAW);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+  glGenBuffers(1, &billboardBuffer_);
+
+  glGenVertexArrays(1, &overlayVao_);
+  glBindVertexArray(overlayVao_);
+  glGenBuffers(1, &overlayBuffer_);
+  glBindBuffer(GL_ARRAY_BUFFER, overlayBuffer_);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex2D), offsetPtr(offsetof(Vertex2D, position)));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex2D), offsetPtr(offsetof(Vertex2D, uv)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex2D), offsetPtr(offsetof(Vertex2D, colour)));
+  glBindVertexArray(0);
+}
+
+void Renderer::render(const FrameDesc& frame, const glm::ivec2& drawableSize) {
+  stats_ = {};
+  if (drawableSize.x <= 0 || drawableSize.y <= 0) return;
+  glDisable(GL_SCISSOR_TEST);
+  glDepthMask(GL_TRUE);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  if (frame.cameras.empty()) {
+    glViewport(0, 0, drawableSize.x, drawableSize.y);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  }
+  std::vector<size_t> order(frame.cameras.size());
+  std::iota(order.begin(), order.end(), size_t{0});
+  std::stable_sort(order.begin(), order.end(),
+                   [&](size_t a, size_t b) { return frame.cameras[a].depth < frame.cameras[b].depth; });
+  for (size_t i : order) drawCamera(frame, frame.cameras[i], drawableSize);
+  drawOverlay(frame.overlay, drawableSize);
+  glBindVertexArray(0);
+}
+
+void Renderer::clearCamera(const CameraView& camera, const glm::ivec4& vp) {
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(vp.x, vp.y, vp.z, vp.w);
+  glDepthMask(GL_TRUE);
+  GLbitfield bits = 0;
+  if (camera.clear == ClearFlags::SolidColour || camera.clear == ClearFlags::Sky) {
+    glClearColor(camera.background.r, camera.background.g, camera.background.b, 1.0f);
+    bits |= GL_COLOR_BUFFER_BIT;
+  }
+  if (camera.clear != ClearFlags::Nothing) bits |= GL_DEPTH_BUFFER_BIT;
+  if (bits) glClear(bits);
+  glDisable(GL_SCISSOR_TEST);
+}
+
+void Renderer::drawCamera(const FrameDesc& frame, const CameraView& camera, const glm::ivec2& size) {
+  glm::ivec4 vp = viewportPixels(camera.viewport, size);
+  glViewport(vp.x, vp.y, vp.z, vp.w);
+  clearCamera(camera, vp);
+  ++stats_.cameras;
+
+  Projection proj = camera.projection;
+  proj.aspect = static_cast<float>(vp.z) / static_cast<float>(vp.w);
+  glm::mat4 view = CameraMath::view(camera.world);
+  CameraState cam;
+  cam.viewProj = CameraMath::projection(proj) * view;
+  glm::mat4 inv = glm::inverse(view);
+  cam.eye = glm::vec3(inv[3]);
+  cam.right = glm::normalize(glm::vec3(inv[0]));
+  cam.up = glm::normalize(glm::vec3(inv[1]));
+  cam.mask = camera.cullingMask;
+
+  if (camera.clear == ClearFlags::Sky) drawSky(frame.environment, cam, glm::inverse(cam.viewProj));
+
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glEnable(GL_CULL_FACE);
+  // Our frame is left-handed, so outward faces wind clockwise on screen.
+  glFrontFace(GL_CW);
+  glCullFace(GL_BACK);
+
+  DrawBatcher::build(frame.items, cam.mask, cam.eye, batches_);
+  setMeshUniforms(frame, cam);
+  setBlend(BlendMode::Opaque);
+  drawMeshBatches(batches_.opaque);
+  drawOutlines(vp);
+  drawDebugLines(frame, cam);
+  drawMeshBatches(batches_.blended);
+  drawRibbons(frame, cam);
+  drawBillboards(frame, cam);
+  setBlend(BlendMode::Opaque);
+}
+
+// The outlined objects mark the stencil; their hulls, pushed out along the normals, then draw
+// only outside that mark, so the rim shows and nothing shows through transparent objects.
+void Renderer::drawOutlines(const glm::ivec4& vp) {
+  if (batches_.outlines.empty()) return;
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(vp.x, vp.y, vp.z, vp.w);
+  glClearStencil(0);
+  glClear(GL_STENCIL_BUFFER_BIT);
+  glDisable(GL_SCISSOR_TEST);
+  glEnable(GL_STENCIL_TEST);
+  glStencilFunc(GL_ALWAYS, 1, 0xff);
+  glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+  glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+  drawMeshBatches(batches_.outlines, true);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  glStencilFunc(GL_NOTEQUAL, 1, 0xff);
+  glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+  drawMeshBatches(batches_.outlines);
+  glDisable(GL_STENCIL_TEST);
+  setBlend(BlendMode::Opaque);
+}
+
+void Renderer::drawSky(const RenderEnvironment& env, const CameraState&, const glm::mat4& inverseViewProj) {
+  glDisable(GL_DEPTH_TEST);
+  glDepthMask(GL_FALSE);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_BLEND);
+  skyProgram_.use();
+  setMat4(skyProgram_, "uInverseViewProj", inverseViewProj);
+  setVec4(skyProgram_, "uTop", env.skyTop);
+  setVec4(skyProgram_, "uHorizon", env.skyHorizon);
+  setVec4(skyProgram_, "uBottom", env.skyBottom);
+  glBindVertexArray(emptyVao_);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  ++stats_.drawCalls;
+  glDepthMask(GL_TRUE);
+}
+
+void Renderer::setMeshUniforms(const FrameDesc& frame, const CameraState& cam) {
+  GlProgram& p = meshProgram_;
+  p.use();
+  setMat4(p, "uViewProj", cam.viewProj);
+  setVec3(p, "uCameraPos", cam.eye);
+  setVec3(p, "uAmbient", frame.environment.ambient);
+  std::vector<const LightDesc*> dirs, points;
+  pickLights(frame.lights, cam.eye, dirs, points);
+  glUniform1i(p.uniform("uDirCount"), static_cast<GLint>(dirs.size()));
+  for (size_t i = 0; i < dirs.size(); ++i) {
+    glUniform3fv(lightUniforms_.dirDirection[i], 1, glm::value_ptr(dirs[i]->direction));
+    glm::vec3 c = dirs[i]->colour * dirs[i]->intensity;
+    glUniform3fv(lightUniforms_.dirColour[i], 1, glm::value_ptr(c));
+  }
+  glUniform1i(p.uniform("uPointCount"), static_cast<GLint>(points.size()));
+  for (size_t i = 0; i < points.size(); ++i) {
+    glm::vec4 pr(points[i]->position, points[i]->range);
+    glUniform4fv(lightUniforms_.pointPosRange[i], 1, glm::value_ptr(pr));
+    glm::vec3 c = points[i]->colour * points[i]->intensity;
+    glUniform3fv(lightUniforms_.pointColour[i], 1, glm::value_ptr(c));
+  }
+  const FogSettings& fog = frame.environment.fog;
+  glUniform1i(p.uniform("uFogMode"), static_cast<GLint>(fog.mode));
+  setVec4(p, "uFogColour", fog.colour);
+  setVec3(p, "uFogParams", glm::vec3(fog.start, fog.end, fog.density));
+  glUniform1i(p.uniform("uTexture"), 0);
+  glUniform1f(p.uniform("uOutlineWidth"), 0.0f);
+  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batches_.instances.size() * sizeof(MeshInstance)),
+               batches_.instances.data(), GL_STREAM_DRAW);
+}
+
+void Renderer::setBlend(BlendMode mode) {
+  if (mode == BlendMode::Opaque) {
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    return;
+  }
+  glEnable(GL_BLEND);
+  glDepthMask(GL_FALSE);
+  if (mode == BlendMode::Additive)
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+  else
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void Renderer::drawMeshBatches(const std::vector<MeshBatch>& batches, bool stencilOnly) {
+  if (batches.empty()) return;
+  meshProgram_.use();
+  for (const MeshBatch& b : batches) {
+    const GlMesh& mesh = meshes_->get(b.unit);
+    glBindVertexArray(mesh.vao);
+    meshes_->bindInstances(b.first);
+    setBlend(b.blend);
+    if (b.outlineWidth > 0.0f) glDepthMask(GL_FALSE);
+    glUniform1f(meshProgram_.uniform("uOutlineWidth"), stencilOnly ? 0.0f : b.outlineWidth);
+    glUniform1i(meshProgram_.uniform("uUseTexture"), b.texture != 0);
+    textures_->bind(b.texture);
+    glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(b.count));
+    ++stats_.drawCalls;
+    stats_.instances += static_cast<int>(b.count);
+  }
+  glUniform1f(meshProgram_.uniform("uOutlineWidth"), 0.0f);
+}
+
+void Renderer::drawLineVertices(const std::vector<LineVertex>& vertices, GLenum mode, const CameraState& cam) {
+  if (vertices.empty()) return;
+  lineProgram_.use();
+  setMat4(lineProgram_, "uViewProj", cam.viewProj);
+  glBindVertexArray(lineVao_);
+  glBindBuffer(GL_ARRAY_BUFFER, lineBuffer_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(LineVertex)), vertices.data(),
+               GL_STREAM_DRAW);
+  glDrawArrays(mode, 0, static_cast<GLsizei>(vertices.size()));
+  ++stats_.drawCalls;
+}
+
+void Renderer::drawRibbons(const FrameDesc& frame, const CameraState& cam) {
+  glDisable(GL_CULL_FACE);
+  for (bool additive : {false, true}) {
+    lineScratch_.clear();
+    for (const auto& strip : frame.lines)
+      if (strip.additive == additive && ((cam.mask >> (strip.layer & 31u)) & 1u))
+        LineGeometry::appendRibbon(strip, cam.eye, lineScratch_);
+    setBlend(additive ? BlendMode::Additive : BlendMode::Alpha);
+    drawLineVertices(lineScratch_, GL_TRIANGLES, cam);
+  }
+  glEnable(GL_CULL_FACE);
+}
+
+void Renderer::drawDebugLines(const FrameDesc& frame, const CameraState& cam) {
+  lineScratch_.clear();
+  LineGeometry::appendDebug(frame.debugLines, lineScratch_);
+  setBlend(BlendMode::Opaque);
+  drawLineVertices(lineScratch_, GL_LINES, cam);
+}
+
+void Renderer::drawBillboards(const FrameDesc& frame, const CameraState& cam) {
+  std::vector<const Billboard*> visible;
+  for (const auto& b : frame.billboards)
+    if ((cam.mask >> (b.layer & 31u)) & 1u) visible.push_back(&b);
+  if (visible.empty()) return;
+  std::stable_sort(visible.begin(), visible.end(), [&](const Billboard* a, const Billboard* b) {
+    return glm::dot(a->position - cam.eye, a->position - cam.eye) > glm::dot(b->position - cam.eye, b->position - cam.eye);
+  });
+  billboardScratch_.clear();
+  for (const Billboard* b : visible) billboardScratch_.push_back({glm::vec4(b->position, b->rotation), b->size, b->colour});
+
+  GlProgram& p = billboardProgram_;
+  p.use();
+  setMat4(p, "uViewProj", cam.viewProj);
+  setVec3(p, "uCameraRight", cam.right);
+  setVec3(p, "uCameraUp", cam.up);
+  glUniform1i(p.uniform("uTexture"), 0);
+  glBindVertexArray(billboardVao_);
+  glBindBuffer(GL_ARRAY_BUFFER, billboardBuffer_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(billboardScratch_.size() * sizeof(BillboardInstance)),
+               billboardScratch_.data(), GL_STREAM_DRAW);
+  glDisable(GL_CULL_FACE);
+  size_t start = 0;
+  while (start < visible.size()) {
+    size_t end = start + 1;
+    while (end < visible.size() && visible[end]->texture == visible[start]->texture &&
+           visible[end]->additive == visible[start]->additive)
+      ++end;
+    size_t base = start * sizeof(BillboardInstance);
+    GLsizei stride = sizeof(BillboardInstance);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, stride, offsetPtr(base + offsetof(BillboardInstance, positionRotation)));
+    glVertexAttribDivisor(1, 1);
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, offsetPtr(base + offsetof(BillboardInstance, size)));
+    glVertexAttribDivisor(2, 1);
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, offsetPtr(base + offsetof(BillboardInstance, colour)));
+    glVertexAttribDivisor(3, 1);
+    setBlend(visible[start]->additive ? BlendMode::Additive : BlendMode::Alpha);
+    glUniform1i(p.uniform("uUseTexture"), visible[start]->texture != 0);
+    textures_->bind(visible[start]->texture);
+    glDrawArraysInstanced(GL_TRIANGLE_FAN, 0, 4, static_cast<GLsizei>(end - start));
+    ++stats_.drawCalls;
+    start = end;
+  }
+  glEnable(GL_CULL_FACE);
+}
+
+void Renderer::drawOverlay(const DrawList2D& overlay, const glm::ivec2& size) {
+  if (overlay.empty()) return;
+  glViewport(0, 0, size.x, size.y);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  setBlend(BlendMode::Alpha);
+  GlProgram& p = overlayProgram_;
+  p.use();
+  glUniform2f(p.uniform("uScreenSize"), static_cast<float>(size.x), static_cast<float>(size.y));
+  glUniform1i(p.uniform("uTexture"), 0);
+  glBindVertexArray(overlayVao_);
+  glBindBuffer(GL_ARRAY_BUFFER, overlayBuffer_);
+  const auto& v = overlay.vertices();
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(v.size() * sizeof(Vertex2D)), v.data(), GL_STREAM_DRAW);
+  for (const auto& cmd : overlay.commands()) {
+    textures_->bind(cmd.texture);
+    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(cmd.firstVertex), static_cast<GLsizei>(cmd.vertexCount));
+    ++stats_.drawCalls;
+  }
+  setBlend(BlendMode::Opaque);
+  glEnable(GL_DEPTH_TEST);
+}
+
+}  // namespace engine

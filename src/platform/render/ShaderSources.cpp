@@ -1,0 +1,265 @@
+#include "platform/render/ShaderSources.h"
+
+namespace engine::shaders {
+
+const char* const kMeshVertex = R"(
+in vec3 aPosition;
+in vec3 aNormal;
+in vec2 aUv;
+in vec4 iModel0;
+in vec4 iModel1;
+in vec4 iModel2;
+in vec4 iModel3;
+in vec4 iColour;
+in vec4 iColour2;
+in vec4 iPattern;   // kind, cells per metre, strength, emission
+in vec4 iSurface;   // texture offset xy, glossiness, lit
+
+uniform mat4 uViewProj;
+uniform float uOutlineWidth;
+
+out vec3 vWorldPos;
+out vec3 vNormal;
+out vec3 vPatternPos;
+out vec3 vLocalNormal;
+out vec2 vUv;
+flat out vec4 vColour;
+flat out vec4 vColour2;
+flat out vec4 vPattern;
+flat out vec4 vSurface;
+
+void main() {
+  mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
+  mat3 normalMatrix = transpose(inverse(mat3(model)));
+  vec3 n = normalize(normalMatrix * aNormal);
+  vec4 world = model * vec4(aPosition, 1.0);
+  world.xyz += n * uOutlineWidth;
+  // Patterns follow the object in metres, so they neither swim nor stretch with scale.
+  vec3 scale = vec3(length(iModel0.xyz), length(iModel1.xyz), length(iModel2.xyz));
+  vPatternPos = aPosition * scale;
+  vLocalNormal = aNormal;
+  vWorldPos = world.xyz;
+  vNormal = n;
+  vUv = aUv;
+  vColour = iColour;
+  vColour2 = iColour2;
+  vPattern = iPattern;
+  vSurface = iSurface;
+  gl_Position = uViewProj * world;
+}
+)";
+
+const char* const kMeshFragment = R"(
+in vec3 vWorldPos;
+in vec3 vNormal;
+in vec3 vPatternPos;
+in vec3 vLocalNormal;
+in vec2 vUv;
+flat in vec4 vColour;
+flat in vec4 vColour2;
+flat in vec4 vPattern;
+flat in vec4 vSurface;
+
+uniform vec3 uCameraPos;
+uniform vec3 uAmbient;
+uniform int uDirCount;
+uniform vec3 uDirDirection[4];
+uniform vec3 uDirColour[4];
+uniform int uPointCount;
+uniform vec4 uPointPosRange[8];
+uniform vec3 uPointColour[8];
+uniform int uFogMode;
+uniform vec4 uFogColour;
+uniform vec3 uFogParams;   // start, end, density
+uniform sampler2D uTexture;
+uniform int uUseTexture;
+
+out vec4 fragColour;
+
+float hash(vec2 p) {
+  return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453);
+}
+
+float valueNoise(vec2 p) {
+  vec2 i = floor(p);
+  vec2 f = fract(p);
+  f = f * f * (3.0 - 2.0 * f);
+  float a = hash(i), b = hash(i + vec2(1.0, 0.0));
+  float c = hash(i + vec2(0.0, 1.0)), d = hash(i + vec2(1.0, 1.0));
+  return mix(mix(a, b, f.x), mix(c, d, f.x), f.y);
+}
+
+vec2 patternCoords() {
+  vec3 an = abs(vLocalNormal);
+  vec2 p = an.x > an.y && an.x > an.z ? vPatternPos.zy : (an.y > an.z ? vPatternPos.xz : vPatternPos.xy);
+  return p * vPattern.y + vSurface.xy;
+}
+
+float patternMask(int kind, vec2 uv) {
+  if (kind == 1) return mod(floor(uv.x) + floor(uv.y), 2.0);
+  if (kind == 2) return step(0.5, fract(uv.x));
+  if (kind == 3) return valueNoise(uv * 8.0) * 0.6 + valueNoise(uv * 23.0) * 0.4;
+  if (kind == 4) {
+    vec2 b = vec2(uv.x, uv.y * 2.0);
+    b.x += 0.5 * mod(floor(b.y), 2.0);
+    vec2 f = fract(b);
+    float mortar = step(f.x, 0.06) + step(f.y, 0.1);
+    return clamp(mortar, 0.0, 1.0) + (1.0 - clamp(mortar, 0.0, 1.0)) * hash(floor(b)) * 0.25;
+  }
+  return 0.0;
+}
+
+vec3 shade(vec3 albedo) {
+  vec3 n = normalize(vNormal);
+  if (!gl_FrontFacing) n = -n;
+  vec3 toEye = normalize(uCameraPos - vWorldPos);
+  float gloss = vSurface.z;
+  float shininess = mix(4.0, 96.0, gloss);
+  vec3 light = uAmbient;
+  vec3 spec = vec3(0.0);
+  for (int i = 0; i < uDirCount; ++i) {
+    vec3 l = -normalize(uDirDirection[i]);
+    float ndl = max(dot(n, l), 0.0);
+    light += uDirColour[i] * ndl;
+    spec += uDirColour[i] * pow(max(dot(n, normalize(l + toEye)), 0.0), shininess) * gloss * step(0.0001, ndl);
+  }
+  for (int i = 0; i < uPointCount; ++i) {
+    vec3 d = uPointPosRange[i].xyz - vWorldPos;
+    float dist = length(d);
+    float fall = clamp(1.0 - dist / max(uPointPosRange[i].w, 0.0001), 0.0, 1.0);
+    vec3 l = d / max(dist, 0.0001);
+    float ndl = max(dot(n, l), 0.0);
+    light += uPointColour[i] * ndl * fall * fall;
+  }
+  return albedo * light + spec;
+}
+
+float fogFactor() {
+  if (uFogMode == 0) return 1.0;
+  float d = length(uCameraPos - vWorldPos);
+  if (uFogMode == 1) return clamp((uFogParams.y - d) / max(uFogParams.y - uFogParams.x, 0.0001), 0.0, 1.0);
+  float x = uFogParams.z * d;
+  return uFogMode == 2 ? exp(-x) : exp(-x * x);
+}
+
+void main() {
+  vec4 base = vColour;
+  int kind = int(vPattern.x + 0.5);
+  if (kind != 0) base = mix(base, vColour2, clamp(patternMask(kind, patternCoords()) * vPattern.z, 0.0, 1.0));
+  if (uUseTexture != 0) base *= texture(uTexture, vUv + vSurface.xy);
+  vec3 colour = vSurface.w > 0.5 ? shade(base.rgb) : base.rgb;
+  colour += base.rgb * vPattern.w;
+  colour = mix(uFogColour.rgb, colour, fogFactor());
+  fragColour = vec4(colour, base.a);
+}
+)";
+
+const char* const kSkyVertex = R"(
+out vec2 vNdc;
+void main() {
+  // One triangle covering the screen.
+  vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+  vNdc = p;
+  gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+const char* const kSkyFragment = R"(
+in vec2 vNdc;
+uniform mat4 uInverseViewProj;
+uniform vec4 uTop;
+uniform vec4 uHorizon;
+uniform vec4 uBottom;
+out vec4 fragColour;
+void main() {
+  vec4 a = uInverseViewProj * vec4(vNdc, -1.0, 1.0);
+  vec4 b = uInverseViewProj * vec4(vNdc, 1.0, 1.0);
+  vec3 dir = normalize(b.xyz / b.w - a.xyz / a.w);
+  float y = dir.y;
+  vec4 c = y > 0.0 ? mix(uHorizon, uTop, pow(y, 0.6)) : mix(uHorizon, uBottom, pow(-y, 0.4));
+  fragColour = vec4(c.rgb, 1.0);
+}
+)";
+
+const char* const kLineVertex = R"(
+in vec3 aPosition;
+in vec4 aColour;
+uniform mat4 uViewProj;
+out vec4 vColour;
+void main() {
+  vColour = aColour;
+  gl_Position = uViewProj * vec4(aPosition, 1.0);
+}
+)";
+
+const char* const kLineFragment = R"(
+in vec4 vColour;
+out vec4 fragColour;
+void main() { fragColour = vColour; }
+)";
+
+const char* const kBillboardVertex = R"(
+in vec2 aCorner;
+in vec4 iPositionRotation;  // xyz, degrees about the view axis
+in vec2 iSize;
+in vec4 iColour;
+uniform mat4 uViewProj;
+uniform vec3 uCameraRight;
+uniform vec3 uCameraUp;
+out vec2 vUv;
+out vec4 vColour;
+void main() {
+  float a = radians(iPositionRotation.w);
+  vec2 c = aCorner * iSize;
+  vec2 r = vec2(c.x * cos(a) - c.y * sin(a), c.x * sin(a) + c.y * cos(a));
+  vec3 world = iPositionRotation.xyz + uCameraRight * r.x + uCameraUp * r.y;
+  vUv = aCorner + 0.5;
+  vUv.y = 1.0 - vUv.y;
+  vColour = iColour;
+  gl_Position = uViewProj * vec4(world, 1.0);
+}
+)";
+
+const char* const kBillboardFragment = R"(
+in vec2 vUv;
+in vec4 vColour;
+uniform sampler2D uTexture;
+uniform int uUseTexture;
+out vec4 fragColour;
+void main() {
+  vec4 c = vColour;
+  if (uUseTexture != 0) {
+    c *= texture(uTexture, vUv);
+  } else {
+    float d = length(vUv - 0.5) * 2.0;
+    c.a *= clamp(1.0 - d * d, 0.0, 1.0);
+  }
+  if (c.a <= 0.002) discard;
+  fragColour = c;
+}
+)";
+
+const char* const kOverlayVertex = R"(
+in vec2 aPosition;
+in vec2 aUv;
+in vec4 aColour;
+uniform vec2 uScreenSize;
+out vec2 vUv;
+out vec4 vColour;
+void main() {
+  vUv = aUv;
+  vColour = aColour;
+  vec2 ndc = vec2(aPosition.x / uScreenSize.x * 2.0 - 1.0, 1.0 - aPosition.y / uScreenSize.y * 2.0);
+  gl_Position = vec4(ndc, 0.0, 1.0);
+}
+)";
+
+const char* const kOverlayFragment = R"(
+in vec2 vUv;
+in vec4 vColour;
+uniform sampler2D uTexture;
+out vec4 fragColour;
+void main() { fragColour = vColour * texture(uTexture, vUv); }
+)";
+
+}  // namespace engine::shaders

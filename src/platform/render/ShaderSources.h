@@ -1,0 +1,22 @@
+#pragma once
+
+namespace engine::shaders {
+
+// Shader bodies without a #version line (GlProgram adds the dialect's prefix). Everything
+// here must stay valid GLSL 330 core and GLSL ES 300.
+
+inline constexpr int kMaxDirectionalLights = 4;
+inline constexpr int kMaxPointLights = 8;
+
+extern const char* const kMeshVertex;
+extern const char* const kMeshFragment;
+extern const char* const kSkyVertex;
+extern const char* const kSkyFragment;
+extern const char* const kLineVertex;
+extern const char* const kLineFragment;
+extern const char* const kBillboardVertex;
+extern const char* const kBillboardFragment;
+extern const char* const kOverlayVertex;
+extern const char* const kOverlayFragment;
+
+}  // namespace engine::shaders

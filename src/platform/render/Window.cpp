@@ -1,0 +1,119 @@
+#include "platform/render/Window.h"
+
+#include <SDL.h>
+
+namespace engine {
+
+namespace {
+void setError(std::string* error, const std::string& what) {
+  if (error) *error = what + ": " + SDL_GetError();
+}
+
+void requestContext(GlDialect dialect) {
+  if (dialect == GlDialect::Es300) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  } else {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  }
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+}
+}  // namespace
+
+std::unique_ptr<Window> Window::create(const WindowDesc& desc, std::string* error) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    setError(error, "no display");
+    return nullptr;
+  }
+  requestContext(desc.dialect);
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (desc.resizable) flags |= SDL_WINDOW_RESIZABLE;
+  if (desc.hidden) flags |= SDL_WINDOW_HIDDEN;
+  if (desc.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  std::unique_ptr<Window> w(new Window());
+  w->window_ = SDL_CreateWindow(desc.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                desc.width, desc.height, flags);
+  if (!w->window_) {
+    setError(error, "cannot open a window");
+    return nullptr;
+  }
+  w->context_ = SDL_GL_CreateContext(w->window_);
+  if (!w->context_) {
+    setError(error, "cannot create a GL context");
+    return nullptr;
+  }
+  SDL_GL_MakeCurrent(w->window_, w->context_);
+  // Adaptive vsync where the driver has it, plain vsync otherwise.
+  if (desc.vsync && SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
+  if (!desc.vsync) SDL_GL_SetSwapInterval(0);
+  w->dialect_ = desc.dialect;
+  w->fullscreen_ = desc.fullscreen;
+  return w;
+}
+
+Window::~Window() {
+  if (context_) SDL_GL_DeleteContext(context_);
+  if (window_) SDL_DestroyWindow(window_);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool Window::isFullscreenKey(const SDL_Event& e) const {
+  if (e.type != SDL_KEYDOWN || e.key.repeat) return false;
+  SDL_Keycode k = e.key.keysym.sym;
+  bool alt = (e.key.keysym.mod & KMOD_ALT) != 0;
+  return k == SDLK_F11 || (alt && (k == SDLK_RETURN || k == SDLK_KP_ENTER));
+}
+
+bool Window::handleEvent(const SDL_Event& e) {
+  if (e.type == SDL_QUIT) {
+    closeRequested_ = true;
+    return false;
+  }
+  if (isFullscreenKey(e)) {
+    setFullscreen(!fullscreen_);
+    return true;
+  }
+  if (e.type != SDL_WINDOWEVENT || e.window.windowID != SDL_GetWindowID(window_)) return false;
+  switch (e.window.event) {
+    case SDL_WINDOWEVENT_MINIMIZED: minimised_ = true; break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_SHOWN: minimised_ = false; break;
+    case SDL_WINDOWEVENT_CLOSE: closeRequested_ = true; break;
+    default: break;
+  }
+  return false;
+}
+
+void Window::swap() { SDL_GL_SwapWindow(window_); }
+
+glm::ivec2 Window::drawableSize() const {
+  int w = 0, h = 0;
+  SDL_GL_GetDrawableSize(window_, &w, &h);
+  return {w, h};
+}
+
+glm::ivec2 Window::windowSize() const {
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  return {w, h};
+}
+
+float Window::pixelScale() const {
+  glm::ivec2 d = drawableSize(), s = windowSize();
+  return s.x > 0 ? static_cast<float>(d.x) / static_cast<float>(s.x) : 1.0f;
+}
+
+void Window::setFullscreen(bool on) {
+  if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) fullscreen_ = on;
+}
+
+}  // namespace engine

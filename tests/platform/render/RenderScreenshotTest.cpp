@@ -1,0 +1,242 @@
+// Renders a small scene through a real window (under Xvfb in CI) and checks coarse properties
+// of the picture, never exact pixels.
+#include <epoxy/gl.h>
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/render/GlyphAtlas.h"
+#include "platform/render/ParticleEmitter.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Screenshot.h"
+#include "platform/render/Window.h"
+
+namespace engine {
+namespace {
+
+constexpr glm::ivec2 kSize{1280, 720};
+constexpr uint8_t kWeaponLayer = 8;
+constexpr uint8_t kHiddenLayer = 9;
+const glm::vec3 kEye{-2.6f, 2.0f, -3.6f};
+
+glm::mat4 cameraWorld() { return glm::inverse(glm::lookAtLH(kEye, glm::vec3(0.0f, 0.3f, 0.0f), glm::vec3(0, 1, 0))); }
+
+struct Scene {
+  MaterialDesc boxMaterial, floorMaterial, weaponMaterial, hiddenMaterial, glassMaterial;
+  FrameDesc frame;
+  ParticleEmitter smoke{[] {
+    ParticleSettings s;
+    particlePreset("explosion", s);
+    return s;
+  }()};
+};
+
+void buildScene(Scene& s, GlyphAtlas& atlas) {
+  s.boxMaterial.colour = {0.85f, 0.85f, 0.85f, 1.0f};
+  s.floorMaterial.colour = {0.45f, 0.45f, 0.45f, 1.0f};
+  s.floorMaterial.pattern = {PatternKind::Checker, {0.3f, 0.3f, 0.3f, 1.0f}, 1.0f, 1.0f};
+  s.weaponMaterial.shader = ShaderKind::Unlit;
+  s.weaponMaterial.colour = {0.1f, 0.9f, 0.1f, 1.0f};
+  s.hiddenMaterial.shader = ShaderKind::Unlit;
+  s.hiddenMaterial.colour = {1.0f, 0.0f, 0.0f, 1.0f};
+  s.glassMaterial.shader = ShaderKind::Fade;
+  s.glassMaterial.colour = {0.2f, 0.4f, 1.0f, 1.0f};
+  s.glassMaterial.setFloat("_Fade", 0.5f);
+
+  FrameDesc& f = s.frame;
+  CameraView main;
+  main.world = cameraWorld();
+  main.projection.fovY = 60.0f;
+  main.cullingMask = ~((1u << kWeaponLayer) | (1u << kHiddenLayer));
+  main.clear = ClearFlags::Sky;
+  CameraView weapon;
+  weapon.depth = 1.0f;
+  weapon.projection.fovY = 32.0f;
+  weapon.cullingMask = 1u << kWeaponLayer;
+  weapon.clear = ClearFlags::DepthOnly;
+  f.cameras = {weapon, main};  // out of depth order on purpose
+
+  LightDesc sun;
+  sun.direction = glm::normalize(glm::vec3(1.0f, -0.35f, 0.15f));
+  sun.intensity = 1.0f;
+  LightDesc lamp;
+  lamp.kind = LightKind::Point;
+  lamp.position = {2.0f, 1.0f, -2.0f};
+  lamp.colour = {1.0f, 0.6f, 0.3f};
+  lamp.range = 4.0f;
+  f.lights = {sun, lamp};
+  f.environment.ambient = glm::vec3(0.15f);
+
+  DrawItem box;
+  box.shape = {MeshKind::Box, glm::vec3(1.5f)};
+  box.world = glm::translate(glm::mat4(1.0f), glm::vec3(0.0f, 0.75f, 0.0f));
+  box.material = &s.boxMaterial;
+  DrawItem floor;
+  floor.shape = {MeshKind::Plane, glm::vec3(20.0f, 1.0f, 20.0f)};
+  floor.material = &s.floorMaterial;
+  DrawItem gun;  // only the weapon camera sees it; it sits straight ahead of the origin
+  gun.shape = {MeshKind::Sphere, glm::vec3(0.3f)};
+  gun.world = glm::translate(glm::mat4(1.0f), glm::vec3(0.4f, -0.3f, 2.0f));
+  gun.material = &s.weaponMaterial;
+  gun.layer = kWeaponLayer;
+  DrawItem hidden = box;  // no camera sees this layer
+  hidden.world = glm::translate(glm::mat4(1.0f), glm::vec3(0.0f, 0.75f, 0.0f)) * glm::scale(glm::mat4(1.0f), glm::vec3(1.01f));
+  hidden.material = &s.hiddenMaterial;
+  hidden.layer = kHiddenLayer;
+  DrawItem glass;
+  glass.shape = {MeshKind::Capsule, glm::vec3(0.5f, 1.6f, 0.5f)};
+  glass.world = glm::translate(glm::mat4(1.0f), glm::vec3(1.6f, 0.8f, -0.8f));
+  glass.material = &s.glassMaterial;
+  glass.outline = true;
+  f.items = {box, floor, gun, hidden, glass};
+  for (MeshKind k : {MeshKind::Cylinder, MeshKind::Ramp, MeshKind::Sphere}) {
+    DrawItem d;
+    d.shape = {k, glm::vec3(0.6f)};
+    d.world = glm::translate(glm::mat4(1.0f), glm::vec3(-1.8f + 0.9f * static_cast<float>(f.items.size() - 5), 0.3f, 1.8f));
+    d.material = &s.boxMaterial;
+    f.items.push_back(d);
+  }
+
+  LineStrip tracer;
+  tracer.points = {{-3.0f, 1.8f, 2.0f}, {3.0f, 1.2f, 2.0f}};
+  tracer.startColour = tracer.endColour = {1.0f, 0.9f, 0.2f, 1.0f};
+  tracer.additive = true;
+  f.lines = {tracer};
+  f.debugLines = {{{0, 0.01f, 0}, {0, 2.5f, 0}, {1, 0, 1, 1}}};
+  s.smoke.place(glm::translate(glm::mat4(1.0f), glm::vec3(-1.5f, 2.5f, 2.0f)));
+  s.smoke.emit(30);
+  s.smoke.update(0.2f, glm::translate(glm::mat4(1.0f), glm::vec3(-1.5f, 2.5f, 2.0f)));
+  s.smoke.appendBillboards(f.billboards, 0);
+
+  f.overlay.quad({40.0f, 40.0f}, {260.0f, 70.0f}, {0.9f, 0.2f, 0.2f, 1.0f});
+  f.overlay.quad({40.0f, 600.0f}, {520.0f, 80.0f}, {0.05f, 0.05f, 0.08f, 0.85f});
+  f.overlay.text(atlas, "Gunfront 0123", {60.0f, 655.0f}, 48, {1.0f, 1.0f, 1.0f, 1.0f});
+}
+
+float luminance(const TextureImage& img, int x, int y) {
+  const uint8_t* p = &img.pixels[(static_cast<size_t>(y) * static_cast<size_t>(img.width) + static_cast<size_t>(x)) * 4];
+  return (0.2126f * p[0] + 0.7152f * p[1] + 0.0722f * p[2]) / 255.0f;
+}
+
+glm::vec3 pixel(const TextureImage& img, int x, int y) {
+  const uint8_t* p = &img.pixels[(static_cast<size_t>(y) * static_cast<size_t>(img.width) + static_cast<size_t>(x)) * 4];
+  return glm::vec3(p[0], p[1], p[2]) / 255.0f;
+}
+
+// Image coordinates (top row first) of a world point seen by the main camera.
+glm::ivec2 project(const glm::vec3& world) {
+  Projection p;
+  p.fovY = 60.0f;
+  p.aspect = static_cast<float>(kSize.x) / static_cast<float>(kSize.y);
+  glm::vec3 s = CameraMath::worldToScreen(cameraWorld(), p, glm::vec2(kSize), world);
+  return {static_cast<int>(s.x), kSize.y - 1 - static_cast<int>(s.y)};
+}
+
+class RenderScreenshot : public ::testing::TestWithParam<GlDialect> {
+ protected:
+  void SetUp() override {
+    WindowDesc desc;
+    desc.width = kSize.x;
+    desc.height = kSize.y;
+    desc.resizable = false;
+    desc.vsync = false;
+    desc.dialect = GetParam();
+    std::string error;
+    window_ = Window::create(desc, &error);
+    if (!window_) GTEST_SKIP() << "no display for a GL window: " << error;
+    ASSERT_EQ(window_->drawableSize(), kSize);
+    atlas_ = GlyphAtlas::create(store_, GF_FONT_PATH, &error);
+    ASSERT_TRUE(atlas_) << error;
+    renderer_ = Renderer::create(GetParam(), store_, &error);
+    ASSERT_TRUE(renderer_) << error;
+  }
+  void TearDown() override {
+    renderer_.reset();
+    window_.reset();
+  }
+
+  TextureStore store_;
+  std::unique_ptr<GlyphAtlas> atlas_;
+  std::unique_ptr<Window> window_;
+  std::unique_ptr<Renderer> renderer_;
+};
+
+TEST_P(RenderScreenshot, LitBoxOverlayAndCamerasDraw) {
+  Scene scene;
+  buildScene(scene, *atlas_);
+  renderer_->render(scene.frame, kSize);
+  EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+  TextureImage shot = Screenshot::readBackBuffer(kSize);
+  std::string name = GetParam() == GlDialect::Es300 ? "render_screenshot_es.png" : "render_screenshot.png";
+  std::string error;
+  ASSERT_TRUE(Screenshot::writePng(std::string(GF_BINARY_DIR) + "/" + name, shot, &error)) << error;
+  window_->swap();
+
+  double sum = 0.0;
+  for (int y = 0; y < kSize.y; y += 8)
+    for (int x = 0; x < kSize.x; x += 8) sum += luminance(shot, x, y);
+  EXPECT_GT(sum / ((kSize.x / 8) * (kSize.y / 8)), 0.15) << "picture is (nearly) black";
+
+  // The sun travels towards +x: the box's -x face faces it, its -z face only grazes it.
+  glm::ivec2 lit = project({-0.76f, 0.75f, 0.0f});
+  glm::ivec2 grazed = project({0.0f, 0.75f, -0.76f});
+  EXPECT_GT(luminance(shot, lit.x, lit.y), luminance(shot, grazed.x, grazed.y) + 0.2f);
+  EXPECT_LT(pixel(shot, lit.x, lit.y).r - pixel(shot, lit.x, lit.y).g, 0.1f) << "layer nobody sees was drawn";
+
+  // Overlay quad and text: the text box holds both white glyph pixels and dark background.
+  glm::vec3 quad = pixel(shot, 150, 75);
+  EXPECT_GT(quad.r, 0.8f);
+  EXPECT_LT(quad.g, 0.3f);
+  int white = 0, dark = 0;
+  for (int y = 605; y < 675; ++y)
+    for (int x = 45; x < 555; ++x) {
+      float l = luminance(shot, x, y);
+      white += l > 0.85f;
+      dark += l < 0.15f;
+    }
+  EXPECT_GT(white, 1500);
+  EXPECT_GT(dark, 10000);
+
+  // The weapon camera (depth 1, depth-only clear) draws its green sphere over the main view.
+  int green = 0;
+  for (int y = 0; y < kSize.y; y += 2)
+    for (int x = 0; x < kSize.x; x += 2) {
+      glm::vec3 c = pixel(shot, x, y);
+      green += c.g > 0.8f && c.r < 0.2f && c.b < 0.2f;
+    }
+  EXPECT_GT(green, 200);
+  EXPECT_GE(renderer_->stats().cameras, 2);
+}
+
+TEST_P(RenderScreenshot, ThousandsOfPrimitivesDrawInFewCalls) {
+  MaterialDesc materials[6];
+  for (int i = 0; i < 6; ++i) {
+    materials[i].colour = glm::vec4(0.2f + 0.1f * static_cast<float>(i), 0.5f, 0.5f, 1.0f);
+    materials[i].pattern.kind = static_cast<PatternKind>(i % 5);
+  }
+  FrameDesc f;
+  CameraView cam;
+  cam.world = glm::translate(glm::mat4(1.0f), glm::vec3(0.0f, 20.0f, -60.0f));
+  f.cameras = {cam};
+  f.lights = {LightDesc{}};
+  const MeshKind kinds[] = {MeshKind::Box, MeshKind::Ramp, MeshKind::Cylinder, MeshKind::Sphere, MeshKind::Plane};
+  for (int i = 0; i < 3000; ++i) {
+    DrawItem d;
+    d.shape = {kinds[i % 5], glm::vec3(1.0f + static_cast<float>(i % 7), 1.0f + static_cast<float>(i % 3), 2.0f)};
+    d.world = glm::translate(glm::mat4(1.0f), glm::vec3((i % 60) * 2.0f - 60.0f, 0.0f, (i / 60) * 2.0f));
+    d.material = &materials[i % 6];
+    f.items.push_back(d);
+  }
+  renderer_->render(f, kSize);
+  EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+  EXPECT_EQ(renderer_->stats().instances, 3000);
+  EXPECT_LE(renderer_->stats().drawCalls, 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialects, RenderScreenshot, ::testing::Values(GlDialect::Desktop330, GlDialect::Es300),
+                         [](const auto& info) { return info.param == GlDialect::Es300 ? "Es300" : "Core330"; });
+
+}  // namespace
+}  // namespace engine
