@@ -1,0 +1,110 @@
+#include "app/GameApp.h"
+
+#include <chrono>
+#include <cstdio>
+#include <unistd.h>
+
+#include "app/AppWindow.h"
+#include "platform/core/Engine.h"
+#include "platform/store/DataDir.h"
+#include "platform/store/Prefs.h"
+#include "platform/store/SqlitePrefStore.h"
+
+namespace gunfront {
+
+namespace fs = std::filesystem;
+
+namespace {
+using Clock = std::chrono::steady_clock;
+
+void fail(const std::string& reason) { std::fprintf(stderr, "gunfront: error: %s\n", reason.c_str()); }
+
+fs::path executableDir() {
+  std::error_code ec;
+  const fs::path self = fs::read_symlink("/proc/self/exe", ec);
+  return ec ? fs::path() : self.parent_path();
+}
+}  // namespace
+
+fs::path findContentDir(const std::string& override) {
+  if (!override.empty()) return override;
+  const fs::path besideExe = executableDir() / "content";
+  if (fs::exists(besideExe / "project.json")) return besideExe;
+  return GF_CONTENT_DIR;
+}
+
+GameApp::GameApp(Options options) : options_(std::move(options)) {}
+GameApp::~GameApp() = default;
+
+bool GameApp::setUp() {
+  const auto started = Clock::now();
+  contentDir_ = findContentDir(options_.contentDir);
+  if (!fs::exists(contentDir_ / "project.json")) {
+    fail("no game content at " + contentDir_.string() + " (project.json missing); use --content-dir");
+    return false;
+  }
+  dataDir_ = options_.dataDir.empty() ? engine::defaultDataDir() : fs::path(options_.dataDir);
+
+  engine::EngineConfig config;
+  config.contentDir = contentDir_;
+  config.seed = options_.seed;
+  config.headless = options_.headless;
+  try {
+    engine_ = std::make_unique<engine::Engine>(config);
+  } catch (const engine::ContentError& e) {
+    fail(e.what());
+    return false;
+  }
+  engine::Engine& e = *engine_;
+  if (options_.quiet) e.log().setEnabled(false);
+  engine::Prefs::install(std::make_unique<engine::SqlitePrefStore>(
+      dataDir_, [](const std::string& line) { engine::Log::warning(line); }));
+
+  if (!options_.headless) {
+    window_ = std::make_unique<AppWindow>();
+    std::string error;
+    if (!window_->open("Gunfront", 1280, 720, error)) {
+      fail(error + " (use --headless where there is no display)");
+      return false;
+    }
+  }
+
+  try {
+    applyLevelSelection();
+  } catch (const engine::ContentError& err) {
+    fail(err.what());
+    return false;
+  }
+  const auto ms = std::chrono::duration<double, std::milli>(Clock::now() - started).count();
+  engine::Log::info("start-up " + std::to_string(static_cast<int>(ms)) + " ms");
+  return true;
+}
+
+void GameApp::applyLevelSelection() {
+  engine_->scenes().loadNow(0);
+}
+
+bool GameApp::shouldStop() const {
+  const engine::Clock& clock = engine_->clock();
+  if (engine_->quitRequested()) return true;
+  if (options_.frames && clock.frameCount() >= *options_.frames) return true;
+  if (options_.seconds && clock.unscaledTime() + 1e-4f >= *options_.seconds) return true;
+  return false;
+}
+
+int GameApp::run() {
+  if (!setUp()) return 1;
+  while (!shouldStop()) {
+    if (window_) {
+      if (!window_->pumpEvents()) break;
+      engine_->step(window_->frameSeconds());
+      window_->present();
+    } else {
+      engine_->step();
+    }
+  }
+  engine_->shutdown();
+  return 0;
+}
+
+}  // namespace gunfront

@@ -1,0 +1,40 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/CommandLine.h"
+
+namespace engine {
+class Engine;
+}
+
+namespace gunfront {
+
+class AppWindow;
+
+/// One run of the game: sets up the engine and its modules from the options, loads the
+/// start-up scene (or the asked-for level) and runs frames until the run ends.
+class GameApp {
+ public:
+  explicit GameApp(Options options);
+  ~GameApp();
+  /// Returns the process exit code: 0 on a clean run, 1 on a content or set-up error.
+  int run();
+
+ private:
+  bool setUp();
+  void applyLevelSelection();
+  bool shouldStop() const;
+
+  Options options_;
+  std::filesystem::path contentDir_;
+  std::filesystem::path dataDir_;
+  std::unique_ptr<engine::Engine> engine_;
+  std::unique_ptr<AppWindow> window_;
+};
+
+/// The content folder: --content-dir, else next to the executable, else the source tree's.
+std::filesystem::path findContentDir(const std::string& override);
+
+}  // namespace gunfront
