@@ -57,6 +57,7 @@ bool GameApp::setUp() {
   }
   engine::Engine& e = *engine_;
   if (options_.quiet) e.log().setEnabled(false);
+  e.application().dataDir = dataDir_;
   engine::Prefs::install(std::make_unique<engine::SqlitePrefStore>(
       dataDir_, [](const std::string& line) { engine::Log::warning(line); }));
 

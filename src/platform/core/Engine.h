@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/core/Application.h"
 #include "platform/core/Assets.h"
 #include "platform/core/Clock.h"
 #include "platform/core/EngineModule.h"
@@ -60,6 +61,7 @@ class Engine {
   SceneManager& scenes() { return *scenes_; }
   Assets& assets() { return *assets_; }
   Project& project() { return project_; }
+  ApplicationState& application() { return application_; }
 
   /// The module of type T, created on first use (T must be constructible from Engine&).
   template <class T> T& module();
@@ -75,6 +77,7 @@ class Engine {
   RandomGenerator random_;
   Logger log_;
   Project project_;
+  ApplicationState application_;
   std::unique_ptr<World> world_;
   std::unique_ptr<RoutineScheduler> routines_;
   std::unique_ptr<SceneManager> scenes_;

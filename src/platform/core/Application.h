@@ -1,0 +1,28 @@
+#pragma once
+#include <filesystem>
+#include <string>
+
+namespace engine {
+
+/// What the game knows about its run: identity, where the player's data lives, the network.
+struct ApplicationState {
+  std::string productName = "Gunfront";
+  std::string identifier = "com.gunfront.game";
+  std::filesystem::path dataDir;
+  /// Internet reachability as the platform reports it; tests switch it off.
+  bool internetReachable = true;
+  /// Vibrations requested so far (a phone would buzz).
+  int vibrations = 0;
+};
+
+/// Facade over the current engine's application state.
+namespace Application {
+const std::string& productName();
+const std::string& identifier();
+const std::filesystem::path& dataDir();
+bool internetReachable();
+void vibrate();
+void quit();
+}  // namespace Application
+
+}  // namespace engine
