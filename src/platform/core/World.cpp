@@ -150,17 +150,13 @@ void World::addToHookLists(Component& c) {
 void World::compactHookLists() {
   if (!hookListsDirty_) return;
   hookListsDirty_ = false;
+  // The same test holds in every list, so a component leaves all of its lists together.
+  auto gone = [](Component* c) { return !c->enableDelivered_ || c->destroyPending_; };
   for (auto& list : hookLists_) {
-    list.erase(std::remove_if(list.begin(), list.end(),
-                              [](Component* c) { return !c->enableDelivered_ || c->destroyPending_; }),
-               list.end());
+    for (Component* c : list)
+      if (gone(c)) c->inHookLists_ = false;
+    list.erase(std::remove_if(list.begin(), list.end(), gone), list.end());
   }
-  for (auto& list : hookLists_)
-    for (Component* c : list) c->inHookLists_ = true;
-  // Anything dropped from every list must be re-added on its next enable.
-  for (const auto& [raw, go] : objects_)
-    for (const auto& c : go->components_)
-      if (!c->enableDelivered_ || c->destroyPending_) c->inHookLists_ = false;
 }
 
 // ---- frame --------------------------------------------------------------------------------
