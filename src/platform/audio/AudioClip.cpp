@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/audio/SoundSynth.h"
+#include "platform/core/ContentError.h"
+
 namespace engine {
 
 AudioClip::AudioClip(std::string name, std::vector<float> samples, int sampleRate)
@@ -16,6 +19,13 @@ AudioClip AudioClip::fromInt16(std::string name, std::span<const int16_t> sample
     std::transform(samples.begin(), samples.end(), f.begin(),
                    [](int16_t s) { return static_cast<float>(s) / 32768.0f; });
     return AudioClip(std::move(name), std::move(f), sampleRate);
+}
+
+std::shared_ptr<AudioClip> AudioClip::loadAsset(const std::string& path, Engine&) {
+    if (auto clip = SoundSynth::make(path))
+        return clip;
+    throw ContentError("sound '" + path + "' is not one of the synthesised sounds (names start with \"" +
+                       SoundSynth::kPrefix + "\")");
 }
 
 float AudioClip::length() const {

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
 
 namespace engine {
+
+class Engine;
 
 // A mono PCM sound held as float samples in [-1, 1].
 class AudioClip {
@@ -15,6 +18,10 @@ public:
 
     // Builds a clip from 16-bit signed samples.
     static AudioClip fromInt16(std::string name, std::span<const int16_t> samples, int sampleRate);
+
+    // Asset loader: sounds are synthesised by name ("synth/rifle_shot"); throws ContentError
+    // for an unknown name.
+    static std::shared_ptr<AudioClip> loadAsset(const std::string& path, Engine& engine);
 
     // The asset name content refers to (e.g. "synth/rifle_shot").
     const std::string& name() const { return name_; }
