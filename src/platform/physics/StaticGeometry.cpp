@@ -1,0 +1,51 @@
+#include "platform/physics/StaticGeometry.h"
+
+#include <array>
+
+#include "platform/physics/ShapeBuilder.h"
+
+namespace engine {
+
+void StaticGeometry::clear() {
+  for (auto& p : parts_) world_.removeCollisionObject(p->object.get());
+  parts_.clear();
+}
+
+std::size_t StaticGeometry::triangleCount() const {
+  std::size_t n = 0;
+  for (const auto& p : parts_) n += p->triangleOwner.size();
+  return n;
+}
+
+void StaticGeometry::rebuild(const std::vector<Source>& sources) {
+  clear();
+  std::array<std::unique_ptr<Part>, 32> byLayer;
+  for (const Source& s : sources) {
+    if (s.layer < 0 || s.layer >= 32 || !s.shape) continue;
+    auto& part = byLayer[s.layer];
+    if (!part) part = std::make_unique<Part>();
+    const std::size_t before = part->indices.size();
+    shapes::appendTriangles(*s.shape, s.pose, part->vertices, part->indices);
+    part->triangleOwner.insert(part->triangleOwner.end(), (part->indices.size() - before) / 3, s.id);
+  }
+  for (int layer = 0; layer < 32; ++layer) {
+    auto& part = byLayer[layer];
+    if (!part || part->indices.empty()) continue;
+    part->kind = OwnerKind::StaticMesh;
+    part->layer = layer;
+    part->layerBits = 1u << layer;
+    part->meshInterface = std::make_unique<btTriangleIndexVertexArray>(
+        static_cast<int>(part->indices.size() / 3), part->indices.data(), static_cast<int>(3 * sizeof(int)),
+        static_cast<int>(part->vertices.size()), reinterpret_cast<btScalar*>(part->vertices.data()),
+        static_cast<int>(sizeof(glm::vec3)));
+    part->shape = std::make_unique<btBvhTriangleMeshShape>(part->meshInterface.get(), true);
+    part->object = std::make_unique<btCollisionObject>();
+    part->object->setCollisionShape(part->shape.get());
+    part->object->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
+    part->object->setUserPointer(static_cast<PhysicsOwner*>(part.get()));
+    world_.addCollisionObject(part->object.get(), btBroadphaseProxy::StaticFilter, btBroadphaseProxy::AllFilter);
+    parts_.push_back(std::move(part));
+  }
+}
+
+}  // namespace engine
