@@ -34,6 +34,7 @@ AnimClip::AnimClip(std::string name, float length, bool loop, std::vector<Track>
 
 AnimClip AnimClip::parse(const AnimJson& in) {
     in.expectObject();
+    in.allowOnly({"name", "length", "loop", "tracks"});
     const std::string name = in.string("name");
     const AnimJson where(in.node(), in.where() + " '" + name + "'");
     std::vector<Track> tracks;
@@ -44,6 +45,7 @@ AnimClip AnimClip::parse(const AnimJson& in) {
         for (size_t i = 0; i < list.node().size(); ++i) {
             const AnimJson tj = list.element(i, "track " + std::to_string(i));
             tj.expectObject();
+            tj.allowOnly({"bone", "channel", "keys"});
             Track t;
             t.bone = Name(tj.string("bone"));
             t.channel = parseChannel(tj, tj.string("channel"));

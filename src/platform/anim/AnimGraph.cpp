@@ -46,6 +46,7 @@ struct GraphReader {
 
     AnimCondition condition(const AnimJson& in) const {
         in.expectObject();
+        in.allowOnly({"parameter", "mode", "value"});
         AnimCondition c;
         c.parameter = paramIndex(in, in.string("parameter"));
         c.mode = parseMode(in, in.string("mode"));
@@ -67,6 +68,7 @@ struct GraphReader {
 
     AnimTransition transition(const AnimJson& in, bool anyState) const {
         in.expectObject();
+        in.allowOnly({"to", "conditions", "exitTime", "duration", "canTransitionToSelf"});
         AnimTransition t;
         t.target = stateIndex(in, in.string("to"));
         if (in.has("conditions")) {
@@ -108,6 +110,7 @@ std::shared_ptr<AnimGraph> AnimGraph::parse(const nlohmann::json& json, const st
     g->clips_ = std::move(clips);
     const AnimJson root(json, source);
     root.expectObject();
+    root.allowOnly({"clips", "parameters", "defaultState", "states", "anyState", "bones"});
 
     if (root.has("parameters")) {
         const AnimJson list = root.child("parameters", "parameters");
@@ -115,6 +118,7 @@ std::shared_ptr<AnimGraph> AnimGraph::parse(const nlohmann::json& json, const st
         for (size_t i = 0; i < list.node().size(); ++i) {
             const AnimJson p = list.element(i, "parameter " + std::to_string(i));
             p.expectObject();
+            p.allowOnly({"name", "type", "default"});
             AnimParamDef def{Name(p.string("name")), parseType(p, p.string("type")), 0.0f};
             if (p.has("default")) {
                 const auto& d = p.node().at("default");
@@ -148,6 +152,7 @@ std::shared_ptr<AnimGraph> AnimGraph::parse(const nlohmann::json& json, const st
     for (size_t i = 0; i < stateList.node().size(); ++i) {
         AnimStateDef& def = g->states_[i];
         const AnimJson s(stateList.node()[i], source + ": state '" + def.name.str() + "'");
+        s.allowOnly({"name", "clip", "speed", "loop", "length", "hooks", "transitions"});
         def.clip = s.string("clip", "");
         def.speed = s.number("speed", 1.0f);
         const AnimClip* clip = nullptr;
@@ -166,6 +171,7 @@ std::shared_ptr<AnimGraph> AnimGraph::parse(const nlohmann::json& json, const st
             for (size_t h = 0; h < list.node().size(); ++h) {
                 const AnimJson hj = list.element(h, "hook " + std::to_string(h));
                 hj.expectObject();
+                hj.allowOnly({"type", "fields"});
                 AnimHookDef hook{hj.string("type"), nlohmann::json::object()};
                 if (hj.has("fields")) {
                     if (!hj.node().at("fields").is_object())
@@ -196,6 +202,7 @@ std::shared_ptr<AnimGraph> AnimGraph::parse(const nlohmann::json& json, const st
     if (root.has("bones")) {
         const AnimJson bones = root.child("bones", "bones");
         bones.expectObject();
+        bones.allowOnly({"hips", "chest", "head"});
         g->hips_ = bones.string("hips", g->hips_);
         g->chest_ = bones.string("chest", g->chest_);
         g->head_ = bones.string("head", g->head_);

@@ -50,6 +50,20 @@ struct AnimStateDef {
 // An animation controller as content describes it (content/anim/*.json): parameters, states of
 // layer 0, their transitions, any-state transitions, the clip file and the bone names. Loaded
 // once and shared by every object that uses it; never changed after loading.
+//
+//   {"clips": "anim/clips/zombie.json",
+//    "parameters": [{"name": "Vertical", "type": "float|int|bool|trigger", "default": 0}],
+//    "defaultState": "Idle",                       (else the first state)
+//    "states": [{"name": "Idle", "clip": "idle", "speed": 1, "loop": true, "length": 2,
+//                "hooks": [{"type": "ToggleZombieMotion", "fields": {...}}],
+//                "transitions": [{"to": "Walk", "exitTime": 0.9, "duration": 0.25,
+//                  "conditions": [{"parameter": "Vertical", "mode": "greater", "value": 0.5}]}]}],
+//    "anyState": [{"to": "Hit", "conditions": [...], "canTransitionToSelf": false}],
+//    "bones": {"hips": "mixamorig:Hips", "chest": "mixamorig:Spine2", "head": "mixamorig:Head"}}
+//
+// Modes: greater/less (float, int), equals/notEqual (int), if/ifNot (bool), if (trigger).
+// Loop and length default to the clip's; exitTime is a normalised time of the source state and
+// duration a blend in seconds. A transition needs conditions, an exit time or both.
 class AnimGraph {
 public:
     // Parses and validates a graph; `clips` (may be null) supplies clip lengths and is checked

@@ -18,6 +18,18 @@ void AnimJson::expectArray() const {
         fail("expected a list");
 }
 
+void AnimJson::allowOnly(std::initializer_list<std::string_view> known) const {
+    if (!node_.is_object())
+        return;
+    for (const auto& [key, value] : node_.items()) {
+        bool ok = false;
+        for (std::string_view k : known)
+            ok = ok || key == k;
+        if (!ok)
+            fail("unknown field '" + key + "'");
+    }
+}
+
 bool AnimJson::has(std::string_view key) const {
     return node_.is_object() && node_.contains(key) && !node_.at(key).is_null();
 }

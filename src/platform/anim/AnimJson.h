@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -30,6 +31,8 @@ public:
     float number(std::string_view key) const;
     bool boolean(std::string_view key, bool fallback) const;
     Vec3 vec3(const nlohmann::json& value, std::string_view label) const;
+    // Rejects keys outside `known`, so a misspelt field fails instead of being ignored.
+    void allowOnly(std::initializer_list<std::string_view> known) const;
     // Requires this node to be an object / array.
     void expectObject() const;
     void expectArray() const;

@@ -9,6 +9,7 @@ std::shared_ptr<ClipSet> ClipSet::parse(const nlohmann::json& json, const std::s
     set->source_ = source;
     const AnimJson root(json, source);
     root.expectObject();
+    root.allowOnly({"clips"});
     const AnimJson list = root.child("clips", "clips");
     list.expectArray();
     for (size_t i = 0; i < list.node().size(); ++i) {

@@ -12,7 +12,10 @@ namespace engine {
 
 class Engine;
 
-// The clips of one content file (content/anim/clips/*.json: {"clips": [...]}), by name.
+// The clips of one content file, by name:
+//   {"clips": [{"name": "fire", "length": 0.1, "loop": false, "tracks": [
+//      {"bone": "Slide", "channel": "position|rotation|scale", "keys": [[t, x, y, z], ...]}]}]}
+// Bones are object names in the rig; rotation keys are Euler degrees.
 class ClipSet {
 public:
     // Parses a clip file; `source` names it in errors. Throws ContentError.

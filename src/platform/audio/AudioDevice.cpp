@@ -55,7 +55,7 @@ void AudioDevice::close() {
     }
     voices_.clear();
     for (auto& [clip, buffer] : buffers_) {
-        ALuint b = buffer;
+        ALuint b = buffer.id;
         alDeleteBuffers(1, &b);
     }
     buffers_.clear();
@@ -66,27 +66,41 @@ void AudioDevice::close() {
     device_ = nullptr;
 }
 
-uint32_t AudioDevice::bufferFor(const AudioClip& clip) {
-    if (auto it = buffers_.find(&clip); it != buffers_.end())
-        return it->second;
+void AudioDevice::dropExpiredBuffers() {
+    for (auto it = buffers_.begin(); it != buffers_.end();) {
+        if (it->second.clip.expired()) {
+            ALuint b = it->second.id;
+            alDeleteBuffers(1, &b);
+            it = buffers_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+uint32_t AudioDevice::bufferFor(const std::shared_ptr<const AudioClip>& clip) {
+    dropExpiredBuffers();
+    if (auto it = buffers_.find(clip.get()); it != buffers_.end())
+        return it->second.id;
     ALuint b = 0;
     alGetError();
     alGenBuffers(1, &b);
     if (alGetError() != AL_NO_ERROR)
         return 0;
-    const std::vector<int16_t> pcm = clip.toInt16();
+    const std::vector<int16_t> pcm = clip->toInt16();
     alBufferData(b, AL_FORMAT_MONO16, pcm.data(), static_cast<ALsizei>(pcm.size() * sizeof(int16_t)),
-                 clip.sampleRate());
+                 clip->sampleRate());
     if (alGetError() != AL_NO_ERROR) {
         alDeleteBuffers(1, &b);
         return 0;
     }
-    buffers_[&clip] = b;
+    buffers_[clip.get()] = Buffer{clip, b};
     return b;
 }
 
-AudioDevice::Voice AudioDevice::start(const AudioClip& clip, float offset, const VoiceParams& params) {
-    if (!isOpen() || clip.sampleCount() == 0)
+AudioDevice::Voice AudioDevice::start(const std::shared_ptr<const AudioClip>& clip, float offset,
+                                      const VoiceParams& params) {
+    if (!isOpen() || !clip || clip->sampleCount() == 0)
         return 0;
     const ALuint buffer = bufferFor(clip);
     if (!buffer)
@@ -98,9 +112,9 @@ AudioDevice::Voice AudioDevice::start(const AudioClip& clip, float offset, const
         return 0; // out of voices: this one goes unheard
     alSourcei(s, AL_BUFFER, static_cast<ALint>(buffer));
     alSourcei(s, AL_SOURCE_RELATIVE, AL_TRUE);
-    voices_[s] = &clip;
+    voices_[s] = clip.get();
     update(s, params);
-    alSourcef(s, AL_SEC_OFFSET, std::clamp(offset, 0.0f, clip.length()));
+    alSourcef(s, AL_SEC_OFFSET, std::clamp(offset, 0.0f, clip->length()));
     alSourcePlay(s);
     return s;
 }
@@ -176,7 +190,7 @@ void AudioDevice::forget(const AudioClip& clip) {
         }
     }
     if (auto it = buffers_.find(&clip); it != buffers_.end()) {
-        ALuint b = it->second;
+        ALuint b = it->second.id;
         alDeleteBuffers(1, &b);
         buffers_.erase(it);
     }

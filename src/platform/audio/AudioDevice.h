@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_map>
 
@@ -40,7 +41,7 @@ public:
     bool isOpen() const { return context_ != nullptr; }
 
     // Starts `clip` on a fresh voice at `offset` seconds; 0 when closed or out of voices.
-    Voice start(const AudioClip& clip, float offset, const VoiceParams& params);
+    Voice start(const std::shared_ptr<const AudioClip>& clip, float offset, const VoiceParams& params);
     // Updates gain, pitch, position and loop of a playing voice.
     void update(Voice voice, const VoiceParams& params);
     void pause(Voice voice);
@@ -58,11 +59,17 @@ public:
     void setMasterGain(float gain);
 
 private:
-    uint32_t bufferFor(const AudioClip& clip);
+    uint32_t bufferFor(const std::shared_ptr<const AudioClip>& clip);
+    void dropExpiredBuffers();
 
     void* device_ = nullptr;
     void* context_ = nullptr;
-    std::unordered_map<const AudioClip*, uint32_t> buffers_;
+    struct Buffer {
+        // A freed clip's address may come back for another clip: the weak pointer tells them apart.
+        std::weak_ptr<const AudioClip> clip;
+        uint32_t id;
+    };
+    std::unordered_map<const AudioClip*, Buffer> buffers_;
     std::unordered_map<Voice, const AudioClip*> voices_;
 };
 

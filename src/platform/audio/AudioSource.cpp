@@ -156,7 +156,7 @@ void AudioSource::mirror(Voice& v, bool looping, bool frozen, AudioModule& modul
     if (!v.voice) {
         if (held)
             return; // started when time moves again
-        v.voice = device.start(*v.clip, v.playback.time(), params);
+        v.voice = device.start(v.clip, v.playback.time(), params);
         return;
     }
     device.update(v.voice, params);

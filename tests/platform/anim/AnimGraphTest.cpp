@@ -49,6 +49,8 @@ TEST(AnimGraph, BrokenGraphsFailWithThePlaceNamed) {
         {R"({"states": [{"name": "A", "speed": "fast"}]})", "'speed' must be a number"},
         {R"({"defaultState": "Z", "states": [{"name": "A"}]})", "unknown state 'Z'"},
         {R"([1, 2])", "expected an object"},
+        {R"({"states": [{"name": "A", "transitions": [{"to": "A", "exitTime": 1, "duraton": 2}]}]})",
+         "unknown field 'duraton'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.graph);

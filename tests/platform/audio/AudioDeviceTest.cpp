@@ -12,7 +12,7 @@ TEST(AudioDevice, ClosedDeviceIgnoresEverything) {
     AudioDevice device;
     auto clip = engine::SoundSynth::make("synth/hit_tick");
     EXPECT_FALSE(device.isOpen());
-    EXPECT_EQ(device.start(*clip, 0.0f, {}), 0u);
+    EXPECT_EQ(device.start(clip, 0.0f, {}), 0u);
     device.update(7, {});
     device.pause(7);
     device.resume(7);
@@ -34,7 +34,7 @@ TEST(AudioDevice, NullBackendPlaysVoices) {
     engine::VoiceParams params;
     params.loop = true;
     params.position = {1.0f, 0.0f, 2.0f};
-    const auto voice = device.start(*clip, 1.5f, params);
+    const auto voice = device.start(clip, 1.5f, params);
     ASSERT_NE(voice, 0u);
     EXPECT_TRUE(device.active(voice));
     device.pause(voice);
@@ -45,7 +45,7 @@ TEST(AudioDevice, NullBackendPlaysVoices) {
     device.release(voice);
     EXPECT_FALSE(device.active(voice));
     // Forgetting a clip stops the voices that use it.
-    const auto second = device.start(*clip, 0.0f, params);
+    const auto second = device.start(clip, 0.0f, params);
     device.forget(*clip);
     EXPECT_FALSE(device.active(second));
     device.close();
