@@ -87,6 +87,9 @@ struct NavCrowd::Slot {
   unsigned char savedState = DT_CROWDAGENT_TARGET_NONE;
   dtPolyRef savedRef = 0;
   float savedPos[3] = {0, 0, 0};
+  // Detour cuts a velocity-driven agent's corridor to one polygon, so the path is kept here.
+  std::vector<dtPolyRef> savedPath;
+  float savedTarget[3] = {0, 0, 0};
   bool onLink = false;
   bool crowdAnimates = false;
   bool completePending = false;
@@ -291,6 +294,8 @@ void NavCrowd::hold(NavAgentId id) {
   s.savedState = ag->targetState;
   s.savedRef = ag->targetRef;
   dtVcopy(s.savedPos, ag->targetPos);
+  s.savedPath.assign(ag->corridor.getPath(), ag->corridor.getPath() + ag->corridor.getPathCount());
+  dtVcopy(s.savedTarget, ag->corridor.getTarget());
   const float zero[3] = {0, 0, 0};
   crowd_->requestMoveVelocity(id, zero);
 }
@@ -300,14 +305,14 @@ void NavCrowd::release(NavAgentId id) {
   if (!s.held) return;
   s.held = false;
   dtCrowdAgent* ag = agent(id);
-  if (s.savedState == DT_CROWDAGENT_TARGET_VALID) {
-    // The corridor was kept while held, so the old target is still its end.
+  if (s.savedState == DT_CROWDAGENT_TARGET_VALID && !s.savedPath.empty()) {
+    ag->corridor.setCorridor(s.savedTarget, s.savedPath.data(), static_cast<int>(s.savedPath.size()));
     ag->targetState = DT_CROWDAGENT_TARGET_VALID;
     ag->targetRef = s.savedRef;
     dtVcopy(ag->targetPos, s.savedPos);
     ag->targetPathqRef = DT_PATHQ_INVALID;
     ag->targetReplan = false;
-  } else if (isPending(s.savedState)) {
+  } else if (isPending(s.savedState) || s.savedState == DT_CROWDAGENT_TARGET_VALID) {
     crowd_->requestMoveTarget(id, s.savedRef, s.savedPos);
   } else if (s.savedState == DT_CROWDAGENT_TARGET_FAILED) {
     ag->targetState = DT_CROWDAGENT_TARGET_FAILED;

@@ -17,7 +17,7 @@ struct NavBuildSettings {
   float agentMaxClimb = 0.4f;
   float agentMaxSlope = 45.0f;
   float cellSize = 0.25f;
-  float cellHeight = 0.2f;
+  float cellHeight = 0.1f;
   /// Tile edge in metres; a level smaller than one tile builds as a single tile.
   float tileSize = 32.0f;
   /// Smallest island kept, in square metres.
