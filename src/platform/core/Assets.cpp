@@ -20,7 +20,9 @@ std::filesystem::path Assets::resolve(const std::string& path) const {
 }
 
 std::string Assets::readText(const std::string& path) const {
-  if (path.find("..") != std::string::npos) throw ContentError(path + ": paths may not leave the content folder");
+  const std::filesystem::path p(path);
+  if (p.is_absolute() || path.find("..") != std::string::npos)
+    throw ContentError(path + ": content paths are relative to the content folder and may not leave it");
   std::ifstream in(resolve(path), std::ios::binary);
   if (!in) throw ContentError(path + ": file not found in the content folder");
   std::ostringstream s;
