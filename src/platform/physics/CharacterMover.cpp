@@ -89,13 +89,19 @@ bool CharacterMover::standable(const Sweep& s) const {
   return walkable(s.normal) && s.point.y - feet_ <= std::max(state_.desc.stepOffset, 0.0f) + 1e-3f;
 }
 
-CharacterMover::Sweep CharacterMover::sweep(const glm::vec3& from, const glm::vec3& delta) const {
+CharacterMover::Sweep CharacterMover::sweep(const glm::vec3& from, const glm::vec3& delta, Pass pass) const {
   Sweep out;
   const float len = glm::length(delta);
   if (len < 1e-7f) return out;
   CapsuleSweep cb(rec_.object.get(), world_.layers, rec_.layer, bt::vec(delta / len));
-  const btTransform a(btQuaternion::getIdentity(), bt::vec(from)), b(btQuaternion::getIdentity(), bt::vec(from + delta));
-  world_.world.convexSweepTest(state_.shape.get(), a, b, cb);
+  const btConvexShape* shape = state_.shape.get();
+  glm::vec3 origin = from;
+  if (pass != Pass::Side && std::fabs(delta.x) + std::fabs(delta.z) < 1e-6f) {
+    shape = state_.end.get();
+    origin.y += (pass == Pass::Up ? 1.0f : -1.0f) * state_.shape->getHalfHeight();
+  }
+  const btTransform a(btQuaternion::getIdentity(), bt::vec(origin)), b(btQuaternion::getIdentity(), bt::vec(origin + delta));
+  world_.world.convexSweepTest(shape, a, b, cb);
   if (!cb.object) return out;
   out.hit = true;
   out.distance = cb.m_closestHitFraction * len;
@@ -152,14 +158,15 @@ float CharacterMover::slide(glm::vec3& pos, const glm::vec3& motion, Pass pass, 
     const bool probe = pass == Pass::Down && iter == 0;  // even a zero move feels for the ground
     if (len < 1e-6f && !probe) break;
     const glm::vec3 dir = len >= 1e-6f ? remaining / len : glm::vec3(0, -1, 0);
-    const Sweep s = sweep(pos, dir * (len + skin));
+    const Sweep s = sweep(pos, dir * (len + skin), pass);
     if (!s.hit) {
       pos += remaining;
       moved += len;
       travelled_ += len;
       break;
     }
-    const float step = std::clamp(s.distance - skin, 0.0f, len);
+    // Settling down may also back off upwards to win the skin back after a close landing.
+    const float step = std::clamp(s.distance - skin, pass == Pass::Down ? -skin : 0.0f, len);
     if (s.distance < skin * 0.25f) state_.needsRecovery = true;
     pos += dir * step;
     moved += step;
@@ -183,6 +190,7 @@ float CharacterMover::slide(glm::vec3& pos, const glm::vec3& motion, Pass pass, 
     } else {
       r.flags |= walkable(n) ? kCollidedBelow : (n.y < -0.1f ? kCollidedAbove : kCollidedSides);
       if (!standable(s)) {
+        if (pass == Pass::Side) r.blocked = true;
         // Steep ground, or an edge higher than a step, is a wall: slide along it without climbing.
         n.y = 0.0f;
         const float nl = glm::length(n);
@@ -229,16 +237,27 @@ int CharacterMover::move(const glm::vec3& motion, float dt) {
   }
   const bool sideways = motion.x * motion.x + motion.z * motion.z > 1e-12f;
   const float stepUp = state_.grounded && sideways && motion.y <= 0 ? std::max(d.stepOffset, 0.0f) : 0.0f;
-  Result r = attempt(pos, motion, stepUp);
-  const bool climbedTooHigh = r.position.y - pos.y > stepUp + 1e-3f;
-  const bool onSteep = r.landedSteep && !r.landedWalkable &&
-                       (r.landedAt - feet_ > stepUp + 1e-3f || !groundBelowWalkable(r.position));
-  if (stepUp > 0 && (climbedTooHigh || onSteep)) {
-    // The step took us over more than a step, or onto ground too steep to stand on: move
-    // again without stepping.
-    if (hits_) hits_->resize(r.hitCount);
+  // Walk plainly first; only a wall in the way is worth the extra sweeps of a step.
+  Result r = attempt(pos, motion, 0.0f);
+  if (stepUp > 0 && r.blocked) {
+    const std::size_t plainHits = hits_ ? hits_->size() : 0;
+    const float plainTravel = travelled_;
     travelled_ = 0.0f;
-    r = attempt(pos, motion, 0.0f);
+    Result stepped = attempt(pos, motion, stepUp);
+    stepped.hitCount = r.hitCount;
+    const bool climbedTooHigh = stepped.position.y - pos.y > stepUp + 1e-3f;
+    const bool onSteep = stepped.landedSteep && !stepped.landedWalkable &&
+                         (stepped.landedAt - feet_ > stepUp + 1e-3f || !groundBelowWalkable(stepped.position));
+    auto flat = [](glm::vec3 v) { return glm::vec2(v.x, v.z); };
+    const bool further = glm::length(flat(stepped.position - pos)) > glm::length(flat(r.position - pos)) + 1e-4f;
+    if (!climbedTooHigh && !onSteep && further) {
+      // Keep the step; its hits come after the plain attempt's, which are dropped.
+      if (hits_) hits_->erase(hits_->begin() + static_cast<long>(r.hitCount), hits_->begin() + static_cast<long>(plainHits));
+      r = stepped;
+    } else {
+      if (hits_) hits_->resize(plainHits);
+      travelled_ = plainTravel;
+    }
   }
   place(r.position);
   state_.position = r.position - d.center;

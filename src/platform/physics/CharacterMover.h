@@ -30,11 +30,14 @@ class CharacterMover {
     bool landedSteep = false;
     float landedAt = 0.0f;  // height of the last steep contact of the down pass
     std::size_t hitCount = 0;
+    bool blocked = false;   // the side pass met a wall
   };
 
   Result attempt(const glm::vec3& start, const glm::vec3& motion, float stepUp);
   float slide(glm::vec3& pos, const glm::vec3& motion, Pass pass, Result& r);
-  Sweep sweep(const glm::vec3& from, const glm::vec3& delta) const;
+  /// Sweeps the capsule; a vertical pass sweeps only its leading end sphere, which is all
+  /// that can meet anything new when moving straight up or down, and is much cheaper.
+  Sweep sweep(const glm::vec3& from, const glm::vec3& delta, Pass pass) const;
   bool walkable(const glm::vec3& normal) const;
   /// Walkable, and no higher above the feet we started from than a step.
   bool standable(const Sweep& s) const;

@@ -39,6 +39,7 @@ PhysicsId PhysicsWorld::createCharacter(const CharacterDesc& desc, const glm::ve
   c->character = std::make_unique<CharacterState>();
   c->character->desc = sane(desc);
   c->character->shape = capsuleFor(c->character->desc);
+  c->character->end = std::make_unique<btSphereShape>(c->character->shape->getRadius());
   c->character->position = position;
   c->pose.position = position;
   ColliderRec& ref = *c;
@@ -55,6 +56,7 @@ void PhysicsWorld::setCharacterDesc(PhysicsId id, const CharacterDesc& desc) {
   if (placed) impl_->unplace(*c, ended);
   c->character->desc = sane(desc);
   c->character->shape = capsuleFor(c->character->desc);
+  c->character->end = std::make_unique<btSphereShape>(c->character->shape->getRadius());
   c->character->needsRecovery = true;
   c->desc.layer = desc.layer;
   c->desc.user = desc.user;

@@ -19,6 +19,7 @@ namespace engine {
 struct CharacterState {
   CharacterDesc desc;
   std::unique_ptr<btCapsuleShape> shape;
+  std::unique_ptr<btSphereShape> end;  // one end of the capsule, for purely vertical sweeps
   glm::vec3 position{0.0f};  // the object's position; the capsule sits at position + centre
   glm::vec3 velocity{0.0f};
   bool grounded = false;
