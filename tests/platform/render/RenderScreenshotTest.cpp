@@ -7,8 +7,11 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <filesystem>
+
 #include "platform/render/GlyphAtlas.h"
 #include "platform/render/ParticleEmitter.h"
+#include "platform/render/RenderModule.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Screenshot.h"
 #include "platform/render/Window.h"
@@ -237,6 +240,67 @@ TEST_P(RenderScreenshot, ThousandsOfPrimitivesDrawInFewCalls) {
 
 INSTANTIATE_TEST_SUITE_P(Dialects, RenderScreenshot, ::testing::Values(GlDialect::Desktop330, GlDialect::Es300),
                          [](const auto& info) { return info.param == GlDialect::Es300 ? "Es300" : "Core330"; });
+
+}  // namespace
+}  // namespace engine
+
+// The same kind of scene built from components and drawn by the engine's render phase.
+#include "platform/core/Engine.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/MeshRenderer.h"
+
+namespace engine {
+namespace {
+
+TEST(RenderModuleScreenshot, SceneFromComponentsDrawsInTheRenderPhase) {
+  WindowDesc desc;
+  desc.width = kSize.x;
+  desc.height = kSize.y;
+  desc.vsync = false;
+  std::string error;
+  auto window = Window::create(desc, &error);
+  if (!window) GTEST_SKIP() << "no display for a GL window: " << error;
+  Engine engine;
+  RenderModule& render = engine.module<RenderModule>();
+  render.attachWindow(window.get());
+
+  GameObject* cam = engine.world().create("Main Camera");
+  cam->setTag("MainCamera");
+  cam->transform()->setPosition(kEye);
+  cam->transform()->lookAt({0.0f, 0.3f, 0.0f});
+  cam->addComponent<Camera>();
+  GameObject* sun = engine.world().create("Sun");
+  sun->transform()->setForward(glm::normalize(glm::vec3(1.0f, -0.35f, 0.15f)));
+  auto* light = sun->addComponent<Light>();
+  light->type = LightKind::Directional;
+  GameObject* box = engine.world().create("Box");
+  box->transform()->setPosition({0.0f, 0.75f, 0.0f});
+  auto* mr = box->addComponent<MeshRenderer>();
+  mr->size = glm::vec3(1.5f);
+  mr->material().setColor({0.85f, 0.85f, 0.85f, 1.0f});
+  render.addOverlayDrawer(0, [&](DrawList2D& overlay, const glm::ivec2&) {
+    overlay.quad({40.0f, 600.0f}, {520.0f, 80.0f}, {0.05f, 0.05f, 0.08f, 1.0f});
+    overlay.text(*render.glyphAtlas(), "Gunfront 0123", {60.0f, 655.0f}, 48, {1.0f, 1.0f, 1.0f, 1.0f});
+  });
+
+  engine.runFrames(2);
+  ASSERT_GT(render.stats().drawCalls, 2);
+  std::string path = std::string(GF_BINARY_DIR) + "/render_module_screenshot.png";
+  ASSERT_TRUE(render.writeScreenshot(path));
+  TextureImage shot = Screenshot::readBackBuffer(kSize);
+  render.present();
+
+  glm::ivec2 lit = project({-0.76f, 0.75f, 0.0f});
+  glm::ivec2 grazed = project({0.0f, 0.75f, -0.76f});
+  EXPECT_GT(luminance(shot, lit.x, lit.y), luminance(shot, grazed.x, grazed.y) + 0.2f);
+  int white = 0;
+  for (int y = 605; y < 675; ++y)
+    for (int x = 45; x < 555; ++x) white += luminance(shot, x, y) > 0.85f;
+  EXPECT_GT(white, 1500);
+  EXPECT_TRUE(std::filesystem::exists(path));
+  render.attachWindow(nullptr);
+}
 
 }  // namespace
 }  // namespace engine
