@@ -1,0 +1,45 @@
+#include "game_flow/GameKeys.h"
+
+#include "platform/store/Prefs.h"
+
+namespace GameKeys {
+
+using engine::Prefs::getFloat;
+using engine::Prefs::getInt;
+using engine::Prefs::getString;
+using engine::Prefs::hasKey;
+
+int get(const IntKey& key) { return getInt(key.name, key.absent); }
+float get(const FloatKey& key) { return getFloat(key.name, key.absent); }
+std::string get(const StringKey& key) { return getString(key.name, key.absent); }
+
+void set(const IntKey& key, int value) { engine::Prefs::setInt(key.name, value); }
+void set(const FloatKey& key, float value) { engine::Prefs::setFloat(key.name, value); }
+void set(const StringKey& key, std::string_view value) { engine::Prefs::setString(key.name, value); }
+
+int add(const IntKey& key, int delta) {
+  const int value = get(key) + delta;
+  set(key, value);
+  return value;
+}
+
+namespace {
+template <class K>
+bool ensureKey(const K& key) {
+  if (hasKey(key.name)) return false;
+  set(key, key.initial);
+  return true;
+}
+}  // namespace
+
+bool ensure(const IntKey& key) { return ensureKey(key); }
+bool ensure(const FloatKey& key) { return ensureKey(key); }
+bool ensure(const StringKey& key) { return ensureKey(key); }
+bool has(std::string_view name) { return hasKey(name); }
+
+bool isSet(const FlagKey& key) { return hasKey(key.name); }
+void setFlag(const FlagKey& key) { engine::Prefs::setString(key.name, key.marker); }
+
+std::string composed(std::string_view prefix, int index) { return std::string(prefix) + std::to_string(index); }
+
+}  // namespace GameKeys

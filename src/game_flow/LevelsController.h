@@ -1,0 +1,29 @@
+#pragma once
+#include <vector>
+
+#include "game_flow/Enemy.h"
+#include "platform/core/Component.h"
+
+/// The campaign's level table and reward table; acts only when "Mode" is "Campaign".
+class LevelsController : public engine::Component {
+ public:
+  static engine::Ref<LevelsController> _localInstance;
+  /// The cached controller, looked up in the scene on first use.
+  static LevelsController* Instance();
+
+  /// Coin reward per campaign level, index level − 1.
+  std::vector<int> levelReward;
+  /// Campaign level records, index level − 1.
+  std::vector<Enemy> levelData;
+  /// This run's record index (level − 1); set at start in campaign mode only.
+  int currentLevel = 0;
+
+  /// The reward of the record at `currentLevel`; 0 (logged) when the table has no such entry.
+  int GetCurnt_LvlReward() const;
+  /// Switch the off-screen indicators of the living soldiers on or off.
+  void EnemiesIndicatorEnable();
+  void EnemiesIndicatorDisable();
+
+  static void reflect(engine::TypeBuilder<LevelsController>& t);
+  void start() override;
+};

@@ -1,0 +1,16 @@
+#pragma once
+#include "platform/core/Component.h"
+
+/// Runs the team deathmatch; the level run borrows its indicator switches.
+class TeamDeathManager : public engine::Component {
+ public:
+  static engine::Ref<TeamDeathManager> localinstance;
+  /// The cached match controller, looked up in the scene on first use.
+  static TeamDeathManager* Instance();
+
+  /// Switch the off-screen indicator of every living enemy on or off.
+  void EnableIndicator();
+  void DisableIndicator();
+
+  static void reflect(engine::TypeBuilder<TeamDeathManager>& t);
+};

@@ -1,0 +1,27 @@
+#pragma once
+#include <string>
+
+#include "platform/core/Component.h"
+
+/// The single sender of analytics events; it lives for the whole program run.
+class Analyticsmanager : public engine::Component {
+ public:
+  /// The single live sender (null until the start-up scene has created it).
+  static engine::Ref<Analyticsmanager> instance;
+
+  /// Also write every event to the log.
+  bool showDebugs = false;
+
+  /// Standard level-start event named modename + levelNumber ("CNML3").
+  void LevelStartEvent(const std::string& modename, int levelNumber);
+  /// Standard level-complete event named modename + levelNumber.
+  void LevelCompleteEvent(const std::string& modename, int levelNumber);
+  /// Custom event named "F" + modename + levelNumber.
+  void LevelFailedEvent(const std::string& modename, int levelNumber);
+
+  static void reflect(engine::TypeBuilder<Analyticsmanager>& t);
+  void awake() override;
+
+ private:
+  void send(const char* kind, const std::string& name, const std::string& debugLine) const;
+};
