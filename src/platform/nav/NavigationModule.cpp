@@ -1,5 +1,7 @@
 #include "platform/nav/NavigationModule.h"
 
+#include "platform/physics/PhysicsModule.h"
+
 #include <algorithm>
 
 #include "platform/core/Engine.h"
@@ -44,7 +46,12 @@ void NavigationModule::gatherLinks(NavBuildInput& in) {
 
 void NavigationModule::rebuild() {
   NavBuildInput geometry;
-  if (source_) source_(geometry);
+  if (source_) {
+    source_(geometry);
+  } else if (const auto* physics = engine_.findModule<PhysicsModule>()) {
+    // By default the level is what the physics world holds as static geometry.
+    physics->staticTriangles(geometry.verts, geometry.tris);
+  }
   rebuild(std::move(geometry));
 }
 
