@@ -4,8 +4,11 @@
 #include <cstdio>
 #include <unistd.h>
 
-#include "app/AppWindow.h"
+#include <SDL2/SDL.h>
+
 #include "platform/core/Engine.h"
+#include "platform/render/RenderModule.h"
+#include "platform/render/Window.h"
 #include "platform/store/DataDir.h"
 #include "platform/store/Prefs.h"
 #include "platform/store/SqlitePrefStore.h"
@@ -62,12 +65,15 @@ bool GameApp::setUp() {
       dataDir_, [](const std::string& line) { engine::Log::warning(line); }));
 
   if (!options_.headless) {
-    window_ = std::make_unique<AppWindow>();
+    engine::WindowDesc desc;
+    desc.title = "Gunfront";
     std::string error;
-    if (!window_->open("Gunfront", 1280, 720, error)) {
+    window_ = engine::Window::create(desc, &error);
+    if (!window_) {
       fail(error + " (use --headless where there is no display)");
       return false;
     }
+    e.module<engine::RenderModule>().attachWindow(window_.get());
   }
 
   try {
@@ -93,19 +99,47 @@ bool GameApp::shouldStop() const {
   return false;
 }
 
+bool GameApp::pumpEvents() {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    if (event.type == SDL_QUIT) return false;
+    window_->handleEvent(event);
+  }
+  return !window_->closeRequested();
+}
+
+void GameApp::afterFrame() {
+  const bool lastFrame = options_.frames && engine_->clock().frameCount() >= *options_.frames;
+  if (!options_.screenshot.empty() && lastFrame && !screenshotWritten_) {
+    screenshotWritten_ = engine_->module<engine::RenderModule>().writeScreenshot(options_.screenshot);
+  }
+  if (window_) engine_->module<engine::RenderModule>().present();
+}
+
 int GameApp::run() {
   if (!setUp()) return 1;
+  uint64_t last = SDL_GetPerformanceCounter();
   while (!shouldStop()) {
     if (window_) {
-      if (!window_->pumpEvents()) break;
-      engine_->step(window_->frameSeconds());
-      window_->present();
+      if (!pumpEvents()) break;
+      const uint64_t now = SDL_GetPerformanceCounter();
+      const float dt = static_cast<float>(now - last) / static_cast<float>(SDL_GetPerformanceFrequency());
+      last = now;
+      // A screenshot run steps at the fixed frame time so that frame N is the same every time.
+      engine_->step(options_.screenshot.empty() ? dt : engine_->config().fixedFrameTime);
     } else {
       engine_->step();
     }
+    afterFrame();
   }
   engine_->shutdown();
-  return 0;
+  if (window_) engine_->module<engine::RenderModule>().attachWindow(nullptr);
+  int code = 0;
+  if (!options_.screenshot.empty() && !screenshotWritten_) {
+    fail("no screenshot was written to " + options_.screenshot + " (it needs a window and --frames)");
+    code = 1;
+  }
+  return code;
 }
 
 }  // namespace gunfront

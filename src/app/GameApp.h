@@ -7,11 +7,10 @@
 
 namespace engine {
 class Engine;
+class Window;
 }
 
 namespace gunfront {
-
-class AppWindow;
 
 /// One run of the game: sets up the engine and its modules from the options, loads the
 /// start-up scene (or the asked-for level) and runs frames until the run ends.
@@ -26,12 +25,16 @@ class GameApp {
   bool setUp();
   void applyLevelSelection();
   bool shouldStop() const;
+  /// Handles window and input events; false once the player closed the window.
+  bool pumpEvents();
+  void afterFrame();
 
   Options options_;
   std::filesystem::path contentDir_;
   std::filesystem::path dataDir_;
   std::unique_ptr<engine::Engine> engine_;
-  std::unique_ptr<AppWindow> window_;
+  std::unique_ptr<engine::Window> window_;
+  bool screenshotWritten_ = false;
 };
 
 /// The content folder: --content-dir, else next to the executable, else the source tree's.
