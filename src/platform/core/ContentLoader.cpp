@@ -26,6 +26,8 @@ class Builder {
       resolveParents(roots);
       for (auto& [go, j] : objects_) createComponents(*go, *j);
       for (PendingComponent& p : pending_) loadFields(p);
+      // Objects listed at the top that name a parent are not roots.
+      std::erase_if(roots, [](GameObject* go) { return go->transform()->parent() != nullptr; });
     } catch (...) {
       // Everything built so far goes, including an object that failed half-way.
       std::vector<GameObject*> doomed;

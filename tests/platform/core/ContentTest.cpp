@@ -129,6 +129,13 @@ TEST_F(ContentTest, CloneCopiesFieldsAndRemapsReferencesInsideTheClone) {
   EXPECT_EQ(gunCopy->getComponent<Recorder>()->target.get(), outside);
 }
 
+TEST_F(ContentTest, ObjectsJoinedByParentIdsFormOneRoot) {
+  auto roots = loadJson(R"({"objects": [
+    {"id": 1, "name": "Root"}, {"id": 2, "name": "Arm", "parent": 1}, {"id": 3, "name": "Hand", "parent": 2}]})");
+  ASSERT_EQ(roots.size(), 1u);
+  EXPECT_NE(find("Root/Arm/Hand"), nullptr);
+}
+
 TEST_F(ContentTest, ReferencesReadNullOnceTheTargetIsDestroyed) {
   GameObject* a = create("A");
   Ref<GameObject> ref(a);
