@@ -44,4 +44,14 @@ void SoundController::PlayFromPool(AudioType audioType) {
   it->second->play();
 }
 
+void SoundController::MusicVolumeChanged(float newVolume) {
+  if (audioMusic) audioMusic->volume = newVolume;
+}
+
+void SoundController::SfxVolumeChanged(int newVolume) {
+  for (AudioPool& p : pool)
+    for (engine::AudioSource* source : p.sources)
+      if (source) source->volume = static_cast<float>(newVolume);
+}
+
 GF_REGISTER_COMPONENT(SoundController, "SoundController");

@@ -19,6 +19,10 @@ class SoundController : public engine::Component {
 
   /// Plays the pool registered for `audioType`; a type without a pool is logged and skipped.
   void PlayFromPool(AudioType audioType);
+  /// Music volume (0 or 1 from the toggles) onto the music source.
+  void MusicVolumeChanged(float newVolume);
+  /// Effects volume onto every pooled source.
+  void SfxVolumeChanged(int newVolume);
 
   static void reflect(engine::TypeBuilder<SoundController>& t);
   void awake() override;
