@@ -1,0 +1,43 @@
+#include "platform/input/InputBindings.h"
+
+#include <SDL2/SDL_mouse.h>
+
+namespace engine {
+
+InputBindings InputBindings::defaults() {
+  InputBindings b;
+  b.keys = {
+      {SDL_SCANCODE_A, "Horizontal", -1.0f},     {SDL_SCANCODE_D, "Horizontal", 1.0f},
+      {SDL_SCANCODE_LEFT, "Horizontal", -1.0f},  {SDL_SCANCODE_RIGHT, "Horizontal", 1.0f},
+      {SDL_SCANCODE_S, "Vertical", -1.0f},       {SDL_SCANCODE_W, "Vertical", 1.0f},
+      {SDL_SCANCODE_DOWN, "Vertical", -1.0f},    {SDL_SCANCODE_UP, "Vertical", 1.0f},
+      {SDL_SCANCODE_SPACE, "Jump", 1.0f},        {SDL_SCANCODE_C, "Crouch", 1.0f},
+      {SDL_SCANCODE_R, "Reload", 1.0f},          {SDL_SCANCODE_G, "ThrowGrenade", 1.0f},
+      {SDL_SCANCODE_V, "Melee", 1.0f},           {SDL_SCANCODE_F, "Knife", 1.0f},
+      {SDL_SCANCODE_LSHIFT, "Sprint", 1.0f},     {SDL_SCANCODE_ESCAPE, "Cancel", 1.0f},
+      {SDL_SCANCODE_AC_BACK, "Cancel", 1.0f},
+  };
+  b.mouse = {
+      {SDL_BUTTON_LEFT, "Fire1"},
+      {SDL_BUTTON_RIGHT, "Aim"},
+      {SDL_BUTTON_RIGHT, "Fire2"},
+  };
+  b.padButtons = {
+      {SDL_CONTROLLER_BUTTON_A, "Jump"},          {SDL_CONTROLLER_BUTTON_B, "Crouch"},
+      {SDL_CONTROLLER_BUTTON_X, "Reload"},        {SDL_CONTROLLER_BUTTON_Y, "ThrowGrenade"},
+      {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, "Melee"}, {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, "Knife"},
+      {SDL_CONTROLLER_BUTTON_LEFTSTICK, "Sprint"},    {SDL_CONTROLLER_BUTTON_BACK, "Cancel"},
+      {SDL_CONTROLLER_BUTTON_START, "Cancel"},
+  };
+  b.padAxes = {
+      {SDL_CONTROLLER_AXIS_LEFTX, "Horizontal", PadAxisUse::Move, 1.0f, {}},
+      {SDL_CONTROLLER_AXIS_LEFTY, "Vertical", PadAxisUse::Move, -1.0f, {}},
+      {SDL_CONTROLLER_AXIS_RIGHTX, "Mouse X", PadAxisUse::Look, 40.0f, {}},
+      {SDL_CONTROLLER_AXIS_RIGHTY, "Mouse Y", PadAxisUse::Look, -40.0f, {}},
+      {SDL_CONTROLLER_AXIS_TRIGGERRIGHT, "Fire1", PadAxisUse::Trigger, 1.0f, {}},
+      {SDL_CONTROLLER_AXIS_TRIGGERLEFT, "Aim", PadAxisUse::Trigger, 1.0f, "Fire2"},
+  };
+  return b;
+}
+
+}  // namespace engine

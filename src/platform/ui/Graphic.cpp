@@ -1,0 +1,9 @@
+#include "platform/ui/Graphic.h"
+
+namespace engine {
+
+void Graphic::reflect(TypeBuilder<Graphic>& t) {
+  t.field("color", &Graphic::color).field("raycastTarget", &Graphic::raycastTarget);
+}
+
+}  // namespace engine

@@ -1,0 +1,18 @@
+#include "platform/ui/Image.h"
+
+namespace engine {
+
+void Image::reflect(TypeBuilder<Image>& t) {
+  t.base<Graphic>()
+      .field("sprite", &Image::sprite)
+      .field("type", &Image::type)
+      .field("fillMethod", &Image::fillMethod)
+      .field("fillOrigin", &Image::fillOrigin)
+      .field("fillAmount", &Image::fillAmount)
+      .field("fillClockwise", &Image::fillClockwise)
+      .field("preserveAspect", &Image::preserveAspect);
+}
+
+GF_REGISTER_COMPONENT(Image, "Image");
+
+}  // namespace engine

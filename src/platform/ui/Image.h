@@ -1,0 +1,34 @@
+#pragma once
+#include <string>
+
+#include "platform/ui/Graphic.h"
+
+namespace engine {
+
+enum class ImageType { Simple, Filled };
+enum class FillMethod { Horizontal, Vertical, Radial360 };
+
+/// A tinted rectangle, a procedural shape or a picture. `sprite` is empty (plain), one of the
+/// built-in shapes "circle", "ring", "rounded", "arrow" (pointing up), "crosshair-line", or a
+/// picture path under the content folder. Filled images show `fillAmount` of themselves:
+/// horizontally from the left (fillOrigin 0) or right (1), vertically from the bottom (0) or
+/// top (1), or radially from the bottom (0), right (1), top (2) or left (3), clockwise unless
+/// told otherwise.
+class Image : public Graphic {
+ public:
+  std::string sprite;
+  ImageType type = ImageType::Simple;
+  FillMethod fillMethod = FillMethod::Horizontal;
+  int fillOrigin = 0;
+  float fillAmount = 1.0f;
+  bool fillClockwise = true;
+  bool preserveAspect = false;
+
+  static void reflect(TypeBuilder<Image>& t);
+};
+
+}  // namespace engine
+
+GF_ENUM_NAMES(engine::ImageType, {engine::ImageType::Simple, "Simple"}, {engine::ImageType::Filled, "Filled"});
+GF_ENUM_NAMES(engine::FillMethod, {engine::FillMethod::Horizontal, "Horizontal"},
+              {engine::FillMethod::Vertical, "Vertical"}, {engine::FillMethod::Radial360, "Radial360"});

@@ -1,0 +1,31 @@
+#include "platform/ui/TouchButton.h"
+
+#include "platform/core/Engine.h"
+#include "platform/input/InputModule.h"
+
+namespace engine {
+
+void TouchButton::reflect(TypeBuilder<TouchButton>& t) { t.field("button", &TouchButton::button); }
+
+GF_REGISTER_COMPONENT(TouchButton, "TouchButton");
+
+void TouchButton::awake() { source_ = gameObject()->world().engine().module<InputModule>().newTouchSource(); }
+
+void TouchButton::onDisable() {
+  // Hidden while pressed (a panel swap): the finger's release will never reach us.
+  if (fingers_.empty()) return;
+  fingers_.clear();
+  gameObject()->world().engine().module<InputModule>().setHeld(button, source_, false);
+}
+
+void TouchButton::onPointerDown(const PointerEvent& e) {
+  fingers_.insert(e.pointerId);
+  gameObject()->world().engine().module<InputModule>().setHeld(button, source_, true);
+}
+
+void TouchButton::onPointerUp(const PointerEvent& e) {
+  if (!fingers_.erase(e.pointerId) || !fingers_.empty()) return;
+  gameObject()->world().engine().module<InputModule>().setHeld(button, source_, false);
+}
+
+}  // namespace engine

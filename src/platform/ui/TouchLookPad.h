@@ -1,0 +1,30 @@
+#pragma once
+#include <optional>
+#include <string>
+
+#include "platform/core/Component.h"
+#include "platform/ui/PointerHandlers.h"
+
+namespace engine {
+
+/// A look area: a finger dragged over it moves the look axes by `sensitivity` axis units
+/// per canvas unit of movement, for the frame the movement happens in (like a mouse). One
+/// finger at a time.
+class TouchLookPad : public Component, public PointerDownHandler, public PointerUpHandler, public DragHandler {
+ public:
+  std::string xAxis = "Mouse X";
+  std::string yAxis = "Mouse Y";
+  float sensitivity = 0.1f;
+
+  static void reflect(TypeBuilder<TouchLookPad>& t);
+
+  void onDisable() override { finger_.reset(); }
+  void onPointerDown(const PointerEvent& event) override;
+  void onPointerUp(const PointerEvent& event) override;
+  void onDrag(const PointerEvent& event) override;
+
+ private:
+  std::optional<int> finger_;
+};
+
+}  // namespace engine

@@ -1,0 +1,264 @@
+#include "platform/ui/UiDrawer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "platform/core/Engine.h"
+#include "platform/render/DrawList2D.h"
+#include "platform/render/GlyphAtlas.h"
+#include "platform/render/RenderModule.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiModule.h"
+
+namespace engine {
+
+namespace {
+
+struct ScreenRect {
+  const RectPlacement& place;
+  const CanvasProjection& projection;
+  std::optional<Vec2> at(const Vec2& local) const { return projection.toScreen(place.toCanvasPoint(local)); }
+  Vec2 uv(const Vec2& local) const {
+    const Vec2 f = (local - place.min) / glm::max(place.size, Vec2(1e-6f));
+    return {f.x, 1.0f - f.y};
+  }
+};
+
+// Quad over the local box [lo, hi]; false when a corner cannot be placed.
+bool localQuad(DrawList2D& out, const ScreenRect& r, const Vec2& lo, const Vec2& hi, const glm::vec4& colour,
+               uint32_t texture) {
+  const Vec2 local[4] = {{lo.x, hi.y}, {hi.x, hi.y}, {hi.x, lo.y}, {lo.x, lo.y}};
+  glm::vec2 corners[4];
+  glm::vec2 uvs[4];
+  for (int i = 0; i < 4; ++i) {
+    const auto p = r.at(local[i]);
+    if (!p) return false;
+    corners[i] = *p;
+    uvs[i] = r.uv(local[i]);
+  }
+  out.quad(corners, uvs, colour, texture);
+  return true;
+}
+
+// Radial fill: a fan of triangles from the centre to the rect's edge, split at the corners so
+// that every piece has a straight outer edge.
+void radialFill(DrawList2D& out, const ScreenRect& r, float amount, int origin, bool clockwise,
+                const glm::vec4& colour, uint32_t texture) {
+  const Vec2 half = r.place.size * 0.5f;
+  const Vec2 centre = r.place.min + half;
+  if (half.x <= 0.0f || half.y <= 0.0f) return;
+  // Angles in degrees clockwise from up: 0 up, 90 right.
+  static constexpr float kOriginAngle[4] = {180.0f, 90.0f, 0.0f, 270.0f};
+  const float start = kOriginAngle[std::clamp(origin, 0, 3)];
+  const float dir = clockwise ? 1.0f : -1.0f;
+  const float sweep = std::clamp(amount, 0.0f, 1.0f) * 360.0f;
+  auto edgePoint = [&](float u) {
+    const float a = (start + dir * u) * math::kDeg2Rad;
+    const Vec2 d{std::sin(a), std::cos(a)};
+    const float tx = std::fabs(d.x) > 1e-6f ? half.x / std::fabs(d.x) : 1e30f;
+    const float ty = std::fabs(d.y) > 1e-6f ? half.y / std::fabs(d.y) : 1e30f;
+    return centre + d * std::min(tx, ty);
+  };
+  std::vector<float> breaks{0.0f, sweep};
+  const float cornerAngle = std::atan2(half.x, half.y) * math::kRad2Deg;
+  for (float c : {cornerAngle, 180.0f - cornerAngle, 180.0f + cornerAngle, 360.0f - cornerAngle}) {
+    const float u = math::wrapAngle360(dir * (c - start));
+    if (u > 0.0f && u < sweep) breaks.push_back(u);
+  }
+  std::sort(breaks.begin(), breaks.end());
+  const auto c = r.at(centre);
+  if (!c) return;
+  for (size_t i = 0; i + 1 < breaks.size(); ++i) {
+    if (breaks[i + 1] - breaks[i] <= 1e-4f) continue;
+    const Vec2 p0 = edgePoint(breaks[i]);
+    const Vec2 p1 = edgePoint(breaks[i + 1]);
+    const auto s0 = r.at(p0);
+    const auto s1 = r.at(p1);
+    if (!s0 || !s1) return;
+    const glm::vec2 corners[4] = {*c, *s0, *s1, *s1};
+    const glm::vec2 uvs[4] = {r.uv(centre), r.uv(p0), r.uv(p1), r.uv(p1)};
+    out.quad(corners, uvs, colour, texture);
+  }
+}
+
+TextAlign horizontalOf(TextAnchor a) {
+  switch (a) {
+    case TextAnchor::UpperLeft: case TextAnchor::MiddleLeft: case TextAnchor::LowerLeft: return TextAlign::Left;
+    case TextAnchor::UpperRight: case TextAnchor::MiddleRight: case TextAnchor::LowerRight: return TextAlign::Right;
+    default: return TextAlign::Centre;
+  }
+}
+
+// 0 top, 1 middle, 2 bottom.
+int verticalOf(TextAnchor a) { return static_cast<int>(a) / 3; }
+
+glm::vec4 withAlpha(const Color& c, float alpha) { return {c.r, c.g, c.b, c.a * alpha}; }
+
+float blockHeight(GlyphAtlas& atlas, std::string_view text, int px) {
+  const FontMetrics m = atlas.metrics(px);
+  const auto lines = static_cast<float>(std::count(text.begin(), text.end(), '\n'));
+  return lines * m.lineHeight + m.ascender + m.descender;
+}
+
+}  // namespace
+
+int UiDrawer::fitPixelSize(GlyphAtlas& atlas, std::string_view text, const Vec2& box, int minPx, int maxPx) {
+  minPx = std::max(1, minPx);
+  maxPx = std::max(minPx, maxPx);
+  auto fits = [&](int px) {
+    const Vec2 m = atlas.measure(text, px);
+    return m.x <= box.x + 0.5f && blockHeight(atlas, text, px) <= box.y + 0.5f;
+  };
+  if (!fits(minPx)) return minPx;
+  int lo = minPx, hi = maxPx;  // fits(lo) holds
+  while (lo < hi) {
+    const int mid = (lo + hi + 1) / 2;
+    if (fits(mid)) lo = mid;
+    else hi = mid - 1;
+  }
+  return lo;
+}
+
+Color UiDrawer::tintOf(const Graphic& g, const UiNode& node) const {
+  // A control tints the graphic it targets, usually its own or its parent's.
+  const GameObject* owners[2] = {node.object, node.object->transform()->parent()
+                                                  ? node.object->transform()->parent()->gameObject()
+                                                  : nullptr};
+  for (const GameObject* o : owners) {
+    if (!o) continue;
+    for (Selectable* s : o->getComponents<Selectable>()) {
+      if (s->enabled() && s->tintedGraphic() == &g) {
+        const Color t = s->stateTint();
+        return {g.color.r * t.r, g.color.g * t.g, g.color.b * t.b, g.color.a * t.a};
+      }
+    }
+  }
+  return g.color;
+}
+
+void UiDrawer::draw(DrawList2D& out, const std::vector<UiNode>& nodes, const Vec2& screen, const Camera* camera) {
+  std::optional<CanvasProjection> projection;
+  const Canvas* projected = nullptr;
+  for (const UiNode& node : nodes) {
+    if (node.canvas != projected) {
+      projection.emplace(*node.canvas, screen, camera);
+      projected = node.canvas;
+    }
+    for (const auto& c : node.object->components()) {
+      auto* g = dynamic_cast<const Graphic*>(c.get());
+      if (!g || !g->enabled()) continue;
+      const Color colour = tintOf(*g, node);
+      if (auto* image = dynamic_cast<const Image*>(g)) drawImage(out, *image, node, *projection, colour);
+      else if (auto* text = dynamic_cast<const Text*>(g)) drawText(out, *text, node, *projection, colour);
+    }
+  }
+}
+
+void UiDrawer::drawImage(DrawList2D& out, const Image& image, const UiNode& node, const CanvasProjection& projection,
+                         const Color& colour) {
+  const glm::vec4 c = withAlpha(colour, node.group.alpha);
+  if (c.a <= 0.0f) return;
+  RenderModule& render = engine_.module<RenderModule>();
+  const uint32_t texture = sprites_.texture(image.sprite, render.textures());
+  RectPlacement place = node.place;
+  if (image.preserveAspect && texture) {
+    const glm::ivec2 ts = render.textures().size(texture);
+    if (ts.x > 0 && ts.y > 0 && place.size.x > 0.0f && place.size.y > 0.0f) {
+      const float aspect = static_cast<float>(ts.x) / static_cast<float>(ts.y);
+      Vec2 fitted = place.size;
+      if (fitted.x / fitted.y > aspect) fitted.x = fitted.y * aspect;
+      else fitted.y = fitted.x / aspect;
+      place.min += (place.size - fitted) * 0.5f;
+      place.size = fitted;
+    }
+  }
+  const ScreenRect r{place, projection};
+  const Vec2 lo = place.min;
+  const Vec2 hi = place.min + place.size;
+  if (image.type == ImageType::Simple) {
+    localQuad(out, r, lo, hi, c, texture);
+    return;
+  }
+  const float f = std::clamp(image.fillAmount, 0.0f, 1.0f);
+  if (f <= 0.0f) return;
+  switch (image.fillMethod) {
+    case FillMethod::Horizontal:
+      if (image.fillOrigin == 1) localQuad(out, r, {hi.x - f * place.size.x, lo.y}, hi, c, texture);
+      else localQuad(out, r, lo, {lo.x + f * place.size.x, hi.y}, c, texture);
+      break;
+    case FillMethod::Vertical:
+      if (image.fillOrigin == 1) localQuad(out, r, {lo.x, hi.y - f * place.size.y}, hi, c, texture);
+      else localQuad(out, r, lo, {hi.x, lo.y + f * place.size.y}, c, texture);
+      break;
+    case FillMethod::Radial360: radialFill(out, r, f, image.fillOrigin, image.fillClockwise, c, texture); break;
+  }
+}
+
+void UiDrawer::drawText(DrawList2D& out, const Text& text, const UiNode& node, const CanvasProjection& projection,
+                        const Color& colour) {
+  if (text.text.empty()) return;
+  const glm::vec4 c = withAlpha(colour, node.group.alpha);
+  if (c.a <= 0.0f) return;
+  GlyphAtlas* atlas = engine_.module<RenderModule>().glyphAtlas();
+  if (!atlas) return;
+  // Text stays upright: it fills the screen bounds of its rect.
+  Vec2 lo(1e30f), hi(-1e30f);
+  for (const Vec2& corner : node.place.canvasCorners()) {
+    const auto p = projection.toScreen(corner);
+    if (!p) return;
+    lo = glm::min(lo, *p);
+    hi = glm::max(hi, *p);
+  }
+  const float rectScale = glm::length(glm::vec2(node.place.toCanvas[0]));
+  const float ppu = projection.pixelsPerUnit() * rectScale;
+  int px = std::max(1, static_cast<int>(std::lround(static_cast<float>(text.fontSize) * ppu)));
+  if (text.bestFit) {
+    const int minPx = std::max(1, static_cast<int>(std::lround(static_cast<float>(text.minSize) * ppu)));
+    const int maxPx = std::max(minPx, static_cast<int>(std::lround(static_cast<float>(text.maxSize) * ppu)));
+    px = fitPixelSize(*atlas, text.text, hi - lo, minPx, maxPx);
+  }
+  const FontMetrics m = atlas->metrics(px);
+  const float block = blockHeight(*atlas, text.text, px);
+  const TextAlign align = horizontalOf(text.alignment);
+  const float x = align == TextAlign::Left ? lo.x : align == TextAlign::Right ? hi.x : (lo.x + hi.x) * 0.5f;
+  const int v = verticalOf(text.alignment);
+  const float top = v == 0 ? lo.y : v == 1 ? (lo.y + hi.y - block) * 0.5f : hi.y - block;
+  const Vec2 baseline{x, top + m.ascender};
+  if (text.outline) {
+    const glm::vec4 oc = withAlpha(text.outlineColor, node.group.alpha);
+    const Vec2 d = glm::abs(text.outlineDistance) * ppu;
+    for (const Vec2 o : {Vec2(d.x, d.y), Vec2(-d.x, d.y), Vec2(d.x, -d.y), Vec2(-d.x, -d.y)})
+      out.text(*atlas, text.text, baseline + o, px, oc, align);
+  }
+  out.text(*atlas, text.text, baseline, px, c, align);
+}
+
+void UiDrawer::drawToasts(DrawList2D& out, const std::vector<ToastMessage>& toasts, const Vec2& screen, float now) {
+  if (toasts.empty()) return;
+  GlyphAtlas* atlas = engine_.module<RenderModule>().glyphAtlas();
+  if (!atlas) return;
+  RenderModule& render = engine_.module<RenderModule>();
+  const uint32_t panel = sprites_.texture("rounded", render.textures());
+  const float unit = screen.y / 720.0f;
+  const int px = std::max(8, static_cast<int>(std::lround(22.0f * unit)));
+  const float pad = 14.0f * unit;
+  float bottom = screen.y - 60.0f * unit;
+  for (auto it = toasts.rbegin(); it != toasts.rend(); ++it) {
+    const float left = it->shownAt + it->seconds - now;
+    const float alpha = std::clamp(left / 0.3f, 0.0f, 1.0f);
+    const Vec2 size = atlas->measure(it->text, px);
+    const float h = blockHeight(*atlas, it->text, px);
+    const Vec2 box{size.x + pad * 2.0f, h + pad * 2.0f};
+    const Vec2 topLeft{(screen.x - box.x) * 0.5f, bottom - box.y};
+    out.quad(topLeft, box, {0.1f, 0.1f, 0.1f, 0.8f * alpha}, panel);
+    out.text(*atlas, it->text, {screen.x * 0.5f, topLeft.y + pad + atlas->metrics(px).ascender}, px,
+             {1.0f, 1.0f, 1.0f, alpha}, TextAlign::Centre);
+    bottom = topLeft.y - 8.0f * unit;
+  }
+}
+
+}  // namespace engine

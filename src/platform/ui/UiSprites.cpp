@@ -1,0 +1,100 @@
+#include "platform/ui/UiSprites.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include <filesystem>
+
+#include "platform/core/Engine.h"
+#include "platform/render/TextureStore.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int kSize = 64;
+
+// Coverage in 0..1 at a point of the unit square (x right, y down), antialiased by the caller
+// through a signed distance in pixels.
+using Shape = std::function<float(float x, float y)>;
+
+float edge(float signedDistancePx) { return std::clamp(0.5f - signedDistancePx, 0.0f, 1.0f); }
+
+float roundedBox(float x, float y, float halfW, float halfH, float radius) {
+  const float qx = std::fabs(x) - halfW + radius;
+  const float qy = std::fabs(y) - halfH + radius;
+  const float outside = std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f));
+  return outside + std::min(std::max(qx, qy), 0.0f) - radius;
+}
+
+// Signed distances in pixels, negative inside.
+float circle(float px, float py) { return std::hypot(px, py) - (kSize * 0.5f - 1.0f); }
+float ring(float px, float py) { return std::fabs(std::hypot(px, py) - kSize * 0.4f) - kSize * 0.08f; }
+float rounded(float px, float py) { return roundedBox(px, py, kSize * 0.5f - 1.0f, kSize * 0.5f - 1.0f, kSize * 0.22f); }
+float line(float px, float py) { return roundedBox(px, py, kSize * 0.5f - 1.0f, kSize * 0.5f - 1.0f, 2.0f); }
+float arrow(float px, float py) {
+  // Head: a triangle on the upper half; shaft: a bar below it. y grows downwards.
+  const float h = kSize * 0.5f;
+  const float headBase = 0.0f;
+  float head = -1e9f;
+  {
+    const float top = -h + 1.0f;
+    const float t = (py - top) / (headBase - top);  // 0 at the tip, 1 at the base
+    const float halfWidth = std::clamp(t, 0.0f, 1.0f) * (h - 2.0f);
+    head = std::max({top - py, py - headBase, std::fabs(px) - halfWidth});
+  }
+  const float shaft = roundedBox(px, py - h * 0.5f, h * 0.3f, h * 0.5f - 1.0f, 1.0f);
+  return std::min(head, shaft);
+}
+
+TextureImage render(float (*sdf)(float, float)) {
+  TextureImage img;
+  img.width = img.height = kSize;
+  img.channels = 4;
+  img.pixels.resize(static_cast<size_t>(kSize) * kSize * 4);
+  for (int y = 0; y < kSize; ++y) {
+    for (int x = 0; x < kSize; ++x) {
+      const float px = x + 0.5f - kSize * 0.5f;
+      const float py = y + 0.5f - kSize * 0.5f;
+      uint8_t* p = &img.pixels[(static_cast<size_t>(y) * kSize + x) * 4];
+      p[0] = p[1] = p[2] = 255;
+      p[3] = static_cast<uint8_t>(std::lround(edge(sdf(px, py)) * 255.0f));
+    }
+  }
+  return img;
+}
+
+float (*builtIn(const std::string& name))(float, float) {
+  if (name == "circle") return circle;
+  if (name == "ring") return ring;
+  if (name == "rounded") return rounded;
+  if (name == "arrow") return arrow;
+  if (name == "crosshair-line") return line;
+  return nullptr;
+}
+
+}  // namespace
+
+bool UiSprites::isBuiltIn(const std::string& sprite) { return builtIn(sprite) != nullptr; }
+
+uint32_t UiSprites::texture(const std::string& sprite, TextureStore& store) {
+  if (sprite.empty() || sprite == "square") return 0;
+  auto it = ids_.find(sprite);
+  if (it != ids_.end()) return it->second;
+  uint32_t id = 0;
+  if (auto* sdf = builtIn(sprite)) {
+    id = store.add(render(sdf));
+  } else {
+    std::string error;
+    if (std::filesystem::path(sprite).is_absolute() || sprite.find("..") != std::string::npos)
+      error = "picture paths are relative to the content folder and may not leave it";
+    else
+      id = store.load(engine_.assets().resolve(sprite).string(), &error);
+    if (!id) engine_.log().write(LogLevel::Warning, "UI sprite '" + sprite + "': " + error);
+  }
+  ids_[sprite] = id;
+  return id;
+}
+
+}  // namespace engine
