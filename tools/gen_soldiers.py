@@ -1,0 +1,194 @@
+#!/usr/bin/env python3
+"""Writes the enemy soldier templates (campaign types A-D, sniper types A-B), their bullet,
+materials and the pickups a dying soldier leaves.
+
+    python3 tools/gen_soldiers.py        # rewrites content/templates/soldiers/*.json etc.
+
+A soldier is a rig of primitives with the names the game expects: the root carries health,
+targeting, the mind, the voice, the off-screen marker, the aim outline and a trigger for the
+player's touch; "mixamorig:Hips" holds the limbs side by side (each with a body, a collider on
+the "Ragdoll" layer and a hit box) joined to the spine for the ragdoll; the gun sits in the
+right hand's place and fires the bullet template."""
+import json
+import os
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
+
+MATERIALS = {
+    "soldier_body": {"shader": "lit", "color": "#8a4b32", "floats": {"_Glossiness": 0.15}},
+    "soldier_dark": {"shader": "lit", "color": "#4a2e22", "floats": {"_Glossiness": 0.1}},
+    "soldier_skin": {"shader": "lit", "color": "#c8946e", "floats": {"_Glossiness": 0.1}},
+    "soldier_helmet": {"shader": "lit", "color": "#5a3a2a", "floats": {"_Glossiness": 0.3}},
+    "soldier_stripe": {"shader": "unlit", "color": "#ffd21f"},
+    "soldier_heavy": {"shader": "lit", "color": "#6b3a2a", "floats": {"_Glossiness": 0.4}},
+    "health_back": {"shader": "unlit", "color": "#1a1a1a"},
+    "health_fill": {"shader": "unlit", "color": "#e8342a"},
+    "bullet_tracer": {"shader": "unlit", "color": "#ffe08a"},
+    "pickup_weapon": {"shader": "unlit", "color": "#7fd0ff"},
+    "pickup_health": {"shader": "unlit", "color": "#6dff7a"},
+    "pickup_grenade": {"shader": "unlit", "color": "#ffb347"},
+}
+
+# type: health, shields, blocking, walk, run, bursts, pause, dodge, range, drop flag, body material, scale
+TYPES = {
+    "A": dict(health=100, shields=25, block=False, walk=3.0, run=5.0, burst=(3, 4), pause=1.6, dodge=0.2,
+              range=14, drop="isWeapons", body="soldier_body", scale=1.0),
+    "B": dict(health=150, shields=25, block=False, walk=2.4, run=4.2, burst=(5, 8), pause=1.8, dodge=0.12,
+              range=18, drop="isGrenade", body="soldier_body", scale=1.05),
+    "C": dict(health=80, shields=0, block=False, walk=4.5, run=6.5, burst=(2, 3), pause=1.3, dodge=0.45,
+              range=11, drop="isHealth", body="soldier_dark", scale=0.95),
+    "D": dict(health=250, shields=50, block=True, walk=2.0, run=3.4, burst=(6, 10), pause=2.0, dodge=0.05,
+              range=20, drop="isWeapons", body="soldier_heavy", scale=1.15),
+}
+
+RAGDOLL = "Ragdoll"
+
+
+class Ids:
+    def __init__(self):
+        self.n = 0
+
+    def next(self):
+        self.n += 1
+        return self.n
+
+
+def mesh(kind, size, material):
+    return {"type": "MeshRenderer", "fields": {"mesh": kind, "size": size, "material": "materials/%s.json" % material}}
+
+
+def limb(ids, name, pos, collider, size_mesh, kind, material, mass, spine_id=None, extra_children=None):
+    node = {"id": ids.next(), "name": name, "layer": RAGDOLL, "position": pos,
+            "components": [mesh(kind, size_mesh, material),
+                           {"type": "Rigidbody", "fields": {"mass": mass, "isKinematic": True}},
+                           collider,
+                           {"type": "Skirmark.HitBox", "fields": {}}]}
+    if spine_id is not None:
+        node["components"].append({"type": "ConeTwistJoint", "fields": {"connectedBody": {"ref": spine_id},
+                                                                        "swing1": 40, "swing2": 40, "twist": 20}})
+    if extra_children:
+        node["children"] = extra_children
+    return node
+
+
+def soldier(name, t, sniper):
+    ids = Ids()
+    root_id = ids.next()
+    s = t["scale"]
+    body = t["body"]
+    hips_id = ids.next()
+    spine_id = ids.next()
+    spine = limb(ids, "mixamorig:Spine", [0, 0.3 * s, 0],
+                 {"type": "BoxCollider", "fields": {"size": [0.46 * s, 0.62 * s, 0.3 * s]}},
+                 [0.46 * s, 0.62 * s, 0.3 * s], "box", body, 20)
+    spine["id"] = spine_id
+    ids.n -= 1  # the limb took an id of its own; the spine keeps the reserved one
+    stripe = {"name": "HelmetStripe", "position": [0, 0.1, 0],
+              "components": [mesh("box", [0.3, 0.05, 0.3], "soldier_stripe")]}
+    helmet = {"name": "Helmet", "position": [0, 0.06, 0], "children": [stripe],
+              "components": [mesh("sphere", [0.32, 0.2, 0.32], "soldier_helmet")]}
+    limbs = [
+        spine,
+        limb(ids, "mixamorig:Head", [0, 0.78 * s, 0], {"type": "SphereCollider", "fields": {"radius": 0.14 * s}},
+             [0.28 * s, 0.28 * s, 0.28 * s], "sphere", "soldier_skin", 5, spine_id, [helmet]),
+        limb(ids, "mixamorig:LeftArm", [-0.32 * s, 0.32 * s, 0.05],
+             {"type": "CapsuleCollider", "fields": {"radius": 0.07 * s, "height": 0.62 * s}},
+             [0.14 * s, 0.62 * s, 0.14 * s], "capsule", body, 4, spine_id),
+        limb(ids, "mixamorig:RightArm", [0.32 * s, 0.32 * s, 0.05],
+             {"type": "CapsuleCollider", "fields": {"radius": 0.07 * s, "height": 0.62 * s}},
+             [0.14 * s, 0.62 * s, 0.14 * s], "capsule", body, 4, spine_id),
+        limb(ids, "mixamorig:LeftUpLeg", [-0.13 * s, -0.45 * s, 0],
+             {"type": "CapsuleCollider", "fields": {"radius": 0.09 * s, "height": 0.92 * s}},
+             [0.18 * s, 0.92 * s, 0.18 * s], "capsule", "soldier_dark", 8, spine_id),
+        limb(ids, "mixamorig:RightUpLeg", [0.13 * s, -0.45 * s, 0],
+             {"type": "CapsuleCollider", "fields": {"radius": 0.09 * s, "height": 0.92 * s}},
+             [0.18 * s, 0.92 * s, 0.18 * s], "capsule", "soldier_dark", 8, spine_id),
+    ]
+    hips = {"id": hips_id, "name": "mixamorig:Hips", "position": [0, 0.95 * s, 0], "children": limbs}
+
+    gun_id, muzzle_id = ids.next(), ids.next()
+    gun = {"id": gun_id, "name": "Gun", "position": [0.22 * s, 1.38 * s, 0.32],
+           "children": [{"id": muzzle_id, "name": "Muzzle", "position": [0, 0.02, 0.42]}],
+           "components": [mesh("box", [0.07, 0.12, 0.7], "soldier_dark"),
+                          {"type": "Skirmark.GunScript", "fields": {
+                              "bulletTemplate": "templates/soldiers/bullet.json", "muzzle": {"ref": muzzle_id},
+                              "friendlyTag": "HitBox", "fireRate": 7.0, "burstMin": t["burst"][0],
+                              "burstMax": t["burst"][1], "burstPause": t["pause"], "magazine": 24,
+                              "reloadTime": 2.2, "fireSound": "synth/rifle_shot", "audioSource": {"ref": root_id}}},
+                          {"type": "Skirmark.RotateToAimGunScript", "fields": {}}]}
+    bar_id, fill_id = ids.next(), ids.next()
+    bar = {"id": bar_id, "name": "HealthBar", "position": [0, 2.15 * s, 0],
+           "children": [{"id": fill_id, "name": "Fill", "position": [0, 0, -0.012],
+                         "components": [mesh("box", [0.6, 0.06, 0.02], "health_fill")]}],
+           "components": [mesh("box", [0.64, 0.09, 0.02], "health_back")]}
+
+    health = {"health": t["health"], "shields": t["shields"], "shieldsBlockDamage": t["block"],
+              "enemyGun": {"ref": gun_id}, "HealthObject": {"ref": bar_id}, "HealthUI": {"ref": fill_id},
+              "myTargetScript": {"ref": root_id}, "myAIBaseScript": {"ref": root_id},
+              "gunScript": {"ref": gun_id}, "rotateToAimGunScript": {"ref": gun_id},
+              "canStagger": True, "staggerThreshhold": 30, "staggerOdds": 0.35, "timeBetweenNextStaggers": 2.0,
+              t["drop"]: True}
+    mind = {"walkSpeed": t["walk"], "runSpeed": t["run"], "preferredRange": t["range"], "dodgeOdds": t["dodge"],
+            "engageRange": 150.0 if sniper else 30.0}
+    target = {"sightRange": 160.0 if sniper else 70.0, "viewAngle": 360.0 if sniper else 130.0}
+    root = {"id": root_id, "name": name, "active": False, "layer": "Enemy", "children": [hips, gun, bar],
+            "components": [
+                {"type": "NavMeshAgent", "fields": {"speed": t["walk"], "radius": 0.4, "height": 1.8,
+                                                    "angularSpeed": 360, "acceleration": 12}},
+                {"type": "Rigidbody", "fields": {"isKinematic": True, "useGravity": False}},
+                {"type": "CapsuleCollider", "fields": {"isTrigger": True, "center": [0, 0.9 * s, 0],
+                                                       "radius": 0.55, "height": 1.9 * s}},
+                {"type": "AudioSource", "fields": {"playOnAwake": False, "spatialBlend": 1.0, "minDistance": 3.0,
+                                                   "maxDistance": 120.0}},
+                {"type": "Skirmark.HealthScript", "fields": health},
+                {"type": "Skirmark.TargetScript", "fields": target},
+                {"type": "Skirmark.BaseScript", "fields": mind},
+                {"type": "Skirmark.SoundScript", "fields": {
+                    "damagedAudio": ["synth/land"], "suppressedAudio": ["synth/reload_short"],
+                    "audioSource": {"ref": root_id}}},
+                {"type": "Skirmark.OffScreenIndicator", "fields": {}},
+                {"type": "Outline", "enabled": False, "fields": {}},
+            ]}
+    return {"objects": [root]}
+
+
+def bullet():
+    return {"objects": [{"id": 1, "name": "SoldierBullet", "active": False, "components": [
+        mesh("box", [0.03, 0.03, 1.2], "bullet_tracer"),
+        {"type": "Skirmark.BulletScript", "fields": {
+            "speed": 260.0, "damage": 10.0, "bulletForce": 40.0,
+            # Default, Player, Ground and the soldiers' limbs.
+            "layerMask": (1 << 0) | (1 << 8) | (1 << 10) | (1 << 14),
+            "hitEffect": "templates/impacts/blood.json", "missEffect": "templates/impacts/dirt.json",
+            "hitEffectTag": "HitBox", "friendlyTag": "HitBox"}}]}]}
+
+
+def pickup(name, tag, material):
+    return {"objects": [{"id": 1, "name": name, "tag": tag, "layer": "Pickup", "components": [
+        mesh("box", [0.5, 0.3, 0.5], material),
+        {"type": "BoxCollider", "fields": {"isTrigger": True, "size": [1.2, 1.2, 1.2], "center": [0, 0.4, 0]}}]}]}
+
+
+def write(path, doc):
+    full = os.path.join(ROOT, path)
+    os.makedirs(os.path.dirname(full), exist_ok=True)
+    with open(full, "w") as f:
+        json.dump(doc, f, indent=1)
+        f.write("\n")
+
+
+def main():
+    for name, m in MATERIALS.items():
+        write("materials/%s.json" % name, m)
+    for kind, t in TYPES.items():
+        write("templates/soldiers/soldier_%s.json" % kind, soldier("Soldier_" + kind, t, sniper=False))
+    for kind in ("A", "B"):
+        write("templates/soldiers/sniper_%s.json" % kind, soldier("SniperTarget_" + kind, TYPES[kind], sniper=True))
+    write("templates/soldiers/bullet.json", bullet())
+    write("templates/pickups/weapon.json", pickup("WeaponPickup", "PickUpWeapon", "pickup_weapon"))
+    write("templates/pickups/health.json", pickup("HealthPickup", "Health", "pickup_health"))
+    write("templates/pickups/grenades.json", pickup("GrenadePickup", "Gernade", "pickup_grenade"))
+
+
+if __name__ == "__main__":
+    main()
