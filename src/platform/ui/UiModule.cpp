@@ -171,13 +171,15 @@ void UiModule::pointerDown(int id, const Vec2& position) {
   s.pressed.reset(down ? down : click);
   s.clickable.reset(click);
   s.dragged.reset(handlerObject<DragHandler>(hit));
-  if (GameObject* sel = handlerObject<Selectable>(hit)) {
-    const Selectable* selectable = sel->getComponent<Selectable>();
-    if (selectable && selectable->isInteractable()) selected_.reset(sel);
-  }
+  selectIfInteractable(handlerObject<Selectable>(hit));
   const PointerEvent e = eventFor(id, s, Vec2(0.0f));
   pointers_[id] = s;
   send<PointerDownHandler>(down, [&](PointerDownHandler& h) { h.onPointerDown(e); });
+}
+
+void UiModule::selectIfInteractable(GameObject* object) {
+  const Selectable* selectable = object ? object->getComponent<Selectable>() : nullptr;
+  if (selectable && selectable->isInteractable()) selected_.reset(object);
 }
 
 void UiModule::pointerMove(int id, const Vec2& position) {
@@ -199,8 +201,11 @@ void UiModule::pointerUp(int id, const Vec2& position) {
   const PointerEvent e = eventFor(id, s, delta);
   send<PointerUpHandler>(s.pressed.get(), [&](PointerUpHandler& h) { h.onPointerUp(e); });
   GameObject* click = s.clickable.get();
-  if (click && handlerObject<PointerClickHandler>(raycast(position)) == click)
+  if (click && handlerObject<PointerClickHandler>(raycast(position)) == click) {
+    // Another finger may have pressed something meanwhile: the clicked object is the selection.
+    selectIfInteractable(click);
     send<PointerClickHandler>(click, [&](PointerClickHandler& h) { h.onPointerClick(e); });
+  }
 }
 
 // ---- toasts and drawing ----------------------------------------------------------------

@@ -93,6 +93,7 @@ class UiModule : public EngineModule {
   };
   PointerEvent eventFor(int id, const PointerState& s, const Vec2& delta) const;
   void deliver(const PointerInput& pointer);
+  void selectIfInteractable(GameObject* object);
   const Camera* camera() const;
 
   Engine& engine_;
