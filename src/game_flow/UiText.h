@@ -1,17 +1,17 @@
 #pragma once
-// Writing to the HUD's texts and images; a missing optional one is skipped.
+// Writing to the HUD's texts and images. Fields name the object that carries the Text or Image,
+// so the same field can also show or hide it; a missing optional one is skipped.
 #include <string>
 
 #include "platform/core/Color.h"
 #include "platform/core/GameObject.h"
 
-// Until the interface toolkit's text and image components exist, fields name their objects.
 using UiTextRef = engine::Ref<engine::GameObject>;
 using UiImageRef = engine::Ref<engine::GameObject>;
 
 namespace UiText {
-/// Shows `text` on a text field.
+/// Shows `text` on the object's Text.
 void show(const UiTextRef& field, const std::string& text);
-/// Colours an image.
+/// Colours the object's Image (or any graphic it carries).
 void tint(const UiImageRef& image, const engine::Color& color);
 }  // namespace UiText

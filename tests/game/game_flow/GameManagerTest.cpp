@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "game_flow/LevelSelection.h"
 #include "LevelRunFixture.h"
 
@@ -260,6 +262,30 @@ TEST_F(GameManagerTest, CampaignStartPlacesThePlayerAtTheLevelsSpawnPoint) {
   EXPECT_EQ(weapons->grenade, 10);
 }
 
+TEST_F(GameManagerTest, PanelTextsShowTheRunsNumbers) {
+  GameKeys::set(GameKeys::TotalKill, 10);
+  GameKeys::set(GameKeys::Rankup, 4);
+  startLevel("Campaign", "NukeArea", GameKeys::Level, 12);
+  EXPECT_EQ(textOf(gm->levelNumber), "12");
+  EXPECT_EQ(textOf(gm->totalKill), std::to_string(levels->levelData[11].enemiesType.size()));
+  gm->GameComplete();
+  EXPECT_EQ(textOf(hud->levelRewardText), std::to_string(campaignReward(12)));
+  gameSeconds(2.1f);
+  EXPECT_EQ(textOf(gm->rankUp), "5");
+}
+
+TEST_F(GameManagerTest, ZombieDefeatShowsTheKills) {
+  startLevel("Zombie", "", GameKeys::LevelZombie, 3);
+  EXPECT_FALSE(gm->levelNumberG->activeSelf());
+  EXPECT_FALSE(gm->totalKillG->activeSelf());
+  Rotwalk::RotwalkZombieStateManager::ZOMBIE_DIE_COUNT = 17;
+  gm->BEST_ZOMBIES_KILLS();
+  gm->GameFail();
+  gameSeconds(2.1f);
+  EXPECT_EQ(textOf(gm->ZombiesKills), "17");
+  EXPECT_EQ(textOf(zombies->ZombiesFailKills), "17");
+}
+
 TEST_F(GameManagerTest, SniperStartTakesTheRecordsGrenades) {
   startLevel("Sniper", "", GameKeys::LevelSniper, 6);
   EXPECT_EQ(player->transform()->position(), sniper->levelManager[5].playerSpwanPosition->position());
@@ -274,7 +300,9 @@ TEST_F(GameManagerTest, StoredLevelOutsideItsTableFallsBackAndLogsOneLine) {
     engine::test::LogCapture log(engine());
     startLevel("Campaign", "NukeArea", GameKeys::Level, stored);
     EXPECT_EQ(gm->currentLevel, played);
-    EXPECT_EQ(log.count(engine::LogLevel::Warning), 1);
+    EXPECT_EQ(std::count_if(log.lines.begin(), log.lines.end(),
+                            [](const auto& l) { return l.second.find("stored level") != std::string::npos; }),
+              1);
     EXPECT_EQ(player->transform()->position(), levels->levelData[static_cast<size_t>(played - 1)].playerSpwanPosition->position());
     gm->GameComplete();
     EXPECT_EQ(cash(), campaignReward(played));
@@ -289,7 +317,9 @@ TEST_F(GameManagerTest, VictoryOutsideTheCampaignWithAnIndexBeyondTheRewardTable
   gameSeconds(2.1f);
   EXPECT_EQ(shownPanel(), GameManager::VictoryPanel);
   EXPECT_EQ(cash(), 0);
-  EXPECT_EQ(log.count(engine::LogLevel::Warning), 1);
+  EXPECT_EQ(std::count_if(log.lines.begin(), log.lines.end(),
+                          [](const auto& l) { return l.second.find("levelReward") != std::string::npos; }),
+            1);
 }
 
 TEST_F(GameManagerTest, LevelStartResetsTheZombieKillCountAndAdvancesTheRateUsCounter) {

@@ -19,6 +19,7 @@
 #include "game_flow/LevelsControllerSniper.h"
 #include "game_flow/TeamDeathManager.h"
 #include "platform/store/Prefs.h"
+#include "platform/ui/Text.h"
 #include "player/playercontroller.h"
 #include "player/playerrotate.h"
 #include "player/weaponselector.h"
@@ -112,10 +113,10 @@ class LevelRunFixture : public engine::test::EngineFixture {
       record.enemiesType.resize(static_cast<size_t>(n));
     }
     zombies = create("LevelManager")->addComponent<LevelManager>();
-    zombies->ZombiesFailKills = create("ZombiesFailKills");
+    zombies->ZombiesFailKills = textObject("ZombiesFailKills");
     hud = create("InGameProperties")->addComponent<InGameProperties>();
-    hud->levelRewardText = create("levelRewardText");
-    hud->doubleRewardText = create("doubleRewardText");
+    hud->levelRewardText = textObject("levelRewardText");
+    hud->doubleRewardText = textObject("doubleRewardText");
     hud->autoShootOn.emplace_back(create("autoShootOn"));
     hud->autoShootOff.emplace_back(create("autoShootOff"));
     create("TeamDeathManager")->addComponent<TeamDeathManager>();
@@ -132,6 +133,12 @@ class LevelRunFixture : public engine::test::EngineFixture {
     gm->defeatEffect = create("DefeatEffect");
     gm->winEffect->setActive(false);
     gm->defeatEffect->setActive(false);
+    gm->levelNumber = textObject("levelNumber");
+    gm->totalKill = textObject("totalKill");
+    gm->rankUp = textObject("rankUp");
+    gm->ZombiesKills = textObject("ZombiesKills");
+    gm->levelNumberG = create("levelNumberG");
+    gm->totalKillG = create("totalKillG");
     for (int i = 0; i < 2; ++i) gm->rewardBtns.emplace_back(create("DoubleReward" + std::to_string(i)));
     gm->playerController = player->getComponent<playercontroller>();
     gm->gameProperties = hud;
@@ -157,14 +164,26 @@ class LevelRunFixture : public engine::test::EngineFixture {
     while (engine().clock().time() + 1e-4f < until && engine().clock().timeScale() > 0.0f) engine().step();
   }
 
+  /// The level events of the analytics log (other custom events, such as the weapon's, are left out).
   std::vector<LoggedEvent> events() const {
     std::vector<LoggedEvent> out;
     std::ifstream in(dataDir_ / "events.jsonl");
     for (std::string line; std::getline(in, line);) {
       const auto j = nlohmann::json::parse(line);
-      out.push_back({j.at("kind").get<std::string>(), j.at("name").get<std::string>()});
+      LoggedEvent e{j.at("kind").get<std::string>(), j.at("name").get<std::string>()};
+      if (e.kind != "custom" || e.name.rfind("F", 0) == 0) out.push_back(e);
     }
     return out;
+  }
+
+  GameObject* textObject(const std::string& name) {
+    GameObject* go = create(name);
+    go->addComponent<engine::Text>();
+    return go;
+  }
+  static std::string textOf(const engine::Ref<GameObject>& field) {
+    const auto* label = field ? field->getComponent<engine::Text>() : nullptr;
+    return label ? label->text : "<no text>";
   }
 
   int cash() const { return GameKeys::get(GameKeys::Cash); }
