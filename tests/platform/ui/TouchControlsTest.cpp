@@ -1,0 +1,89 @@
+#include <cmath>
+
+#include "platform/input/Input.h"
+#include "platform/input/InputScript.h"
+#include "platform/ui/TouchButton.h"
+#include "platform/ui/TouchJoystick.h"
+#include "platform/ui/TouchLookPad.h"
+#include "UiFixture.h"
+
+namespace engine::test {
+namespace {
+
+class TouchControlsTest : public UiFixture {
+ protected:
+  // The usual phone layout: move stick bottom-left, fire button bottom-right, look pad over
+  // the right half behind the button.
+  void build() {
+    GameObject* root = canvas("Controls");
+    GameObject* pad = rect(root, "LookPad", {0.5f, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    pad->getComponent<Image>()->color = Color::clear();
+    pad->addComponent<TouchLookPad>();
+    GameObject* stick = rect(root, "Stick", {0, 0}, {0, 0}, {0.5f, 0.5f}, {150, 150}, {200, 200});
+    joystick = stick->addComponent<TouchJoystick>();
+    joystick->radius = 60;
+    fire = rect(root, "Fire", {1, 0}, {1, 0}, {0.5f, 0.5f}, {-120, 120}, {100, 100});
+    fire->addComponent<TouchButton>()->button = "Fire1";
+  }
+  Vec2 canvasToScreen(Vec2 p) {
+    const Vec2 s = ui().screenSize();
+    const float k = std::exp2(0.5f * (std::log2(s.x / 1280.0f) + std::log2(s.y / 720.0f)));
+    return {p.x * k, s.y - p.y * k};
+  }
+  TouchJoystick* joystick = nullptr;
+  GameObject* fire = nullptr;
+};
+
+TEST_F(TouchControlsTest, ThreeFingersMoveLookAndFireTogetherAtBothScreenSizes) {
+  for (const glm::ivec2 size : {glm::ivec2(1280, 720), glm::ivec2(2400, 1080)}) {
+    SCOPED_TRACE(std::to_string(size.x));
+    world().clearScene();
+    setScreen(size.x, size.y);
+    build();
+    const Vec2 w = Vec2(ui().screenSize());
+    const float k = canvasToScreen({1, 0}).x;  // pixels per canvas unit
+    const Vec2 fireAt = canvasToScreen({w.x / k - 120, 120});
+
+    InputScript::touchDown(1, canvasToScreen({150 + 30, 150}));  // half way to the right
+    InputScript::touchDown(2, canvasToScreen({w.x / k * 0.75f, 400}));
+    InputScript::touchDown(3, fireAt);
+    frames(1);
+    EXPECT_NEAR(Input::getAxisRaw("Horizontal"), 0.5f, 1e-4);
+    EXPECT_NEAR(Input::getAxisRaw("Vertical"), 0.0f, 1e-4);
+    EXPECT_TRUE(Input::getButtonDown("Fire1"));
+
+    InputScript::touchMove(1, canvasToScreen({150, 150 + 200}));  // far up: clamped to 1
+    InputScript::touchMove(2, canvasToScreen({w.x / k * 0.75f + 50, 420}));
+    frames(1);
+    EXPECT_NEAR(Input::getAxisRaw("Horizontal"), 0.0f, 1e-4);
+    EXPECT_NEAR(Input::getAxisRaw("Vertical"), 1.0f, 1e-4);
+    EXPECT_NEAR(Input::getAxisRaw("Mouse X"), 5.0f, 1e-3) << "50 canvas units at 0.1";
+    EXPECT_NEAR(Input::getAxisRaw("Mouse Y"), 2.0f, 1e-3);
+    EXPECT_TRUE(Input::getButton("Fire1"));
+    EXPECT_FALSE(Input::getButtonDown("Fire1"));
+    frames(1);
+    EXPECT_FLOAT_EQ(Input::getAxisRaw("Mouse X"), 0.0f) << "a still finger does not look";
+
+    InputScript::touchUp(1, canvasToScreen({150, 350}));
+    InputScript::touchUp(3, fireAt);
+    frames(1);
+    EXPECT_FLOAT_EQ(Input::getAxisRaw("Vertical"), 0.0f);
+    EXPECT_TRUE(Input::getButtonUp("Fire1"));
+    EXPECT_EQ(joystick->handle.get(), nullptr);
+    InputScript::touchUp(2, canvasToScreen({0, 0}));
+    frames(1);
+  }
+}
+
+TEST_F(TouchControlsTest, HidingAPressedButtonLetsGo) {
+  build();
+  InputScript::touchDown(1, canvasToScreen({1280 - 120, 120}));
+  frames(1);
+  ASSERT_TRUE(Input::getButton("Fire1"));
+  fire->setActive(false);
+  frames(1);
+  EXPECT_FALSE(Input::getButton("Fire1"));
+}
+
+}  // namespace
+}  // namespace engine::test
