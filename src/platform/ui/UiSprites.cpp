@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
-
 #include <filesystem>
 
 #include "platform/core/Engine.h"
@@ -15,10 +13,7 @@ namespace {
 
 constexpr int kSize = 64;
 
-// Coverage in 0..1 at a point of the unit square (x right, y down), antialiased by the caller
-// through a signed distance in pixels.
-using Shape = std::function<float(float x, float y)>;
-
+// Coverage from a signed distance in pixels (negative inside), one pixel of antialiasing.
 float edge(float signedDistancePx) { return std::clamp(0.5f - signedDistancePx, 0.0f, 1.0f); }
 
 float roundedBox(float x, float y, float halfW, float halfH, float radius) {
