@@ -6,6 +6,7 @@
 
 #include <SDL2/SDL.h>
 
+#include "autoplay/Autoplay.h"
 #include "platform/core/Engine.h"
 #include "platform/render/RenderModule.h"
 #include "platform/render/Window.h"
@@ -76,6 +77,10 @@ bool GameApp::setUp() {
     e.module<engine::RenderModule>().attachWindow(window_.get());
   }
 
+  if (options_.autoplay) autoplay::installAutoplay(e);
+  if (options_.exitOnResult || options_.maxSeconds)
+    autoplay::installResultWatcher(e, options_.exitOnResult, options_.maxSeconds);
+
   try {
     applyLevelSelection();
   } catch (const engine::ContentError& err) {
@@ -134,7 +139,7 @@ int GameApp::run() {
   }
   engine_->shutdown();
   if (window_) engine_->module<engine::RenderModule>().attachWindow(nullptr);
-  int code = 0;
+  int code = autoplay::runExitCode(*engine_);
   if (!options_.screenshot.empty() && !screenshotWritten_) {
     fail("no screenshot was written to " + options_.screenshot + " (it needs a window and --frames)");
     code = 1;

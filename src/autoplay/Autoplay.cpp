@@ -1,0 +1,32 @@
+#include "autoplay/Autoplay.h"
+
+#include "autoplay/AutoplayPlayer.h"
+#include "autoplay/ResultWatcher.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+
+namespace autoplay {
+
+namespace {
+engine::GameObject* persistentObject(engine::Engine& engine, const char* name) {
+  engine::GameObject* go = engine.world().create(name);
+  engine.world().dontDestroyOnLoad(go);
+  return go;
+}
+}  // namespace
+
+void installAutoplay(engine::Engine& engine) { persistentObject(engine, "Autoplay")->addComponent<AutoplayPlayer>(); }
+
+void installResultWatcher(engine::Engine& engine, bool exitOnResult, std::optional<float> maxSeconds) {
+  auto* watcher = persistentObject(engine, "ResultWatcher")->addComponent<ResultWatcher>();
+  watcher->exitOnResult = exitOnResult;
+  watcher->maxSeconds = maxSeconds;
+  engine.module<RunOutcome>();
+}
+
+int runExitCode(engine::Engine& engine) {
+  const RunOutcome* outcome = engine.findModule<RunOutcome>();
+  return outcome ? outcome->exitCode : 0;
+}
+
+}  // namespace autoplay

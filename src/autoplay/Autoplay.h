@@ -1,0 +1,19 @@
+#pragma once
+// What the app switches on with --autoplay, --exit-on-result and --max-seconds.
+#include <optional>
+
+namespace engine {
+class Engine;
+}
+
+namespace autoplay {
+
+/// Adds the built-in player to `engine`; it lives across scene loads.
+void installAutoplay(engine::Engine& engine);
+/// Adds the result watcher: with `exitOnResult` it prints the level result and quits when an
+/// end panel shows; with `maxSeconds` a run without a result ends after that much game time.
+void installResultWatcher(engine::Engine& engine, bool exitOnResult, std::optional<float> maxSeconds);
+/// The exit code the watched run asks for (0, or 3 when it ran out of time without a result).
+int runExitCode(engine::Engine& engine);
+
+}  // namespace autoplay

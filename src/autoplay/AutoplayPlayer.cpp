@@ -1,0 +1,303 @@
+#include "autoplay/AutoplayPlayer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Skirmark/HealthScript.h"
+#include "Skirmark/HitBox.h"
+#include "autoplay/SteeringMath.h"
+#include "game_flow/GameKeys.h"
+#include "platform/core/Clock.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Objects.h"
+#include "platform/core/Transform.h"
+#include "platform/input/InputScript.h"
+#include "platform/nav/NavigationModule.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
+#include "player/LookControl.h"
+#include "player/camerarotate.h"
+#include "player/playercontroller.h"
+#include "player/playerrotate.h"
+#include "player/weaponselector.h"
+
+namespace autoplay {
+
+using engine::Vec2;
+using engine::Vec3;
+namespace InputScript = engine::InputScript;
+namespace Steer = SteeringMath;
+
+namespace {
+// What a shot or a look passes through: the player's own body, triggers, pickups, bullets.
+constexpr int kLayerIgnoreRaycast = 2, kLayerPlayer = 8, kLayerWeapon = 11, kLayerPickup = 12, kLayerTrigger = 13,
+              kLayerBullet = 16;
+constexpr int kSightMask = ~((1 << kLayerIgnoreRaycast) | (1 << kLayerPlayer) | (1 << kLayerWeapon) |
+                             (1 << kLayerPickup) | (1 << kLayerTrigger) | (1 << kLayerBullet));
+constexpr float kCornerReach = 0.6f;
+constexpr float kTorsoRadius = 0.22f;
+constexpr float kLookAtTargetWithin = 20.0f;
+constexpr float kAimBeyond = 12.0f;
+constexpr float kStrafeWithin = 25.0f;
+constexpr size_t kSightChecks = 6;
+// How fast the yaw and pitch looks ease towards their input (rate per second, smoothing).
+constexpr float kYawEase = 30.0f, kPitchEase = 25.0f, kEaseSmoothing = 2.0f;
+
+bool living(const Skirmark::HealthScript* s) {
+  return s && s->alive() && s->gameObject()->activeInHierarchy() && !s->FriendlyTeam;
+}
+
+std::vector<Skirmark::HealthScript*> livingSoldiers() {
+  std::vector<Skirmark::HealthScript*> out;
+  for (Skirmark::HealthScript* s : engine::findObjectsOfType<Skirmark::HealthScript>())
+    if (living(s)) out.push_back(s);
+  return out;
+}
+
+/// The soldier a hit landed on, if it landed on one.
+Skirmark::HealthScript* soldierHit(const engine::RaycastHit& hit) {
+  if (!hit.gameObject) return nullptr;
+  if (auto* box = hit.gameObject->getComponent<Skirmark::HitBox>(); box && box->myScript) return box->myScript.get();
+  return hit.gameObject->getComponentInParent<Skirmark::HealthScript>();
+}
+
+Vec3 centreOf(const engine::GameObject* go) {
+  if (auto* c = go->getComponent<engine::Collider>()) {
+    Vec3 lo, hi;
+    c->bounds(lo, hi);
+    if (glm::length(hi - lo) > 1e-4f) return (lo + hi) * 0.5f;
+  }
+  return go->transform()->position();
+}
+
+/// Points worth aiming at on a soldier, the middle of the body first, then its limbs.
+std::vector<Vec3> aimPoints(Skirmark::HealthScript* soldier) {
+  std::vector<Vec3> limbs;
+  for (Skirmark::HitBox* box : soldier->gameObject()->getComponentsInChildren<Skirmark::HitBox>())
+    if (!box->HeadHitBox) limbs.push_back(centreOf(box->gameObject()));
+  const Vec3 feet = soldier->transform()->position();
+  if (limbs.empty()) return {feet + Vec3(0, 1.2f, 0), feet + Vec3(0, 0.9f, 0), feet + Vec3(0, 1.5f, 0)};
+  Vec3 middle(0.0f);
+  for (const Vec3& p : limbs) middle += p;
+  middle /= static_cast<float>(limbs.size());
+  std::sort(limbs.begin(), limbs.end(),
+            [&](const Vec3& a, const Vec3& b) { return glm::distance(a, middle) < glm::distance(b, middle); });
+  limbs.insert(limbs.begin(), middle);
+  return limbs;
+}
+
+float flatDistance(const Vec3& a, const Vec3& b) { return glm::length(Vec2(a.x - b.x, a.z - b.z)); }
+}  // namespace
+
+bool AutoplayPlayer::playing(playercontroller*& body) const {
+  body = engine::findObjectOfType<playercontroller>();
+  return body && body->hitpoints > 0.0f && engine::Time::timeScale() > 0.0f;
+}
+
+void AutoplayPlayer::update() {
+  playercontroller* body = nullptr;
+  if (!playing(body)) {
+    letGo();
+    return;
+  }
+  holding_ = true;
+  engine::Transform* view = body->mycamera ? body->mycamera.get() : body->transform();
+  const Vec3 eye = view->position();
+  const Vec3 forward = view->forward();
+  const Vec3 feet = body->transform()->position();
+  const bool sniper = GameKeys::get(GameKeys::Mode) == "Sniper";
+
+  chooseTarget(eye);
+  Intent intent;
+  if (target_) {
+    const Sight sight = sightOf(target_.get(), eye);
+    if (sight.visible) lastSeen_ = engine::Time::time();
+    if (sight.visible && (sniper || glm::distance(sight.point, eye) <= engageRange))
+      engage(intent, eye, forward, sight, sniper);
+    else
+      approach(intent, feet, eye, sniper);
+    reloadWhenDry(intent, sight.visible);
+  }
+  if (!sniper) unstick(intent, feet, glm::length(intent.move) > 0.1f);
+  apply(intent, forward);
+}
+
+void AutoplayPlayer::chooseTarget(const Vec3& eye) {
+  std::vector<Skirmark::HealthScript*> soldiers = livingSoldiers();
+  if (soldiers.empty()) {
+    target_.reset();
+    return;
+  }
+  auto distance = [&](Skirmark::HealthScript* s) { return glm::distance(s->transform()->position(), eye); };
+  std::sort(soldiers.begin(), soldiers.end(), [&](auto* a, auto* b) { return distance(a) < distance(b); });
+  Skirmark::HealthScript* current = living(target_.get()) ? target_.get() : nullptr;
+  const bool sniper = GameKeys::get(GameKeys::Mode) == "Sniper";
+  // The nearest soldier in sight and in reach is the one to shoot; a target already under fire
+  // keeps the view unless a much closer one shows up.
+  for (size_t i = 0; i < soldiers.size() && i < kSightChecks; ++i) {
+    Skirmark::HealthScript* s = soldiers[i];
+    if (!sniper && distance(s) > engageRange) break;
+    if (!sightOf(s, eye).visible) continue;
+    if (current && current != s && sightOf(current, eye).visible && distance(s) > 0.6f * distance(current)) return;
+    target_.reset(s);
+    return;
+  }
+  target_.reset(current ? current : soldiers.front());
+}
+
+AutoplayPlayer::Sight AutoplayPlayer::sightOf(Skirmark::HealthScript* soldier, const Vec3& eye) const {
+  for (const Vec3& p : aimPoints(soldier)) {
+    engine::RaycastHit hit;
+    if (!engine::Physics::linecast(eye, p, hit, kSightMask, false) || soldierHit(hit) == soldier) return {true, p};
+  }
+  return {false, aimPoints(soldier).front()};
+}
+
+bool AutoplayPlayer::aimRayOn(Skirmark::HealthScript* soldier, const Vec3& eye, const Vec3& forward) const {
+  engine::RaycastHit hit;
+  if (!engine::Physics::raycast(eye, forward, hit, 1000.0f, kSightMask, false)) return false;
+  Skirmark::HealthScript* s = soldierHit(hit);
+  return s == soldier || living(s);
+}
+
+void AutoplayPlayer::engage(Intent& intent, const Vec3& eye, const Vec3& forward, const Sight& sight, bool sniper) {
+  const Vec3 toTarget = sight.point - eye;
+  const float distance = glm::length(toTarget);
+  intent.look = true;
+  intent.yaw = Steer::yawOf(toTarget);
+  intent.pitch = Steer::pitchOf(toTarget);
+  const float off = glm::degrees(std::acos(std::clamp(glm::dot(glm::normalize(toTarget), forward), -1.0f, 1.0f)));
+  intent.fire = aimRayOn(target_.get(), eye, forward) || off < Steer::onTargetCone(kTorsoRadius, distance, 0.4f);
+  intent.aim = !sniper && distance > kAimBeyond;
+  // A little sidestep while the rifle cannot shoot anyway makes the player harder to hit.
+  const weaponselector* inventory = weaponselector::Instance();
+  const bool dry = inventory && inventory->currentammo <= 0;
+  if (sniper || distance > kStrafeWithin || !dry) return;
+  const float now = engine::Time::time();
+  if (now >= nextStrafeFlip_) {
+    strafeSign_ = -strafeSign_;
+    nextStrafeFlip_ = now + 1.5f;
+  }
+  intent.move = Vec2(0.4f * strafeSign_, 0.0f);
+}
+
+void AutoplayPlayer::approach(Intent& intent, const Vec3& feet, const Vec3& eye, bool sniper) {
+  const Vec3 goal = target_->transform()->position();
+  const Vec3 aimAt = aimPoints(target_.get()).front();
+  const bool near = glm::distance(aimAt, eye) < kLookAtTargetWithin || engine::Time::time() - lastSeen_ < 2.0f;
+  intent.look = true;
+  if (sniper || near) {
+    intent.yaw = Steer::yawOf(aimAt - eye);
+    intent.pitch = Steer::pitchOf(aimAt - eye);
+  }
+  if (sniper) return;
+  const Vec3 corner = walkTowards(feet, goal);
+  const Vec3 heading = corner - feet;
+  if (!near) {
+    intent.yaw = Steer::yawOf(heading);
+    intent.pitch = 0.0f;
+  }
+  const playerrotate* yaw = playerrotate::Instance();
+  const float facing = yaw ? Steer::yawOf(yaw->transform()->forward()) : intent.yaw;
+  intent.move = Steer::moveAxes(facing, heading);
+}
+
+Vec3 AutoplayPlayer::walkTowards(const Vec3& from, const Vec3& goal) {
+  const float now = engine::Time::time();
+  if (now >= nextRepath_ || glm::distance(goal, pathGoal_) > 1.5f || path_.empty()) {
+    engine::NavPath found = engine::Navigation::calculatePath(from, goal);
+    path_.assign(found.corners.begin(), found.corners.end());
+    // No navmesh or no way round: head straight for it and let the stuck check sort it out.
+    if (found.status == engine::NavPathStatus::Invalid || path_.size() < 2) path_ = {from, goal};
+    pathGoal_ = goal;
+    nextRepath_ = now + repathInterval;
+  }
+  return Steer::nextCorner(path_, from, kCornerReach);
+}
+
+void AutoplayPlayer::unstick(Intent& intent, const Vec3& feet, bool wantsToMove) {
+  const float now = engine::Time::time();
+  if (now >= progressCheckAt_) {
+    if (wantsToMove && flatDistance(feet, lastProgressPoint_) < 0.5f && now > unstickUntil_) {
+      unstickUntil_ = now + 1.0f;
+      strafeSign_ = -strafeSign_;
+      intent.jump = true;
+      nextRepath_ = 0.0f;
+    }
+    lastProgressPoint_ = feet;
+    progressCheckAt_ = now + 1.5f;
+  }
+  if (now < unstickUntil_) intent.move = Vec2(strafeSign_, intent.move.y * 0.3f);
+}
+
+void AutoplayPlayer::reloadWhenDry(Intent& intent, bool inFight) {
+  const weaponselector* inventory = weaponselector::Instance();
+  if (!inventory) return;
+  const int loaded = inventory->currentammo;
+  const int slot = inventory->currentWeapon();
+  const int magazine = slot >= 0 && slot < static_cast<int>(inventory->weaponsMagSize.size())
+                           ? inventory->weaponsMagSize[static_cast<size_t>(slot)]
+                           : 0;
+  if (loaded <= 0) intent.fire = false;
+  const float now = engine::Time::time();
+  if (now < nextReload_) return;
+  const bool quiet = !inFight && now - lastSeen_ > 1.5f;
+  if (loaded <= 0 || (quiet && magazine > 0 && loaded < magazine * 2 / 5)) {
+    intent.reload = true;
+    nextReload_ = now + 2.0f;
+  }
+}
+
+void AutoplayPlayer::apply(const Intent& intent, const Vec3& forward) {
+  InputScript::setAxis("Horizontal", std::clamp(intent.move.x, -1.0f, 1.0f));
+  InputScript::setAxis("Vertical", std::clamp(intent.move.y, -1.0f, 1.0f));
+  // Steer on where the eased look is heading, not where it shows now.
+  const float yawNow = Steer::yawOf(forward), pitchNow = Steer::pitchOf(forward);
+  const float yawSettled =
+      haveLastLook_ ? Steer::settledAngle(yawNow, lastYaw_, LookControl::smoothStep(kYawEase, kEaseSmoothing)) : yawNow;
+  const float pitchSettled = haveLastLook_ ? Steer::settledAngle(pitchNow, lastPitch_,
+                                                                 LookControl::smoothStep(kPitchEase, kEaseSmoothing))
+                                           : pitchNow;
+  lastYaw_ = yawNow;
+  lastPitch_ = pitchNow;
+  haveLastLook_ = true;
+  float mouseX = 0.0f, mouseY = 0.0f;
+  if (intent.look) {
+    const playerrotate* yaw = playerrotate::Instance();
+    const camerarotate* pitch = camerarotate::Instance();
+    if (yaw) {
+      const float sens = intent.aim ? yaw->aimSens : yaw->normalSens;
+      mouseX = Steer::lookAxis(engine::math::deltaAngle(yawSettled, intent.yaw), sens, lookGain);
+    }
+    if (pitch) {
+      const float sens = intent.aim ? pitch->aimSens : pitch->normalSens;
+      mouseY = Steer::lookAxis(intent.pitch - pitchSettled, sens, lookGain);
+    }
+  }
+  InputScript::setAxis("Mouse X", mouseX);
+  InputScript::setAxis("Mouse Y", mouseY);
+  if (intent.fire) {
+    InputScript::hold("Fire1");
+  } else {
+    InputScript::release("Fire1");
+  }
+  InputScript::setAxis("Fire1", intent.fire ? 1.0f : 0.0f);
+  if (intent.aim) {
+    InputScript::hold("Aim");
+  } else {
+    InputScript::release("Aim");
+  }
+  if (intent.reload) InputScript::press("Reload");
+  if (intent.jump) InputScript::press("Jump");
+}
+
+void AutoplayPlayer::letGo() {
+  if (!holding_) return;
+  InputScript::clear();
+  holding_ = false;
+  haveLastLook_ = false;
+}
+
+void AutoplayPlayer::onDisable() { letGo(); }
+
+}  // namespace autoplay

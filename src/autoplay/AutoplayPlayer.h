@@ -1,0 +1,79 @@
+#pragma once
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+
+class playercontroller;
+namespace Skirmark {
+class HealthScript;
+}
+
+namespace autoplay {
+
+/// The built-in player. Every frame it looks at the level as a player would (where the body
+/// is, where the living soldiers are, what the view points at) and works the same named axes
+/// and buttons a person would: it walks a navmesh path to the nearest soldier, turns and tilts
+/// the view onto it, fires while the aim ray is on it, reloads when the magazine runs dry and
+/// sidesteps while it reloads. In sniper mode it stays on the perch and only aims and fires.
+class AutoplayPlayer : public engine::Component {
+ public:
+  /// Beyond this distance a visible soldier is walked towards rather than shot at.
+  float engageRange = 45.0f;
+  /// Fraction of the look error closed per frame.
+  float lookGain = 0.25f;
+  /// Seconds between path queries.
+  float repathInterval = 0.5f;
+
+  void update() override;
+  void onDisable() override;
+
+  /// The soldier aimed at last frame, if any (for tests and the log).
+  Skirmark::HealthScript* currentTarget() const { return target_.get(); }
+
+ private:
+  struct Sight {
+    bool visible = false;
+    engine::Vec3 point{0.0f};
+  };
+  struct Intent {
+    engine::Vec2 move{0.0f};
+    float yaw = 0.0f;
+    float pitch = 0.0f;
+    bool look = false;
+    bool fire = false;
+    bool aim = false;
+    bool reload = false;
+    bool jump = false;
+  };
+
+  bool playing(playercontroller*& body) const;
+  void chooseTarget(const engine::Vec3& eye);
+  Sight sightOf(Skirmark::HealthScript* soldier, const engine::Vec3& eye) const;
+  bool aimRayOn(Skirmark::HealthScript* soldier, const engine::Vec3& eye, const engine::Vec3& forward) const;
+  engine::Vec3 walkTowards(const engine::Vec3& from, const engine::Vec3& goal);
+  void engage(Intent& intent, const engine::Vec3& eye, const engine::Vec3& forward, const Sight& sight, bool sniper);
+  void approach(Intent& intent, const engine::Vec3& feet, const engine::Vec3& eye, bool sniper);
+  void unstick(Intent& intent, const engine::Vec3& feet, bool wantsToMove);
+  void reloadWhenDry(Intent& intent, bool inFight);
+  void apply(const Intent& intent, const engine::Vec3& forward);
+  void letGo();
+
+  engine::Ref<Skirmark::HealthScript> target_;
+  std::vector<engine::Vec3> path_;
+  engine::Vec3 pathGoal_{0.0f};
+  float nextRepath_ = 0.0f;
+  engine::Vec3 lastProgressPoint_{0.0f};
+  float progressCheckAt_ = 0.0f;
+  float unstickUntil_ = 0.0f;
+  float strafeSign_ = 1.0f;
+  float nextStrafeFlip_ = 0.0f;
+  float nextReload_ = 0.0f;
+  float lastSeen_ = -100.0f;
+  float lastYaw_ = 0.0f;
+  float lastPitch_ = 0.0f;
+  bool haveLastLook_ = false;
+  bool holding_ = false;
+};
+
+}  // namespace autoplay

@@ -1,0 +1,81 @@
+#include "autoplay/ResultWatcher.h"
+
+#include <cstdio>
+
+#include "game_flow/GameKeys.h"
+#include "game_flow/GameManager.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+
+namespace autoplay {
+
+namespace {
+bool shown(const GameManager* run, int panel) {
+  if (panel < 0 || panel >= static_cast<int>(run->reference.size())) return false;
+  const engine::GameObject* p = run->reference[static_cast<size_t>(panel)].get();
+  return p && p->activeInHierarchy();
+}
+}  // namespace
+
+std::string ResultWatcher::resultLine(const std::string& what, int level) {
+  const std::string mode = GameKeys::get(GameKeys::Mode);
+  std::string map = "-";
+  if (mode == "Campaign") map = GameKeys::get(GameKeys::Map);
+  else if (mode == "MultiPlayer") map = GameKeys::get(GameKeys::MultiPlayerMap);
+  else if (mode == "Sniper") map = "CityArea";
+  else if (mode == "Zombie") map = "NukeArea";
+  return "result: " + what + " mode=" + (mode.empty() ? "-" : mode) + " map=" + (map.empty() ? "-" : map) +
+         " level=" + std::to_string(level);
+}
+
+std::string ResultWatcher::panelResult(GameManager* run) {
+  if (run != watched_.get()) {
+    // A new level scene: only a panel that comes up from now on is a result.
+    watched_.reset(run);
+    shownBefore_[0] = shownBefore_[1] = true;
+    return {};
+  }
+  const bool victory = shown(run, GameManager::VictoryPanel) || shown(run, GameManager::TdmVictoryPanel);
+  const bool defeat = shown(run, GameManager::DefeatPanel) || shown(run, GameManager::TdmDefeatPanel);
+  const bool risingVictory = victory && !shownBefore_[0];
+  const bool risingDefeat = defeat && !shownBefore_[1];
+  shownBefore_[0] = victory;
+  shownBefore_[1] = defeat;
+  if (risingVictory) return "victory";
+  if (risingDefeat) return "defeat";
+  return {};
+}
+
+void ResultWatcher::update() {
+  if (done_) return;
+  GameManager* run = GameManager::Instance();
+  const int level = run ? run->currentLevel : 0;
+  if (run) {
+    const std::string result = panelResult(run);
+    if (!result.empty()) {
+      seen_ = result;
+      if (exitOnResult) finish(result, level, 0);
+      else engine::Log::info(resultLine(result, level));
+      return;
+    }
+  }
+  if (maxSeconds && engine::Time::time() >= *maxSeconds) {
+    if (seen_.empty()) finish("none", level, 3);
+    else finish(seen_, level, 0);
+  }
+}
+
+void ResultWatcher::finish(const std::string& what, int level, int exitCode) {
+  done_ = true;
+  engine::Engine& engine = engine::Engine::current();
+  RunOutcome& outcome = engine.module<RunOutcome>();
+  outcome.line = resultLine(what, level);
+  outcome.exitCode = exitCode;
+  std::printf("%s\n", outcome.line.c_str());
+  std::fflush(stdout);
+  engine.requestQuit();
+}
+
+}  // namespace autoplay

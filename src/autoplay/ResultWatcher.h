@@ -1,0 +1,45 @@
+#pragma once
+#include <optional>
+#include <string>
+
+#include "platform/core/Component.h"
+#include "platform/core/EngineModule.h"
+
+class GameManager;
+
+namespace autoplay {
+
+/// How a watched run ended: the process exit code the app returns and the printed line.
+class RunOutcome : public engine::EngineModule {
+ public:
+  explicit RunOutcome(engine::Engine&) {}
+  /// 0 for a run with a result (or none asked for), 3 when the time limit ended it first.
+  int exitCode = 0;
+  /// The result line printed, empty until one is.
+  std::string line;
+};
+
+/// Watches the level run: prints one result line when the victory or defeat panel shows and
+/// ends the program, or ends a run that has no result after a limit of game time.
+class ResultWatcher : public engine::Component {
+ public:
+  bool exitOnResult = false;
+  std::optional<float> maxSeconds;
+
+  /// "result: <what> mode=<Mode> map=<Map> level=<N>" for the stored selection and `level`.
+  static std::string resultLine(const std::string& what, int level);
+
+  void update() override;
+
+ private:
+  /// "victory", "defeat" or empty, on the frame an end panel comes up.
+  std::string panelResult(GameManager* run);
+  void finish(const std::string& what, int level, int exitCode);
+
+  engine::Ref<GameManager> watched_;
+  bool shownBefore_[2] = {true, true};
+  std::string seen_;
+  bool done_ = false;
+};
+
+}  // namespace autoplay

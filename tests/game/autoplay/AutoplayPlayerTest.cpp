@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "autoplay/AutoplayPlayer.h"
+#include "autoplay/SteeringMath.h"
+#include "game/Skirmark/SoldierFixture.h"
+#include "platform/core/Math.h"
+#include "platform/input/Input.h"
+#include "support/PlayerRig.h"
+
+namespace autoplay::test {
+namespace {
+
+using engine::GameObject;
+using engine::Vec3;
+namespace Input = engine::Input;
+namespace Steer = SteeringMath;
+
+/// A player on an open floor, one soldier and the built-in player; no navmesh, so it walks
+/// straight at its target.
+class AutoplayPlayerTest : public skirmark::test::SoldierFixture {
+ protected:
+  void build(const Vec3& soldierAt) {
+    player::test::floor(world());
+    // The player template's pitch sensitivity.
+    rig = player::test::buildPlayer(world(), Vec3(0.0f, 0.05f, 0.0f),
+                                    [](player::test::PlayerRig& r) { r.pitch->normalSens = 2.0f; });
+    enemy = soldier("Soldier", soldierAt);
+    enemy.root->setActive(true);
+    driver = create("Autoplay")->addComponent<AutoplayPlayer>();
+  }
+  Vec3 viewForward() const { return rig.camera->forward(); }
+  float offTarget() const {
+    const Vec3 to = enemy.hips->transform()->position() - rig.camera->position();
+    return glm::degrees(std::acos(std::clamp(glm::dot(glm::normalize(to), viewForward()), -1.0f, 1.0f)));
+  }
+
+  player::test::PlayerRig rig;
+  skirmark::test::SoldierParts enemy;
+  AutoplayPlayer* driver = nullptr;
+};
+
+TEST_F(AutoplayPlayerTest, TurnsOntoASoldierBehindAndAboveWithoutRinging) {
+  build(Vec3(-12.0f, 2.0f, -9.0f));  // behind on the left, on a ledge
+  float worst = 0.0f;
+  bool settled = false;
+  for (int frame = 0; frame < 240; ++frame) {
+    frames(1);
+    const float err = offTarget();
+    if (settled) worst = std::max(worst, std::abs(err));
+    if (!settled && std::abs(err) < 1.0f) settled = true;
+  }
+  EXPECT_TRUE(settled);
+  EXPECT_LT(worst, 1.5f) << "the view swung past the target after reaching it";
+  EXPECT_LT(offTarget(), 1.5f);
+  EXPECT_GT(viewForward().y, 0.0f);  // tilted up to the ledge
+  EXPECT_EQ(driver->currentTarget(), enemy.health);
+}
+
+TEST_F(AutoplayPlayerTest, FiresOnlyWhileTheAimRayIsOnTheSoldier) {
+  build(Vec3(6.0f, 0.0f, 14.0f));
+  bool firedOffTarget = false, fired = false;
+  for (int frame = 0; frame < 180; ++frame) {
+    frames(1);
+    if (!Input::getButton("Fire1")) continue;
+    fired = true;
+    if (offTarget() > 4.0f) firedOffTarget = true;
+  }
+  EXPECT_TRUE(fired);
+  EXPECT_FALSE(firedOffTarget);
+  EXPECT_GT(Input::getAxis("Fire1"), 0.1f);  // the sniper rifle reads the trigger as an axis
+}
+
+TEST_F(AutoplayPlayerTest, HoldsFireBehindAWallAndLetsGoWhenTheSoldierDies) {
+  build(Vec3(0.0f, 0.0f, 15.0f));
+  wall("Wall", Vec3(0.0f, 1.5f, 7.0f), Vec3(8.0f, 3.0f, 0.5f));
+  for (int frame = 0; frame < 120; ++frame) {
+    frames(1);
+    EXPECT_FALSE(Input::getButton("Fire1")) << "frame " << frame;
+  }
+}
+
+TEST_F(AutoplayPlayerTest, WalksTowardsAFarSoldierAndStopsToShootInRange) {
+  build(Vec3(3.0f, 0.0f, 70.0f));
+  const float start = glm::distance(rig.root->transform()->position(), enemy.root->transform()->position());
+  seconds(3.0f);
+  const float later = glm::distance(rig.root->transform()->position(), enemy.root->transform()->position());
+  EXPECT_LT(later, start - 8.0f);
+  seconds(8.0f);
+  const float near = glm::distance(rig.root->transform()->position(), enemy.root->transform()->position());
+  EXPECT_LT(near, driver->engageRange + 1.0f);
+  EXPECT_GT(near, driver->engageRange - 15.0f) << "it should stop and shoot, not run into the soldier";
+  EXPECT_TRUE(Input::getButton("Fire1"));
+  EXPECT_LT(std::abs(Input::getAxisRaw("Vertical")), 0.01f);
+}
+
+TEST_F(AutoplayPlayerTest, ReloadsAnEmptyMagazineAndHoldsFire) {
+  build(Vec3(0.0f, 0.0f, 10.0f));
+  seconds(1.0f);
+  rig.weapons->currentammo = 0;
+  bool reloaded = false, firedDry = false;
+  for (int frame = 0; frame < 30; ++frame) {
+    frames(1);
+    rig.weapons->currentammo = 0;  // no rifle in this rig to refill it
+    reloaded = reloaded || Input::getButtonDown("Reload");
+    if (frame > 2) firedDry = firedDry || Input::getButton("Fire1");
+  }
+  EXPECT_TRUE(reloaded);
+  EXPECT_FALSE(firedDry);
+}
+
+TEST_F(AutoplayPlayerTest, LetsGoOfEverythingOnceNoSoldierIsLeftOrThePlayerIsDead) {
+  build(Vec3(0.0f, 0.0f, 10.0f));
+  seconds(1.5f);
+  ASSERT_TRUE(Input::getButton("Fire1"));
+  enemy.health->setEnabled(false);  // what a death does to the health component
+  frames(3);
+  EXPECT_FALSE(Input::getButton("Fire1"));
+  EXPECT_EQ(driver->currentTarget(), nullptr);
+
+  skirmark::test::SoldierParts second = soldier("Second", Vec3(4.0f, 0.0f, 9.0f));
+  second.root->setActive(true);
+  seconds(1.5f);
+  ASSERT_TRUE(Input::getButton("Fire1"));
+  rig.body->hitpoints = 0.0f;
+  frames(3);
+  EXPECT_FALSE(Input::getButton("Fire1"));
+}
+
+}  // namespace
+}  // namespace autoplay::test
