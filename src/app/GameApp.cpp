@@ -6,8 +6,10 @@
 
 #include <SDL2/SDL.h>
 
+#include "game_flow/LevelSelection.h"
 #include "autoplay/Autoplay.h"
 #include "platform/core/Engine.h"
+#include "platform/input/InputModule.h"
 #include "platform/render/RenderModule.h"
 #include "platform/render/Window.h"
 #include "platform/store/DataDir.h"
@@ -75,6 +77,9 @@ bool GameApp::setUp() {
       return false;
     }
     e.module<engine::RenderModule>().attachWindow(window_.get());
+    engine::InputModule& input = e.module<engine::InputModule>();
+    input.openGamepads();
+    input.setMouseEmulatesTouch(options_.touch);
   }
 
   if (options_.autoplay) autoplay::installAutoplay(e);
@@ -93,6 +98,14 @@ bool GameApp::setUp() {
 }
 
 void GameApp::applyLevelSelection() {
+  // --mode writes the selection as the menu would; the start-up scene then goes to that level.
+  if (!options_.mode.empty()) {
+    std::string error;
+    const std::optional<int> scene =
+        LevelSelection::writeDirectStart(options_.mode, options_.map, options_.level.value_or(1), error);
+    if (!scene) throw engine::ContentError("--mode/--map/--level: " + error);
+    engine_->module<StartupRoute>().nextScene = *scene;
+  }
   engine_->scenes().loadNow(0);
 }
 
@@ -108,7 +121,7 @@ bool GameApp::pumpEvents() {
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
     if (event.type == SDL_QUIT) return false;
-    window_->handleEvent(event);
+    if (!window_->handleEvent(event)) engine_->module<engine::InputModule>().handleEvent(event);
   }
   return !window_->closeRequested();
 }

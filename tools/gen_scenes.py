@@ -1,0 +1,212 @@
+#!/usr/bin/env python3
+"""Writes the start-up scene, the stand-in menu and the three level scenes.
+
+    python3 tools/gen_scenes.py      # rewrites content/scenes/*.json
+
+A level scene places its map, the player, the level controllers of the modes that use it and the
+HUD from their templates, then the level-run canvas (in-play holder, pause, victory, defeat,
+loading, rank-up and the two team-deathmatch end panels, the victory and defeat effects) and,
+last, the GameManager that drives them."""
+import json
+import os
+
+OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
+GM, PLAYER, HUD = 900, 1000, 1001  # fixed ids, so that buttons and the level run can name them
+
+class Ids:
+    def __init__(self): self.n = 0
+    def __call__(self):
+        self.n += 1
+        return self.n
+
+def rect(amin=(0.5,0.5), amax=(0.5,0.5), pos=(0,0), size=(100,100), pivot=None):
+    f = {"anchorMin": list(amin), "anchorMax": list(amax), "anchoredPosition": list(pos), "sizeDelta": list(size)}
+    if pivot: f["pivot"] = list(pivot)
+    return {"type": "RectTransform", "fields": f}
+
+def full(): return rect((0,0),(1,1),(0,0),(0,0))
+
+def text(ids, name, txt, pos=(0,0), size=(400,60), font=32, color="#ffffff", amin=(0.5,0.5), amax=None, align="MiddleCenter"):
+    return {"id": ids(), "name": name, "layer": "UI", "components": [rect(amin, amax or amin, pos, size),
+            {"type": "Text", "fields": {"text": txt, "fontSize": font, "alignment": align, "color": color}}]}
+
+def image(ids, name, color, pos=(0,0), size=(100,100), amin=(0.5,0.5), amax=None, extra=None, children=None, active=True):
+    o = {"id": ids(), "name": name, "layer": "UI", "components": [rect(amin, amax or amin, pos, size),
+         {"type": "Image", "fields": dict({"color": color}, **(extra or {}))}]}
+    if children: o["children"] = children
+    if not active: o["active"] = False
+    return o
+
+def button(ids, name, label, target, component, op, pos, size=(220,64), color="#2f6fd6", arg=None):
+    b = {"id": ids(), "name": name, "layer": "UI", "components": [rect((0.5,0.5),(0.5,0.5),pos,size),
+         {"type": "Image", "fields": {"color": color}},
+         {"type": "Button", "fields": {"onClick": [dict({"target": target, "component": component, "operation": op},
+                                                          **({"argument": arg} if arg is not None else {}))]}}],
+         "children": [text(ids, "Label", label, size=size, font=26, amin=(0.5,0.5))]}
+    b["children"][0]["components"][0] = full()
+    return b
+
+def panel(ids, name, color, children):
+    return {"id": ids(), "name": name, "layer": "UI", "components": [full(), {"type": "Image", "fields": {"color": color}}],
+            "children": children}
+
+def canvas(ids, name, sort, children):
+    return {"id": ids(), "name": name, "layer": "UI", "components": [
+        {"type": "Canvas", "fields": {"sortOrder": sort, "referenceResolution": [1280, 720]}}], "children": children}
+
+def level_scene(title, map_name, level_templates, zombie=False, team_deathmatch=False):
+    ids = Ids()
+    # Texts and images of the panels, referenced by the controllers below.
+    lvl_g = ids(); lvl_t = ids(); kill_g = ids(); kill_t = ids(); mode_t = ids()
+    zpad = ids(); spad = ids()
+    next_btn = ids(); reward_v = ids(); double_v = ids(); dbl_btn_v = ids(); dbl_btn_d = ids()
+    zkills = ids(); zfail = ids(); rank_t = ids(); win = ids(); lose = ids()
+    panels = [ids() for _ in range(8)]
+
+    def fixed(obj, oid):
+        obj["id"] = oid
+        return obj
+
+    hud = {"id": panels[0], "name": "HUD", "layer": "UI", "components": [full()], "children": [
+        fixed({"name": "LevelNumberGroup", "layer": "UI", "components": [rect((0.5, 1), (0.5, 1), (-120, -36), (220, 50))],
+               "children": [text(ids, "LevelLabel", "LEVEL", pos=(-50, 0), size=(110, 50), font=24),
+                            fixed(text(ids, "LevelNumber", "1", pos=(55, 0), size=(90, 50), font=30), lvl_t)]}, lvl_g),
+        fixed({"name": "TotalKillGroup", "layer": "UI", "components": [rect((0.5, 1), (0.5, 1), (120, -36), (220, 50))],
+               "children": [text(ids, "EnemiesLabel", "ENEMIES", pos=(-45, 0), size=(130, 50), font=24),
+                            fixed(text(ids, "TotalKill", "0", pos=(65, 0), size=(80, 50), font=30), kill_t)]}, kill_g),
+        fixed(text(ids, "SelectedMode", title, pos=(0, -80), size=(600, 40), font=22, color="#ffe066", amin=(0.5, 1)), mode_t),
+        fixed(image(ids, "ZombieLookTrackpad", "#ffffff00", pos=(-320, 0), size=(640, 720), amin=(1, 0.5), active=False), zpad),
+        fixed(image(ids, "SimpleLookTrackpad", "#ffffff00", pos=(-320, 0), size=(640, 720), amin=(1, 0.5)), spad),
+        button(ids, "PauseButton", "II", GM, "GameManager", "Pause", pos=(0, 0), size=(70, 70), color="#00000088"),
+    ]}
+    hud["children"][-1]["components"][0] = rect((1, 1), (1, 1), (-50, -50), (70, 70))
+
+    def end_buttons(with_next=False):
+        bs = []
+        if with_next:
+            bs.append(fixed(button(ids, "Next", "NEXT", GM, "GameManager", "Next", pos=(250, -200), color="#2fa84f"), next_btn))
+        bs.append(button(ids, "Restart", "RESTART", GM, "GameManager", "Restart", pos=(0, -200)))
+        bs.append(button(ids, "Home", "HOME", GM, "GameManager", "Home", pos=(-250, -200), color="#6b6b6b"))
+        return bs
+
+    pause = fixed(panel(ids, "PausePanel", "#000000b0", [
+        text(ids, "Title", "PAUSED", pos=(0, 160), size=(600, 90), font=64),
+        button(ids, "Resume", "RESUME", GM, "GameManager", "Resume", pos=(0, 40), color="#2fa84f"),
+        button(ids, "Restart", "RESTART", GM, "GameManager", "Restart", pos=(0, -50)),
+        button(ids, "Home", "HOME", GM, "GameManager", "Home", pos=(0, -140), color="#6b6b6b"),
+    ]), panels[1])
+    victory = fixed(panel(ids, "VictoryPanel", "#0b2a12d0", [
+        text(ids, "Title", "MISSION COMPLETE", pos=(0, 200), size=(900, 90), font=60, color="#ffe066"),
+        text(ids, "RewardLabel", "REWARD", pos=(-120, 80), size=(220, 60), font=30),
+        fixed(text(ids, "LevelRewardText", "0", pos=(110, 80), size=(220, 60), font=40, color="#ffd23f"), reward_v),
+        fixed(button(ids, "DoubleReward", "x2 REWARD", 1001, "InGameProperties", "GetDoubleReward", pos=(0, -40), size=(300, 70),
+                     color="#c98b00"), dbl_btn_v),
+        fixed(text(ids, "DoubleRewardText", "0", pos=(230, -40), size=(140, 60), font=32, color="#ffd23f"), double_v),
+    ] + end_buttons(True)), panels[2])
+    defeat = fixed(panel(ids, "DefeatPanel", "#2a0b0bd0", [
+        text(ids, "Title", "MISSION FAILED", pos=(0, 200), size=(900, 90), font=60, color="#ff6b6b"),
+        text(ids, "RewardLabel", "REWARD", pos=(-120, 90), size=(220, 60), font=30),
+        text(ids, "DefeatRewardText", "", pos=(110, 90), size=(220, 60), font=40, color="#ffd23f"),
+        text(ids, "KillsLabel", "ZOMBIES KILLED", pos=(-120, 20), size=(300, 60), font=26),
+        fixed(text(ids, "ZombiesFailKills", "0", pos=(110, 20), size=(160, 60), font=34), zfail),
+        fixed(text(ids, "ZombiesKills", "0", pos=(230, 20), size=(100, 60), font=22, color="#bbbbbb"), zkills),
+        fixed(button(ids, "DoubleReward", "x2 REWARD", 1001, "InGameProperties", "GetDoubleReward", pos=(0, -70), size=(300, 70),
+                     color="#c98b00"), dbl_btn_d),
+    ] + end_buttons()), panels[3])
+    loading = fixed(panel(ids, "LoadingPanel", "#000000f0", [text(ids, "Loading", "LOADING...", size=(600, 80), font=48)]),
+                    panels[4])
+    rankup = fixed(panel(ids, "RankUpPanel", "#1b1b4ad0", [
+        text(ids, "Title", "RANK UP!", pos=(0, 120), size=(800, 100), font=72, color="#ffe066"),
+        text(ids, "RankLabel", "RANK", pos=(-70, -10), size=(160, 70), font=34),
+        fixed(text(ids, "RankUp", "0", pos=(80, -10), size=(140, 70), font=48), rank_t)]), panels[5])
+    tdm_win = fixed(panel(ids, "TdmVictoryPanel", "#0b2a12d0", [
+        text(ids, "Title", "YOUR TEAM WINS", pos=(0, 180), size=(900, 90), font=60, color="#ffe066"),
+        text(ids, "MatchReward", "750", pos=(0, 60), size=(300, 60), font=40, color="#ffd23f"),
+        button(ids, "Continue", "PLAY AGAIN", GM, "GameManager", "Restart", pos=(120, -160), size=(240, 64)),
+        button(ids, "LeftMatch", "LEAVE", GM, "GameManager", "Home", pos=(-150, -160), color="#6b6b6b")]), panels[6])
+    tdm_lose = fixed(panel(ids, "TdmDefeatPanel", "#2a0b0bd0", [
+        text(ids, "Title", "YOUR TEAM LOST", pos=(0, 180), size=(900, 90), font=60, color="#ff6b6b"),
+        text(ids, "MatchReward", "750", pos=(0, 60), size=(300, 60), font=40, color="#ffd23f"),
+        button(ids, "Continue", "PLAY AGAIN", GM, "GameManager", "Restart", pos=(120, -160), size=(240, 64)),
+        button(ids, "LeftMatch", "LEAVE", GM, "GameManager", "Home", pos=(-150, -160), color="#6b6b6b")]), panels[7])
+    for p in (pause, victory, defeat, loading, rankup, tdm_win, tdm_lose):
+        p["active"] = False
+    effects = [
+        fixed(image(ids, "WinEffect", "#ffd23f40", size=(0, 0), amin=(0, 0), amax=(1, 1), active=False,
+                    children=[text(ids, "Text", "VICTORY!", size=(900, 140), font=110, color="#ffe066")]), win),
+        fixed(image(ids, "DefeatEffect", "#c0000050", size=(0, 0), amin=(0, 0), amax=(1, 1), active=False,
+                    children=[text(ids, "Text", "YOU DIED", size=(900, 140), font=110, color="#ff6b6b")]), lose),
+    ]
+    level_canvas = canvas(ids, "LevelCanvas", 0, [hud, pause, victory, defeat, loading, rankup, tdm_win, tdm_lose] + effects)
+
+    music = ids()
+    controllers = [{"id": ids(), "template": t} for t in level_templates]
+    if zombie:
+        controllers.append({"id": ids(), "name": "LevelManager", "components": [
+            {"type": "LevelManager", "fields": {"ZombiesFailKills": zfail}}]})
+    if team_deathmatch:
+        controllers.append({"id": ids(), "name": "TeamDeathManager", "components": [{"type": "TeamDeathManager"}]})
+    objects = [{"template": "templates/maps/%s.json" % map_name},
+               {"id": PLAYER, "template": "templates/player.json", "position": [0, 0, 0]}] + controllers + [
+        # The HUD's reward texts and double-reward button are the victory panel's.
+        {"id": HUD, "template": "templates/hud.json", "overrides": {"InGameProperties": {
+            "levelRewardText": reward_v, "doubleRewardText": double_v, "doubleRewardedBtn": dbl_btn_v}}},
+        {"id": ids(), "name": "SoundController", "components": [{"type": "SoundController", "fields": {
+            "audioMusic": music,
+            "pool": [
+                {"name": "Grenade", "type": "Grenade", "clips": ["synth/explosion"], "minInterval": 0.05},
+                {"name": "HeadShot", "type": "HeadShot", "clips": ["synth/headshot_tick"], "minInterval": 0.1},
+                {"name": "BodyShot", "type": "BodyShot", "clips": ["synth/hit_tick"], "minInterval": 0.1},
+                {"name": "LevelComplete", "type": "LevelCompleteAudio", "clips": ["synth/victory"], "minInterval": 0.0},
+                {"name": "LevelFail", "type": "LevelFailAudio", "clips": ["synth/defeat"], "minInterval": 0.0},
+                {"name": "GameStart", "type": "GameStartAudio", "clips": ["synth/game_start"], "minInterval": 0.0},
+                {"name": "TdmVoice", "type": "TdmVoice", "clips": ["synth/wave_start"], "minInterval": 1.0}]}}],
+         "children": [{"id": music, "name": "Music", "components": [
+             {"type": "AudioSource", "fields": {"clip": "synth/music_loop", "loop": True, "volume": 0.4}}]}]},
+        level_canvas,
+        # The level run comes last: its level start reads the objects above.
+        {"id": GM, "name": "GameManager", "components": [{"type": "GameManager", "fields": {
+            "reference": panels, "nextState": next_btn, "winEffect": win, "defeatEffect": lose,
+            "ZombiesKills": zkills, "levelNumber": lvl_t, "totalKill": kill_t, "levelNumberG": lvl_g, "totalKillG": kill_g,
+            "selectedMode": mode_t, "rankUp": rank_t, "playerController": PLAYER, "gameProperties": HUD,
+            "rateUsPanelIndex": 3, "zombieLookTrackpad": zpad, "SimpleLookTrackpad": spad,
+            "rewardBtns": [dbl_btn_v, dbl_btn_d]}}]},
+    ]
+    assert ids.n < GM
+    return {"objects": objects}
+
+def menu_scene():
+    ids = Ids()
+    MENU = 500
+    buttons = []
+    for i, (mode, label, op) in enumerate([("Campaign", "CAMPAIGN", "PlayCampaign"), ("Sniper", "SNIPER", "PlaySniper"),
+                                          ("Zombie", "ZOMBIE", "PlayZombie"), ("MultiPlayer", "TEAM DEATHMATCH", "PlayMultiPlayer")]):
+        buttons.append(button(ids, mode, label, MENU, "QuickStartMenu", op, pos=(0, 90 - 90 * i), size=(420, 72)))
+    return {"objects": [
+        {"id": ids(), "name": "Main Camera", "tag": "MainCamera", "components": [
+            {"type": "Camera", "fields": {"clearFlags": "SolidColor", "backgroundColor": "#14202e"}}]},
+        {"id": MENU, "name": "MenuManager", "components": [{"type": "QuickStartMenu", "fields": {"campaignMap": "NukeArea"}}]},
+        canvas(ids, "MenuCanvas", 0, [
+            {"id": ids(), "name": "Background", "layer": "UI", "components": [full(), {"type": "Image", "fields": {"color": "#14202e"}}]},
+            text(ids, "Title", "GUNFRONT", pos=(0, 240), size=(900, 120), font=96, color="#ffe066"),
+            text(ids, "Subtitle", "choose a mode: level 1", pos=(0, 170), size=(900, 50), font=28, color="#cccccc")] + buttons)]}
+
+def startup_scene():
+    return {"objects": [
+        {"id": 1, "name": "Startup", "components": [{"type": "StartupSceneLoader"}]},
+        {"id": 2, "name": "Services", "components": [{"type": "AdsManager"}, {"type": "Analyticsmanager"}]}]}
+
+def write(rel, doc):
+    path = os.path.join(OUT, rel)
+    with open(path, "w") as f:
+        json.dump(doc, f, indent=1)
+        f.write("\n")
+
+write("scenes/startup.json", startup_scene())
+write("scenes/menu.json", menu_scene())
+write("scenes/octane_ghost.json", level_scene("OCTANE GHOST", "OctaneGhost", ["templates/levels/OctaneGhost_campaign.json"],
+                                             team_deathmatch=True))
+write("scenes/nuke_area.json", level_scene("NUKE AREA", "NukeArea", ["templates/levels/NukeArea_campaign.json"],
+                                          zombie=True, team_deathmatch=True))
+write("scenes/city_area.json", level_scene("CITY AREA", "CityArea", ["templates/levels/CityArea_campaign.json",
+                                                                    "templates/levels/CityArea_sniper.json"]))
