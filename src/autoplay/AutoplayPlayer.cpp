@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <string>
 
 #include "Skirmark/HealthScript.h"
 #include "Skirmark/HitBox.h"
@@ -9,6 +11,7 @@
 #include "game_flow/GameKeys.h"
 #include "platform/core/Clock.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/Objects.h"
 #include "platform/core/Transform.h"
 #include "platform/input/InputScript.h"
@@ -120,6 +123,36 @@ void AutoplayPlayer::update() {
   }
   if (!sniper) unstick(intent, feet, glm::length(intent.move) > 0.1f);
   apply(intent, forward);
+  report(body, intent);
+}
+
+void AutoplayPlayer::report(const playercontroller* body, const Intent& intent) {
+  const float now = engine::Time::time();
+  if (now < nextReport_) return;
+  nextReport_ = now + 2.0f;
+  const Vec3 p = body->transform()->position();
+  // What stands between the view and the target, when something does: the clue to a level
+  // the built-in player cannot win.
+  std::string where;
+  if (target_) {
+    const engine::Transform* view = body->mycamera ? body->mycamera.get() : body->transform();
+    const Vec3 aim = aimPoints(target_.get()).front();
+    engine::RaycastHit hit;
+    char buf[160];
+    std::snprintf(buf, sizeof buf, " %.0f m away", glm::distance(aim, view->position()));
+    where = buf;
+    if (engine::Physics::linecast(view->position(), aim, hit, kSightMask, false) && soldierHit(hit) != target_.get() &&
+        hit.gameObject)
+      where += ", behind " + hit.gameObject->name();
+  }
+  char line[384];
+  const weaponselector* inventory = weaponselector::Instance();
+  std::snprintf(line, sizeof line, "autoplay: at (%.1f, %.1f, %.1f) hp %.0f ammo %d, %zu soldiers left, target %s%s%s%s",
+                p.x, p.y, p.z, body->hitpoints, inventory ? inventory->currentammo : -1, livingSoldiers().size(),
+                target_ ? target_->gameObject()->name().c_str() : "none", where.c_str(),
+                target_ ? (engine::Time::time() - lastSeen_ < 0.1f ? " in sight" : " out of sight") : "",
+                intent.fire ? ", firing" : "");
+  engine::Log::info(line);
 }
 
 void AutoplayPlayer::chooseTarget(const Vec3& eye) {

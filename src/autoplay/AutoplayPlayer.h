@@ -58,6 +58,8 @@ class AutoplayPlayer : public engine::Component {
   void reloadWhenDry(Intent& intent, bool inFight);
   void apply(const Intent& intent, const engine::Vec3& forward);
   void letGo();
+  /// A line in the developer log every two seconds: where the player is and what it does.
+  void report(const playercontroller* body, const Intent& intent);
 
   engine::Ref<Skirmark::HealthScript> target_;
   std::vector<engine::Vec3> path_;
@@ -70,6 +72,7 @@ class AutoplayPlayer : public engine::Component {
   float nextStrafeFlip_ = 0.0f;
   float nextReload_ = 0.0f;
   float lastSeen_ = -100.0f;
+  float nextReport_ = 0.0f;
   float lastYaw_ = 0.0f;
   float lastPitch_ = 0.0f;
   bool haveLastLook_ = false;
