@@ -276,7 +276,8 @@ def city_area():
     # The sniper perch: a roof with a parapet and stairs-ramp up the back of its building.
     px, ph, pz = perch
     for k, (ox, oz, sx, sz) in enumerate([(0, 4.3, 9, 0.4), (4.3, 0, 0.4, 9), (-4.3, 0, 0.4, 9)]):
-        m.add_box("Parapet%d" % k, (px + ox, ph + 0.5, pz + oz), (sx, 1.0, sz), "concrete")
+        # Low enough that a standing shooter sees the streets over it.
+        m.add_box("Parapet%d" % k, (px + ox, ph + 0.25, pz + oz), (sx, 0.5, sz), "concrete")
     # Plaza: a low fountain and benches.
     m.add_cylinder("Fountain", (0, 0.5, 0), 6, 1.0, "concrete", tag="Untagged")
     m.add_box("Plinth", (0, 1.5, 0), (1.5, 2, 1.5), "concrete")
