@@ -58,7 +58,6 @@ def level_scene(title, map_name, level_templates, zombie=False, team_deathmatch=
     ids = Ids()
     # Texts and images of the panels, referenced by the controllers below.
     lvl_g = ids(); lvl_t = ids(); kill_g = ids(); kill_t = ids(); mode_t = ids()
-    zpad = ids(); spad = ids()
     next_btn = ids(); reward_v = ids(); double_v = ids(); dbl_btn_v = ids(); dbl_btn_d = ids()
     zkills = ids(); zfail = ids(); rank_t = ids(); win = ids(); lose = ids()
     panels = [ids() for _ in range(8)]
@@ -75,8 +74,6 @@ def level_scene(title, map_name, level_templates, zombie=False, team_deathmatch=
                "children": [text(ids, "EnemiesLabel", "ENEMIES", pos=(-45, 0), size=(130, 50), font=24),
                             fixed(text(ids, "TotalKill", "0", pos=(65, 0), size=(80, 50), font=30), kill_t)]}, kill_g),
         fixed(text(ids, "SelectedMode", title, pos=(0, -80), size=(600, 40), font=22, color="#ffe066", amin=(0.5, 1)), mode_t),
-        fixed(image(ids, "ZombieLookTrackpad", "#ffffff00", pos=(-320, 0), size=(640, 720), amin=(1, 0.5), active=False), zpad),
-        fixed(image(ids, "SimpleLookTrackpad", "#ffffff00", pos=(-320, 0), size=(640, 720), amin=(1, 0.5)), spad),
         button(ids, "PauseButton", "II", GM, "GameManager", "Pause", pos=(0, 0), size=(70, 70), color="#00000088"),
     ]}
     hud["children"][-1]["components"][0] = rect((1, 1), (1, 1), (-50, -50), (70, 70))
@@ -137,7 +134,8 @@ def level_scene(title, map_name, level_templates, zombie=False, team_deathmatch=
         fixed(image(ids, "DefeatEffect", "#c0000050", size=(0, 0), amin=(0, 0), amax=(1, 1), active=False,
                     children=[text(ids, "Text", "YOU DIED", size=(900, 140), font=110, color="#ff6b6b")]), lose),
     ]
-    level_canvas = canvas(ids, "LevelCanvas", 0, [hud, pause, victory, defeat, loading, rankup, tdm_win, tdm_lose] + effects)
+    # Above the player HUD (5) and the level HUD (10), so that the end panels cover them.
+    level_canvas = canvas(ids, "LevelCanvas", 20, [hud, pause, victory, defeat, loading, rankup, tdm_win, tdm_lose] + effects)
 
     music = ids()
     controllers = [{"id": ids(), "template": t} for t in level_templates]
@@ -169,7 +167,7 @@ def level_scene(title, map_name, level_templates, zombie=False, team_deathmatch=
             "reference": panels, "nextState": next_btn, "winEffect": win, "defeatEffect": lose,
             "ZombiesKills": zkills, "levelNumber": lvl_t, "totalKill": kill_t, "levelNumberG": lvl_g, "totalKillG": kill_g,
             "selectedMode": mode_t, "rankUp": rank_t, "playerController": PLAYER, "gameProperties": HUD,
-            "rateUsPanelIndex": 3, "zombieLookTrackpad": zpad, "SimpleLookTrackpad": spad,
+            "rateUsPanelIndex": 3,
             "rewardBtns": [dbl_btn_v, dbl_btn_d]}}]},
     ]
     assert ids.n < GM
