@@ -9,13 +9,27 @@ GF_ENUM_NAMES(EnemyTypes, {EnemyTypes::A, "A"}, {EnemyTypes::B, "B"});
 
 /// One sniper level: the perch, the grenades and the targets it spawns.
 struct Enemies {
+  /// The player's start on the perch; its yaw is the start heading.
   engine::Ref<engine::Transform> playerSpwanPosition;
+  /// Start heading in degrees; the spawn point's yaw is what the game uses.
+  float playerRotationAngle = 0.0f;
+  /// Targets active at the start (the first ones of the list).
+  int enemiesWave = 0;
   int grenades = 0;
+  /// One entry per target; its length is the level's enemy count.
   std::vector<EnemyTypes> enemiesType;
+  /// Spawn point of target i.
+  std::vector<engine::Ref<engine::Transform>> enemiesPosition;
+  /// The targets of this run still alive, in spawn order.
+  std::vector<engine::Ref<engine::GameObject>> totalEnemies;
 
   static void reflect(engine::RecordBuilder<Enemies>& r) {
     r.field("playerSpwanPosition", &Enemies::playerSpwanPosition)
+        .field("playerRotationAngle", &Enemies::playerRotationAngle)
+        .field("enemiesWave", &Enemies::enemiesWave)
         .field("grenades", &Enemies::grenades)
-        .field("enemiesType", &Enemies::enemiesType);
+        .field("enemiesType", &Enemies::enemiesType)
+        .field("enemiesPosition", &Enemies::enemiesPosition)
+        .field("totalEnemies", &Enemies::totalEnemies);
   }
 };

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "platform/core/FieldTraits.h"
@@ -7,14 +8,39 @@
 enum class EnemyType { A = 0, B = 1, C = 2, D = 3 };
 GF_ENUM_NAMES(EnemyType, {EnemyType::A, "A"}, {EnemyType::B, "B"}, {EnemyType::C, "C"}, {EnemyType::D, "D"});
 
+enum class ObjectiveType { Health = 0, Accuracy = 1, BodyShot = 2, HeadShot = 3 };
+GF_ENUM_NAMES(ObjectiveType, {ObjectiveType::Health, "Health"}, {ObjectiveType::Accuracy, "Accuracy"},
+              {ObjectiveType::BodyShot, "BodyShot"}, {ObjectiveType::HeadShot, "HeadShot"});
+
 /// One campaign level: where the player starts and the soldiers it spawns.
 struct Enemy {
+  /// Label of the record.
+  std::string level;
   /// The player's start; its yaw is the start heading.
   engine::Ref<engine::Transform> playerSpwanPosition;
+  /// 0: nobody fights at the start; 1 or more: the first four soldiers do.
+  int enemiesWave = 0;
   /// One entry per soldier; its length is the level's enemy count.
   std::vector<EnemyType> enemiesType;
+  /// Spawn point of soldier i.
+  std::vector<engine::Ref<engine::Transform>> enemiesPosition;
+  /// The soldiers of this run still alive, in spawn order.
+  std::vector<engine::Ref<engine::GameObject>> totalEnemies;
+  ObjectiveType objectives1 = ObjectiveType::Health;
+  int obj1 = 0;
+  ObjectiveType objectives2 = ObjectiveType::Health;
+  int obj2 = 0;
 
   static void reflect(engine::RecordBuilder<Enemy>& r) {
-    r.field("playerSpwanPosition", &Enemy::playerSpwanPosition).field("enemiesType", &Enemy::enemiesType);
+    r.field("level", &Enemy::level)
+        .field("playerSpwanPosition", &Enemy::playerSpwanPosition)
+        .field("enemiesWave", &Enemy::enemiesWave)
+        .field("enemiesType", &Enemy::enemiesType)
+        .field("enemiesPosition", &Enemy::enemiesPosition)
+        .field("totalEnemies", &Enemy::totalEnemies)
+        .field("objectives1", &Enemy::objectives1)
+        .field("obj1", &Enemy::obj1)
+        .field("objectives2", &Enemy::objectives2)
+        .field("obj2", &Enemy::obj2);
   }
 };

@@ -1,5 +1,8 @@
 #include "game_flow/LevelsController.h"
 
+#include "Skirmark/SoldierDifficulty.h"
+#include "front_end/SoundController.h"
+#include "game_flow/EnemyRoster.h"
 #include "game_flow/GameKeys.h"
 #include "game_flow/GameManager.h"
 #include "game_flow/LevelSelection.h"
@@ -7,13 +10,23 @@
 #include "game_flow/SceneInstance.h"
 
 engine::Ref<LevelsController> LevelsController::_localInstance;
+int LevelsController::deathCount = 0;
+
+namespace {
+constexpr size_t kBatch = 4;
+constexpr const char* kTable = "LevelsController.levelData";
+}  // namespace
 
 LevelsController* LevelsController::Instance() { return SceneInstance::cached(_localInstance); }
 
 void LevelsController::reflect(engine::TypeBuilder<LevelsController>& t) {
-  t.field("levelReward", &LevelsController::levelReward)
+  t.field("enemyTemplates", &LevelsController::enemyTemplates)
+      .field("levelReward", &LevelsController::levelReward)
       .field("levelData", &LevelsController::levelData)
       .field("currentLevel", &LevelsController::currentLevel)
+      .field("totalCoins", &LevelsController::totalCoins)
+      .message("NextEnemy", &LevelsController::NextEnemy)
+      .message("EnemiesInList", &LevelsController::EnemiesInList)
       .message("EnemiesIndicatorEnable", &LevelsController::EnemiesIndicatorEnable)
       .message("EnemiesIndicatorDisable", &LevelsController::EnemiesIndicatorDisable);
 }
@@ -21,14 +34,44 @@ void LevelsController::reflect(engine::TypeBuilder<LevelsController>& t) {
 void LevelsController::start() {
   if (GameKeys::get(GameKeys::Mode) != PlayModes::Campaign) return;
   if (GameManager* gm = GameManager::Instance()) currentLevel = gm->currentLevel - 1;
+  Enemy* record = LevelTable::entry(levelData, currentLevel, kTable);
+  if (!record) return;
+  const auto difficulty =
+      Skirmark::SoldierDifficulty::forLevel(currentLevel + 1, static_cast<int>(levelData.size()));
+  EnemyRoster::spawn(enemyTemplates, record->enemiesType.size(), record->enemiesPosition, record->totalEnemies, kTable,
+                     [&](engine::GameObject& soldier) { difficulty.apply(soldier); });
+  if (record->enemiesWave >= 1) EnemyRoster::activate(record->totalEnemies, kBatch, false);
+  if (SoundController* sound = SoundController::instance()) sound->PlayFromPool(AudioType::GameStartAudio);
+  UiText::show(totalCoins, std::to_string(GetCurnt_LvlReward()));
+}
+
+void LevelsController::NextEnemy() {
+  Enemy* record = LevelTable::entry(levelData, currentLevel, kTable);
+  if (!record) return;
+  if (record->totalEnemies.empty()) {
+    if (GameManager* gm = GameManager::Instance()) gm->GameComplete();
+    return;
+  }
+  EnemyRoster::activate(record->totalEnemies, record->totalEnemies.size() > kBatch ? kBatch : record->totalEnemies.size(),
+                        true);
+}
+
+void LevelsController::EnemiesInList() {
+  if (const Enemy* record = EnemyRoster::quietRecord(levelData, currentLevel)) EnemyRoster::clearOutlines(record->totalEnemies);
 }
 
 int LevelsController::GetCurnt_LvlReward() const {
   return LevelTable::valueOr(levelReward, currentLevel, "LevelsController.levelReward", 0);
 }
 
-// The soldiers' off-screen indicator arrives with the soldiers themselves.
-void LevelsController::EnemiesIndicatorEnable() {}
-void LevelsController::EnemiesIndicatorDisable() {}
+void LevelsController::EnemiesIndicatorEnable() {
+  if (const Enemy* record = EnemyRoster::quietRecord(levelData, currentLevel))
+    EnemyRoster::setIndicators(record->totalEnemies, true);
+}
+
+void LevelsController::EnemiesIndicatorDisable() {
+  if (const Enemy* record = EnemyRoster::quietRecord(levelData, currentLevel))
+    EnemyRoster::setIndicators(record->totalEnemies, false);
+}
 
 GF_REGISTER_COMPONENT(LevelsController, "LevelsController");

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "game_flow/Enemy.h"
+#include "game_flow/UiText.h"
 #include "platform/core/Component.h"
 
 /// The campaign's level table and reward table; acts only when "Mode" is "Campaign".
@@ -11,18 +12,28 @@ class LevelsController : public engine::Component {
   /// The cached controller, looked up in the scene on first use.
   static LevelsController* Instance();
 
+  /// The campaign soldiers; each spawn draws one at random.
+  std::vector<engine::Ref<engine::GameObject>> enemyTemplates;
   /// Coin reward per campaign level, index level − 1.
   std::vector<int> levelReward;
   /// Campaign level records, index level − 1.
   std::vector<Enemy> levelData;
   /// This run's record index (level − 1); set at start in campaign mode only.
   int currentLevel = 0;
+  /// Shows the reward of the level being played (both modes).
+  UiTextRef totalCoins;
+  /// Soldier deaths since the last batch woke; kept for the whole program run.
+  static int deathCount;
 
   /// The reward of the record at `currentLevel`; 0 (logged) when the table has no such entry.
   int GetCurnt_LvlReward() const;
   /// Switch the off-screen indicators of the living soldiers on or off.
   void EnemiesIndicatorEnable();
   void EnemiesIndicatorDisable();
+  /// The next batch of four (or all that are left), or victory when nobody is left.
+  void NextEnemy();
+  /// Switches off the aim outline of every living soldier.
+  void EnemiesInList();
 
   static void reflect(engine::TypeBuilder<LevelsController>& t);
   void start() override;

@@ -14,5 +14,10 @@ void TeamDeathManager::reflect(engine::TypeBuilder<TeamDeathManager>& t) {
 // The soldiers' off-screen indicator arrives with the soldiers themselves.
 void TeamDeathManager::EnableIndicator() {}
 void TeamDeathManager::DisableIndicator() {}
+// The respawn arrives with the match itself.
+void TeamDeathManager::PlayerDead() {}
+// The score and the replacements arrive with the match itself.
+void TeamDeathManager::PlayerTeamDead(engine::Transform*) {}
+void TeamDeathManager::EnemyTeamDead(engine::Transform*) {}
 
 GF_REGISTER_COMPONENT(TeamDeathManager, "TeamDeathManager");

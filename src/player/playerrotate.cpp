@@ -1,11 +1,87 @@
 #include "player/playerrotate.h"
 
+#include "game_flow/GameKeys.h"
 #include "game_flow/SceneInstance.h"
+#include "platform/core/Clock.h"
+#include "player/LookControl.h"
+#include "player/PlayerInput.h"
+#include "player/PlayerUi.h"
+#include "game_flow/SettingLabel.h"
+#include "player/camerarotate.h"
 
-engine::Ref<playerrotate> playerrotate::LocalInstance;
+using namespace engine;
+
+Ref<playerrotate> playerrotate::LocalInstance;
 
 playerrotate* playerrotate::Instance() { return SceneInstance::lookup(LocalInstance); }
 
-void playerrotate::reflect(engine::TypeBuilder<playerrotate>& t) { t.field("rotationX", &playerrotate::rotationX); }
+void playerrotate::reflect(TypeBuilder<playerrotate>& t) {
+  t.field("sensitivityX", &playerrotate::sensitivityX)
+      .field("minimumX", &playerrotate::minimumX)
+      .field("maximumX", &playerrotate::maximumX)
+      .field("rotationX", &playerrotate::rotationX)
+      .field("aimSens", &playerrotate::aimSens)
+      .field("SensitivityBar", &playerrotate::SensitivityBar)
+      .field("SensPercenetage", &playerrotate::SensPercenetage)
+      .message("SensApply", &playerrotate::SensApply)
+      .message("Pointer_Aim_Assist", &playerrotate::Pointer_Aim_Assist)
+      .message("Normel_Aim_Assist", &playerrotate::Normel_Aim_Assist);
+}
+
+void playerrotate::awake() {
+  originalRotation = transform()->localRotation();
+  if (!GameKeys::has(GameKeys::TouchChange.name)) GameKeys::set(GameKeys::TouchSens, GameKeys::TouchSens.initial);
+  normalSens = GameKeys::get(GameKeys::TouchSens);
+  PlayerUi::setSliderValue(SensitivityBar, normalSens);
+  showSensitivity();
+}
+
+void playerrotate::showSensitivity() {
+  PlayerUi::show(SensPercenetage, SettingLabel::percent(PlayerUi::sliderValue(SensitivityBar, normalSens)));
+}
+
+void playerrotate::SensApply() {
+  GameKeys::set(GameKeys::TouchSens, PlayerUi::sliderValue(SensitivityBar, normalSens));
+  normalSens = GameKeys::get(GameKeys::TouchSens);
+  showSensitivity();
+  GameKeys::set(GameKeys::TouchChange, 1);
+}
+
+void playerrotate::Pointer_Aim_Assist() {
+  aimSens = 0.01f;
+  normalSens = 0.3f;
+  if (camerarotate* pitch = camerarotate::Instance()) {
+    pitch->normalSens = 0.3f;
+    pitch->aimSens = 0.01f;
+  }
+}
+
+void playerrotate::Normel_Aim_Assist() {
+  normalSens = GameKeys::get(GameKeys::TouchSens);
+  aimSens = 1.0f;
+  if (camerarotate* pitch = camerarotate::Instance()) {
+    pitch->normalSens = normalSens;
+    pitch->aimSens = aimSens;
+  }
+}
+
+void playerrotate::update() {
+  LookControl::updateCursor(stop);
+  sensitivityX = LookControl::frameSensitivity(aimSens, normalSens);
+
+  rotationX += PlayerInput::axis("Mouse X") * sensitivityX;
+  rotationX = math::clampAngle(rotationX, minimumX, maximumX);
+
+  if (climbing && glm::length(ladderforward) > 1e-5f) {
+    // Facing the ladder also becomes the reference the yaw counts from after the climb.
+    ladderrotation = math::lookRotation(ladderforward, math::kUp);
+    rotationX = 0.0f;
+    tRotation = ladderrotation;
+    originalRotation = ladderrotation;
+  } else if (!climbing) {
+    tRotation = originalRotation * math::angleAxis(rotationX, math::kUp);
+  }
+  transform()->setLocalRotation(math::slerp(transform()->localRotation(), tRotation, LookControl::smoothStep(30.0f, smoothFactor)));
+}
 
 GF_REGISTER_COMPONENT(playerrotate, "playerrotate");

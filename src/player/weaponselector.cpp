@@ -1,13 +1,148 @@
 #include "player/weaponselector.h"
 
-#include "game_flow/SceneInstance.h"
+#include <string>
 
-engine::Ref<weaponselector> weaponselector::LocalInstance;
+#include "game_flow/GameKeys.h"
+#include "game_flow/InGameProperties.h"
+#include "game_flow/LevelSelection.h"
+#include "game_flow/SceneInstance.h"
+#include "platform/core/Log.h"
+#include "platform/core/Objects.h"
+#include "platform/core/Random.h"
+#include "player/playercontroller.h"
+#include "services/Analyticsmanager.h"
+
+using namespace engine;
+
+namespace {
+constexpr int kSniperSlot = 7;
+const Vec3 kWeaponDropOffset{0.0f, 0.8f, 1.0f};
+const Vec3 kItemDropOffset{0.0f, 0.9f, 1.0f};
+}  // namespace
+
+Ref<weaponselector> weaponselector::LocalInstance;
 
 weaponselector* weaponselector::Instance() { return SceneInstance::lookup(LocalInstance); }
 
-void weaponselector::reflect(engine::TypeBuilder<weaponselector>& t) { t.field("grenade", &weaponselector::grenade); }
+void weaponselector::reflect(TypeBuilder<weaponselector>& t) {
+  t.field("Weapons", &weaponselector::Weapons)
+      .field("AI_WeaponDrop", &weaponselector::AI_WeaponDrop)
+      .field("grenade", &weaponselector::grenade)
+      .field("lastGrenade", &weaponselector::lastGrenade)
+      .field("hideweapons", &weaponselector::hideweapons)
+      .field("currentAmmo", &weaponselector::currentAmmo)
+      .field("totalMagSize", &weaponselector::totalMagSize)
+      .field("grenadetext", &weaponselector::grenadetext)
+      .field("currentammo", &weaponselector::currentammo)
+      .field("AIM", &weaponselector::AIM)
+      .field("pickupGrenade", &weaponselector::pickupGrenade)
+      .field("pickupHealth", &weaponselector::pickupHealth)
+      .field("weaponsMagSize", &weaponselector::weaponsMagSize)
+      .message("SwitchWeapon", &weaponselector::SwitchWeapon)
+      .message("WeaponSwitch", &weaponselector::WeaponSwitch)
+      .message("ShowAim", &weaponselector::ShowAim)
+      .message("CurrentClipSize", &weaponselector::CurrentClipSize)
+      .message("HideWeapon", &weaponselector::HideWeapon)
+      .message("UnhideWeapon", &weaponselector::UnhideWeapon);
+}
 
-void weaponselector::awake() { grenade = 10; }
+bool weaponselector::validSlot(int slot) const {
+  return slot >= 0 && slot < static_cast<int>(Weapons.size()) && Weapons[slot];
+}
+
+void weaponselector::awake() {
+  playercontrol.reset(getComponent<playercontroller>());
+  for (const auto& slot : Weapons)
+    if (slot) slot->gameObject()->setActive(false);
+  grenade = 10;
+  currentweapon = GameKeys::get(GameKeys::Mode) == PlayModes::Sniper ? kSniperSlot : GameKeys::get(GameKeys::Weapon);
+  if (!validSlot(currentweapon)) {
+    Log::warning("weaponselector: no weapon slot " + std::to_string(currentweapon) + ", showing slot 0");
+    currentweapon = 0;
+  }
+  if (Analyticsmanager* analytics = Analyticsmanager::instance) analytics->GunsTrackingGame(currentweapon);
+  HaveWeapons.assign(Weapons.size(), true);
+  PlayerUi::show(totalMagSize, std::to_string(GameKeys::get(GameKeys::Totalammo)));
+}
+
+void weaponselector::start() { startRoutine(selectSlot()); }
+
+Routine weaponselector::selectSlot() {
+  co_await wait(0.1f);
+  activateSlot(currentweapon);
+}
+
+void weaponselector::activateSlot(int slot) {
+  if (!validSlot(slot)) return;
+  GameObject* holder = Weapons[slot]->gameObject();
+  holder->setActive(true);
+  holder->broadcastMessage("doNormal");
+}
+
+void weaponselector::update() {
+  if (currentammo != oldAmmo) {
+    oldAmmo = currentammo;
+    PlayerUi::show(currentAmmo, std::to_string(currentammo));
+  }
+  PlayerUi::show(grenadetext, std::to_string(grenade));
+}
+
+void weaponselector::SwitchWeapon(int i) {
+  if (!validSlot(i)) {
+    Log::warning("weaponselector: no weapon slot " + std::to_string(i) + " to switch to");
+    return;
+  }
+  for (const auto& slot : Weapons)
+    if (slot) slot->gameObject()->setActive(false);
+  activateSlot(i);
+  if (i < static_cast<int>(weaponsMagSize.size())) PlayerUi::show(totalMagSize, std::to_string(weaponsMagSize[i]));
+  if (InGameProperties* hud = InGameProperties::Instance()) hud->ReloadEnd();
+  currentweapon = i;
+}
+
+void weaponselector::WeaponSwitch(int i) { SwitchWeapon(i); }
+
+void weaponselector::ShowAim(bool show) {
+  PlayerUi::setActive(AIM, true);
+  InGameProperties* hud = InGameProperties::Instance();
+  if (show) {
+    if (hud) hud->CrosshairEnable();
+  } else {
+    PlayerUi::setActive(AIM, false);
+    if (hud) hud->CrosshairDisable();
+  }
+}
+
+void weaponselector::CurrentClipSize(int i) { PlayerUi::show(totalMagSize, std::to_string(i)); }
+
+void weaponselector::dropAt(const Ref<GameObject>& pickup, Transform* location, const Vec3& offset) {
+  if (!pickup || !location) return;
+  instantiate(pickup.get(), location->position() + offset, Quat(1, 0, 0, 0));
+}
+
+void weaponselector::DropWeapon(Transform* location) {
+  if (AI_WeaponDrop.empty()) {
+    Log::warning("weaponselector: no weapon pickups to drop");
+    return;
+  }
+  index = Random::range(0, static_cast<int>(AI_WeaponDrop.size()));
+  dropAt(AI_WeaponDrop[index], location, kWeaponDropOffset);
+}
+
+void weaponselector::DropHealth(Transform* location) { dropAt(pickupHealth, location, kItemDropOffset); }
+
+void weaponselector::DropGrenades(Transform* location) { dropAt(pickupGrenade, location, kItemDropOffset); }
+
+Routine weaponselector::HideWeapon() {
+  if (!validSlot(currentweapon)) co_return;
+  Weapons[currentweapon]->gameObject()->broadcastMessage("doRetract");
+  co_await wait(0.15f);
+  if (validSlot(currentweapon)) Weapons[currentweapon]->gameObject()->setActive(false);
+}
+
+Routine weaponselector::UnhideWeapon() {
+  co_await wait(0.15f);
+  activateSlot(currentweapon);
+}
 
 GF_REGISTER_COMPONENT(weaponselector, "weaponselector");

@@ -28,6 +28,10 @@ void Analyticsmanager::LevelFailedEvent(const std::string& modename, int levelNu
   send("custom", "F" + level, "<color=green> Analytic Failed </color>" + level);
 }
 
+void Analyticsmanager::GunsTrackingGame(int index) {
+  send("custom", "GW" + std::to_string(index), "<color=green> Analytics Game Weapon </color> " + std::to_string(index));
+}
+
 void Analyticsmanager::send(const char* kind, const std::string& name, const std::string& debugLine) const {
   AnalyticsEventLog::append(engine::Application::dataDir(), kind, name);
   if (showDebugs) engine::Log::info(debugLine);

@@ -1,0 +1,123 @@
+#pragma once
+#include "Skirmark/SoldierState.h"
+#include "platform/core/Component.h"
+
+namespace engine {
+class NavMeshAgent;
+}
+
+namespace Skirmark {
+
+class GunScript;
+class HealthScript;
+class TargetScript;
+
+/// A soldier's mind: explicit states (idle, advance, engage, seek cover, in cover, dodge,
+/// stagger, dead), each with an enter and a tick; every switch is logged with its reason.
+/// It moves on the navmesh, shoots through its GunScript at what its TargetScript sees, and
+/// hides when its shields break or it reloads.
+class BaseScript : public engine::Component {
+ public:
+  /// Shields are full again: the soldier may leave cover and fire. Cleared when they break.
+  bool shouldFireFromCover = true;
+  float walkSpeed = 3.0f;
+  float runSpeed = 5.0f;
+  /// Beyond this distance the soldier closes in before it fires.
+  float engageRange = 30.0f;
+  /// Where an advance stops, short of the target.
+  float preferredRange = 14.0f;
+  /// Angle off the straight line to the target at which this soldier approaches (spread).
+  float approachAngle = 0.0f;
+  float coverSearchRadius = 9.0f;
+  int coverSamples = 16;
+  float minTimeInCover = 1.5f;
+  float maxTimeInCover = 4.5f;
+  /// Chance to go for cover when the gun reloads.
+  float coverOdds = 0.6f;
+  /// Seconds after leaving cover before seeking it again.
+  float coverCooldown = 5.0f;
+  float dodgeOdds = 0.2f;
+  float dodgeDistance = 2.5f;
+  float dodgeCooldown = 3.0f;
+  float staggerDuration = 0.5f;
+  /// How far the hips drop when the soldier crouches.
+  float crouchDrop = 0.55f;
+  /// Seconds without sight before an engaging soldier moves to find the target again.
+  float lostSightTime = 1.5f;
+  /// Degrees per second the soldier turns to face its target while standing.
+  float turnSpeed = 360.0f;
+  /// Set on sniper targets: the soldier never moves.
+  bool holdPosition = false;
+  bool logStateChanges = true;
+  engine::Ref<engine::NavMeshAgent> agent;
+  engine::Ref<TargetScript> targetScript;
+  engine::Ref<GunScript> gunScript;
+
+  /// With some odds, and not too often, dodges sideways out of the line of fire.
+  void CheckToSeeIfWeShouldDodge();
+  /// True while the soldier sits in cover.
+  bool HaveCover() const { return state_ == SoldierState::InCover; }
+  /// Interrupts the soldier for a moment (a heavy hit or the player's touch).
+  void StaggerAgent();
+  /// Ends the mind for good; the body is a ragdoll now.
+  void KillAi();
+  SoldierState state() const { return state_; }
+  /// State switches since the soldier woke.
+  int switches() const { return switches_; }
+
+  static void reflect(engine::TypeBuilder<BaseScript>& t);
+  void awake() override;
+  void start() override;
+  void update() override;
+
+ private:
+  struct StateDef {
+    void (BaseScript::*enter)();
+    void (BaseScript::*tick)(float dt);
+  };
+  static const StateDef kStates[static_cast<int>(SoldierState::Count)];
+
+  void switchTo(SoldierState next, const char* reason);
+
+  void enterIdle();
+  void tickIdle(float dt);
+  void enterAdvance();
+  void tickAdvance(float dt);
+  void enterEngage();
+  void tickEngage(float dt);
+  void enterSeekCover();
+  void tickSeekCover(float dt);
+  void enterInCover();
+  void tickInCover(float dt);
+  void enterDodge();
+  void tickDodge(float dt);
+  void enterStagger();
+  void tickStagger(float dt);
+  void enterDead();
+  void tickDead(float dt);
+
+  bool moveTo(const engine::Vec3& point, float speed);
+  void stopMoving();
+  bool arrived() const;
+  void faceTarget(float dt);
+  void setCrouched(bool crouched);
+  float distanceToTarget() const;
+  engine::Vec3 advancePoint() const;
+
+  engine::Ref<HealthScript> health_;
+  engine::Ref<engine::Transform> hips_;
+  float hipsHeight_ = 0.0f;
+  SoldierState state_ = SoldierState::Idle;
+  float inState_ = 0.0f;
+  float unseen_ = 0.0f;
+  float sinceCover_ = 1e9f;
+  float sinceDodge_ = 1e9f;
+  float repath_ = 0.0f;
+  engine::Vec3 goal_{0.0f};
+  bool wasReloading_ = false;
+  int switchesThisFrame_ = 0;
+  int64_t frame_ = -1;
+  int switches_ = 0;
+};
+
+}  // namespace Skirmark

@@ -1,0 +1,112 @@
+#include "Skirmark/TargetScript.h"
+
+#include <glm/gtx/norm.hpp>
+#include <limits>
+
+#include "Skirmark/HealthScript.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Objects.h"
+#include "platform/physics/CharacterController.h"
+#include "platform/physics/Physics.h"
+
+namespace Skirmark {
+
+void TargetScript::reflect(engine::TypeBuilder<TargetScript>& t) {
+  t.field("viewAngle", &TargetScript::viewAngle)
+      .field("sightRange", &TargetScript::sightRange)
+      .field("reactionTime", &TargetScript::reactionTime)
+      .field("eyeHeight", &TargetScript::eyeHeight)
+      .field("sightBlockMask", &TargetScript::sightBlockMask)
+      .field("retargetInterval", &TargetScript::retargetInterval)
+      .message("CheckForLOSAwareness", &TargetScript::CheckForLOSAwareness);
+}
+
+void TargetScript::awake() { health_ = getComponent<HealthScript>(); }
+
+bool TargetScript::hostile(const HealthScript& other) const {
+  if (&other == health_.get() || !other.alive() || !other.gameObject()->activeInHierarchy()) return false;
+  return health_ && other.FriendlyTeam != health_->FriendlyTeam;
+}
+
+void TargetScript::chooseTarget() {
+  const engine::Vec3 here = transform()->position();
+  engine::Transform* best = nullptr;
+  float bestDist = std::numeric_limits<float>::max();
+  auto consider = [&](engine::Transform* t) {
+    const float d = glm::length2(t->position() - here);
+    if (d < bestDist) {
+      bestDist = d;
+      best = t;
+    }
+  };
+  // Enemy soldiers fight the player and the player's allies; allies fight enemy soldiers.
+  const bool friendly = health_ && health_->FriendlyTeam;
+  if (!friendly) {
+    if (engine::GameObject* player = engine::findWithTag("Player")) consider(player->transform());
+  }
+  for (HealthScript* other : engine::findObjectsOfType<HealthScript>())
+    if (hostile(*other)) consider(other->transform());
+  if (best != target_.get()) seenFor_ = 0.0f;
+  target_ = best;
+}
+
+engine::Vec3 TargetScript::aimPointOf(const engine::Transform* body) {
+  if (auto* capsule = body->gameObject()->getComponent<engine::CharacterController>())
+    return body->position() + capsule->center;
+  if (engine::Transform* spine = body->findDeep("mixamorig:Spine")) return spine->position();
+  return body->position() + engine::Vec3(0.0f, 1.2f, 0.0f);
+}
+
+engine::Vec3 TargetScript::aimPoint() const {
+  return target_ ? aimPointOf(target_.get()) : lastKnown_ + engine::Vec3(0.0f, 1.2f, 0.0f);
+}
+
+engine::Vec3 TargetScript::eyePosition() const { return transform()->position() + engine::Vec3(0, eyeHeight, 0); }
+
+bool TargetScript::clearLine(const engine::Vec3& from) const {
+  if (!target_) return false;
+  engine::RaycastHit hit;
+  if (!engine::Physics::linecast(from, aimPoint(), hit, sightBlockMask, false)) return true;
+  // The target's own body is not in the way of seeing it.
+  return hit.transform && (hit.transform == target_.get() || hit.transform->isChildOf(target_.get()));
+}
+
+bool TargetScript::inView(const engine::Vec3& point) const {
+  const engine::Vec3 to = point - eyePosition();
+  const float dist = glm::length(to);
+  if (dist > sightRange) return false;
+  // Once a soldier knows about its enemy it keeps track of it all round.
+  if (aware_ || dist < 2.0f) return true;
+  return engine::math::angle(transform()->forward(), to) <= viewAngle * 0.5f;
+}
+
+void TargetScript::update() {
+  const float dt = engine::Time::deltaTime();
+  sinceRetarget_ += dt;
+  if (sinceRetarget_ >= retargetInterval || !target_) {
+    sinceRetarget_ = 0.0f;
+    chooseTarget();
+  }
+  seen_ = target_ && inView(aimPoint()) && clearLine(eyePosition());
+  if (!seen_) {
+    seenFor_ = 0.0f;
+    return;
+  }
+  lastKnown_ = target_->position();
+  seenFor_ += dt;
+  if (!aware_ && seenFor_ >= reactionTime) aware_ = true;
+}
+
+bool TargetScript::CheckForLOSAwareness(bool fromDamage) {
+  if (!target_) chooseTarget();
+  if (!target_) return false;
+  if (fromDamage && !aware_) {
+    aware_ = true;
+    lastKnown_ = target_->position();
+  }
+  return aware_;
+}
+
+}  // namespace Skirmark
+
+GF_REGISTER_COMPONENT(Skirmark::TargetScript, "Skirmark.TargetScript");

@@ -1,0 +1,33 @@
+#include <gtest/gtest.h>
+
+#include "game_flow/InGameProperties.h"
+#include "platform/ui/Canvas.h"
+#include "support/EngineFixture.h"
+
+namespace gameflow::test {
+namespace {
+
+class HudTemplateTest : public engine::test::EngineFixture {
+ protected:
+  engine::EngineConfig config() const override {
+    engine::EngineConfig c = EngineFixture::config();
+    c.contentDir = GF_CONTENT_DIR;
+    return c;
+  }
+};
+
+TEST_F(HudTemplateTest, TemplateLoadsWithEveryHudPartWired) {
+  engine::GameObject* hud = engine::instantiate(engine().assets().templateRoot("templates/hud.json"));
+  ASSERT_NE(hud, nullptr);
+  auto* props = hud->getComponent<InGameProperties>();
+  ASSERT_NE(props, nullptr);
+  EXPECT_NE(hud->getComponent<engine::Canvas>(), nullptr);
+  EXPECT_EQ(props->crossHair.size(), 4u);
+  EXPECT_TRUE(props->indicator && props->ZombieHandSign && props->hitMarker && props->crossHairAnimation);
+  EXPECT_TRUE(props->doubleRewardedBtn && props->levelRewardText && props->currentKill);
+  props->CrossHairZoomIn();
+  frames(10);
+}
+
+}  // namespace
+}  // namespace gameflow::test
