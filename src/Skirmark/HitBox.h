@@ -1,4 +1,5 @@
 #pragma once
+#include "player/PlayerShotReceiver.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 
@@ -12,7 +13,7 @@ class HealthScript;
 
 /// One limb of a soldier: turns hits on its collider into damage on the soldier's health,
 /// multiplied a hundredfold for the head.
-class HitBox : public engine::Component {
+class HitBox : public engine::Component, public PlayerShotReceiver {
  public:
   bool HeadHitBox = false;
   float damageMultiplyer = 1.0f;
@@ -23,7 +24,7 @@ class HitBox : public engine::Component {
   float damageTakenThisFrame = 0.0f;
 
   /// A player's shot on this limb: multiplied damage, and the head-shot event for the head.
-  void DamageByPlayer(float damage);
+  void DamageByPlayer(float damage) override;
   /// The "Damage" message on this limb: multiplied damage.
   void Damage(float damage);
   /// Multiplied damage and a push of `force` along `direction` on the limb one frame later.

@@ -1,15 +1,7 @@
 #pragma once
+#include "player/PlayerShotReceiver.h"
 #include "platform/core/Component.h"
 #include "platform/physics/Collision.h"
-
-/// What an enemy soldier's hit box takes from a player's shot. The soldier's hit box component
-/// implements it; the firer finds it on the hit collider's object.
-class PlayerShotReceiver {
- public:
-  virtual ~PlayerShotReceiver() = default;
-  /// One bullet's damage, after the "Damage" message has gone up the hierarchy.
-  virtual void DamageByPlayer(float damage) = 0;
-};
 
 /// The player's one hit-scan firer, on an object aligned with the view: its position is the ray
 /// origin, its axes the aim. The active weapon writes its stats here and fires through it.
