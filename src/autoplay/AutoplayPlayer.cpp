@@ -41,6 +41,8 @@ constexpr float kCornerReach = 0.6f;
 constexpr float kTorsoRadius = 0.22f;
 constexpr float kLookAtTargetWithin = 20.0f;
 constexpr float kAimBeyond = 12.0f;
+// How far from the middle of the sniper roof the player may step (the roof is 9 m across).
+constexpr float kPerchReach = 3.6f;
 constexpr float kStrafeWithin = 25.0f;
 constexpr size_t kSightChecks = 6;
 // How fast the yaw and pitch looks ease towards their input (rate per second, smoothing).
@@ -109,6 +111,10 @@ void AutoplayPlayer::update() {
   const Vec3 forward = view->forward();
   const Vec3 feet = body->transform()->position();
   const bool sniper = GameKeys::get(GameKeys::Mode) == "Sniper";
+  if (sniper && !perchKnown_) {
+    perch_ = feet;  // the player starts in the middle of the perch
+    perchKnown_ = true;
+  }
 
   chooseTarget(eye);
   Intent intent;
@@ -201,7 +207,8 @@ void AutoplayPlayer::engage(Intent& intent, const Vec3& eye, const Vec3& forward
   intent.pitch = Steer::pitchOf(toTarget);
   const float off = glm::degrees(std::acos(std::clamp(glm::dot(glm::normalize(toTarget), forward), -1.0f, 1.0f)));
   intent.fire = aimRayOn(target_.get(), eye, forward) || off < Steer::onTargetCone(kTorsoRadius, distance, 0.4f);
-  intent.aim = !sniper && distance > kAimBeyond;
+  // The perch's rifle aims down its sights like the others until the scoped rifle exists.
+  intent.aim = distance > kAimBeyond;
   // A little sidestep while the rifle cannot shoot anyway makes the player harder to hit.
   const weaponselector* inventory = weaponselector::Instance();
   const bool dry = inventory && inventory->currentammo <= 0;
@@ -223,7 +230,21 @@ void AutoplayPlayer::approach(Intent& intent, const Vec3& feet, const Vec3& eye,
     intent.yaw = Steer::yawOf(aimAt - eye);
     intent.pitch = Steer::pitchOf(aimAt - eye);
   }
-  if (sniper) return;
+  if (sniper) {
+    // From the middle of the roof the parapet hides the near streets: step to the edge on
+    // the target's side, as a person would.
+    const Vec2 toward = Vec2(goal.x - perch_.x, goal.z - perch_.z);
+    const float length = glm::length(toward);
+    if (length < 1e-3f) return;
+    const Vec2 edge = Vec2(perch_.x, perch_.z) + toward / length * 6.0f;
+    const Vec3 spot(std::clamp(edge.x, perch_.x - kPerchReach, perch_.x + kPerchReach), feet.y,
+                    std::clamp(edge.y, perch_.z - kPerchReach, perch_.z + kPerchReach));
+    if (flatDistance(spot, feet) < 0.3f) return;
+    const playerrotate* yaw = playerrotate::Instance();
+    const float facing = yaw ? Steer::yawOf(yaw->transform()->forward()) : intent.yaw;
+    intent.move = Steer::moveAxes(facing, spot - feet) * 0.5f;
+    return;
+  }
   const Vec3 corner = walkTowards(feet, goal);
   const Vec3 heading = corner - feet;
   if (!near) {

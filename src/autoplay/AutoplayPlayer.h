@@ -72,6 +72,8 @@ class AutoplayPlayer : public engine::Component {
   float nextStrafeFlip_ = 0.0f;
   float nextReload_ = 0.0f;
   float lastSeen_ = -100.0f;
+  engine::Vec3 perch_{0.0f};
+  bool perchKnown_ = false;
   float nextReport_ = 0.0f;
   float lastYaw_ = 0.0f;
   float lastPitch_ = 0.0f;
