@@ -44,7 +44,7 @@ void SceneManager::activate(std::vector<GameObject*> roots, int buildIndex, cons
   activeIndex_ = buildIndex;
   activeName_ = std::filesystem::path(path).stem().string();
   engine_.clock().markLevelLoaded();
-  for (GameObject* root : roots) engine_.world().attach(root);
+  engine_.world().attachAll(roots);
   engine_.forEachModule(&EngineModule::sceneLoaded);
   const auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
   Log::info("scene " + std::to_string(buildIndex) + " activated in " + std::to_string(static_cast<int>(ms)) + " ms");

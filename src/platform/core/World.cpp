@@ -36,17 +36,25 @@ GameObject* World::create(std::string name) {
   return go;
 }
 
-void World::attach(GameObject* root) {
-  if (!root || root->inWorld_) return;
-  std::vector<GameObject*> stack{root};
-  while (!stack.empty()) {
-    GameObject* go = stack.back();
-    stack.pop_back();
-    go->inWorld_ = true;
-    for (Transform* c : go->transform()->children()) stack.push_back(c->gameObject());
+void World::attach(GameObject* root) { attachAll({root}); }
+
+void World::attachAll(const std::vector<GameObject*>& roots) {
+  // Every tree joins first, so that searches made while the first ones wake find the later ones.
+  std::vector<GameObject*> joined;
+  for (GameObject* root : roots) {
+    if (!root || root->inWorld_) continue;
+    std::vector<GameObject*> stack{root};
+    while (!stack.empty()) {
+      GameObject* go = stack.back();
+      stack.pop_back();
+      go->inWorld_ = true;
+      for (Transform* c : go->transform()->children()) stack.push_back(c->gameObject());
+    }
+    rootChanged(*root);
+    joined.push_back(root);
   }
-  rootChanged(*root);
-  if (root->activeInHierarchy()) activateTree(*root);
+  for (GameObject* root : joined)
+    if (objects_.count(root) && root->activeInHierarchy()) activateTree(*root);
 }
 
 void World::rootChanged(GameObject& object) {

@@ -28,6 +28,9 @@ class World {
   GameObject* createDetached(std::string name);
   /// Puts a detached tree into the running world and activates what is active in it.
   void attach(GameObject* root);
+  /// Puts several trees into the world at once (a scene): all join before any of them wakes,
+  /// then each activates in order.
+  void attachAll(const std::vector<GameObject*>& roots);
 
   /// Clones `original` (any object, template or not) with its children and components, copies
   /// every reflected field and remaps references inside the clone.

@@ -35,6 +35,22 @@ TEST_F(LifecycleTest, LoadedObjectsAwakeInSceneOrderAndStartBeforeFirstUpdate) {
   EXPECT_EQ(journal(), (Journal{"a.start", "c.start"}));
 }
 
+// A controller early in a scene may look up one that comes later while it wakes.
+class Seeker : public Component {
+ public:
+  bool foundLater = false;
+  void awake() override { foundLater = findObjectOfType<Recorder>() != nullptr; }
+};
+
+TEST_F(LifecycleTest, ObjectsWakingDuringASceneLoadFindObjectsLaterInTheScene) {
+  GameObject* first = createDetached("First");
+  auto* seeker = first->addComponent<Seeker>();
+  GameObject* second = createDetached("Second");
+  second->addComponent<Recorder>();
+  world().attachAll({first, second});
+  EXPECT_TRUE(seeker->foundLater);
+}
+
 TEST_F(LifecycleTest, ObjectCreatedInactiveRunsNothingUntilFirstActivation) {
   GameObject* go = createDetached("Sleeper");
   go->setActive(false);
