@@ -193,7 +193,9 @@ void BaseScript::enterIdle() {
 }
 
 void BaseScript::tickIdle(float) {
-  if (!targetScript || !targetScript->aware()) return;
+  // Both tests of the moving states, or a soldier aware of a target it has lost would bounce
+  // between idle and advance every frame.
+  if (!targetScript || !targetScript->aware() || !targetScript->target()) return;
   if (holdPosition || (targetScript->canSeeTarget() && distanceToTarget() <= engageRange))
     switchTo(SoldierState::Engage, "target spotted");
   else
