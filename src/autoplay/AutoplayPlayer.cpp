@@ -145,7 +145,8 @@ void AutoplayPlayer::report(const playercontroller* body, const Intent& intent) 
     const Vec3 aim = aimPoints(target_.get()).front();
     engine::RaycastHit hit;
     char buf[160];
-    std::snprintf(buf, sizeof buf, " %.0f m away", glm::distance(aim, view->position()));
+    std::snprintf(buf, sizeof buf, " at (%.1f, %.1f, %.1f) %.0f m away", aim.x, aim.y, aim.z,
+                  glm::distance(aim, view->position()));
     where = buf;
     if (engine::Physics::linecast(view->position(), aim, hit, kSightMask, false) && soldierHit(hit) != target_.get() &&
         hit.gameObject)

@@ -55,7 +55,12 @@ void NavigationModule::rebuild() {
   rebuild(std::move(geometry));
 }
 
+void NavigationModule::rebuildIfStale() {
+  if (!built_) rebuild();
+}
+
 void NavigationModule::rebuild(NavBuildInput input) {
+  built_ = true;
   if (const auto* surface = engine_.world().findObjectOfType<NavMeshSurface>()) input.settings = surface->settings();
   input.links.clear();
   gatherLinks(input);
@@ -95,6 +100,7 @@ void NavigationModule::removeAgent(NavMeshAgent* agent) {
 }
 
 void NavigationModule::navigationStep() {
+  rebuildIfStale();
   const float dt = engine_.clock().deltaTime();
   if (!crowd_ || !(dt > 0.0f)) return;
   for (NavMeshAgent* a : agents_) a->beforeStep();
@@ -103,10 +109,13 @@ void NavigationModule::navigationStep() {
 }
 
 NavPath NavigationModule::calculatePath(const Vec3& from, const Vec3& to) const {
+  // Building is not part of the query's meaning; a module made mid-scene builds here once.
+  const_cast<NavigationModule*>(this)->rebuildIfStale();
   return mesh_ ? mesh_->calculatePath(from, to) : NavPath{};
 }
 
 std::optional<NavHit> NavigationModule::samplePosition(const Vec3& position, float maxDistance) const {
+  const_cast<NavigationModule*>(this)->rebuildIfStale();
   return mesh_ ? mesh_->samplePosition(position, maxDistance) : std::nullopt;
 }
 

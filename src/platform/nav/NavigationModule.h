@@ -57,6 +57,9 @@ class NavigationModule : public EngineModule {
 
   void navigationStep() override;
   void sceneLoaded() override { rebuild(); }
+  /// The module may be made after its scene loaded (by the first agent or query): it then
+  /// builds on first use.
+  void rebuildIfStale();
 
   void addAgent(NavMeshAgent* agent);
   void removeAgent(NavMeshAgent* agent);
@@ -66,6 +69,7 @@ class NavigationModule : public EngineModule {
 
   Engine& engine_;
   GeometrySource source_;
+  bool built_ = false;
   NavMeshCache cache_;
   NavBuildResult lastBuild_;
   std::unique_ptr<NavMesh> mesh_;

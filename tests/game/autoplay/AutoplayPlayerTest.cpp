@@ -74,7 +74,8 @@ TEST_F(AutoplayPlayerTest, FiresOnlyWhileTheAimRayIsOnTheSoldier) {
 
 TEST_F(AutoplayPlayerTest, HoldsFireBehindAWallAndLetsGoWhenTheSoldierDies) {
   build(Vec3(0.0f, 0.0f, 15.0f));
-  wall("Wall", Vec3(0.0f, 1.5f, 7.0f), Vec3(8.0f, 3.0f, 0.5f));
+  // Too wide to walk round in the two seconds watched, now that the player finds a way round.
+  wall("Wall", Vec3(0.0f, 1.5f, 7.0f), Vec3(40.0f, 3.0f, 0.5f));
   for (int frame = 0; frame < 120; ++frame) {
     frames(1);
     EXPECT_FALSE(Input::getButton("Fire1")) << "frame " << frame;

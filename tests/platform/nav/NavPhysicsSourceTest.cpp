@@ -37,6 +37,12 @@ TEST_F(NavPhysicsSourceTest, AgentWalksAroundAWallBuiltFromBoxColliders) {
   EXPECT_NEAR(walker->transform()->position().z, 5.0f, 0.6f);
 }
 
+TEST_F(NavPhysicsSourceTest, ModuleMadeAfterTheSceneLoadedBuildsOnFirstQuery) {
+  staticBox({0, -0.5f, 0}, {30, 1, 30});
+  ASSERT_EQ(engine().findModule<NavigationModule>(), nullptr);
+  EXPECT_EQ(Navigation::calculatePath({0, 0, -5}, {0, 0, 5}).status, NavPathStatus::Complete);
+}
+
 TEST_F(NavPhysicsSourceTest, RampColliderIsWalkable) {
   staticBox({0, -0.5f, 0}, {30, 1, 30});
   staticBox({0, 1.5f, 10}, {6, 3, 6});  // a platform 3 m up
