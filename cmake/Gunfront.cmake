@@ -11,7 +11,9 @@ set(GF_WARNINGS -Wall -Wextra -Werror -Wno-error=restrict -Wno-restrict)
 function(gf_apply_common target)
   target_compile_options(${target} PRIVATE ${GF_WARNINGS})
   if(GF_SANITIZE)
-    target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer)
+    # The sanitizers' instrumentation makes GCC report false maybe-uninitialized warnings.
+    target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer
+                           -Wno-maybe-uninitialized)
     target_link_options(${target} PRIVATE -fsanitize=address,undefined)
   endif()
 endfunction()
