@@ -1,6 +1,7 @@
 #include "player/machinegun.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "platform/anim/ClipPlayer.h"
 #include "platform/audio/AudioSource.h"
@@ -27,8 +28,11 @@ constexpr float kFlashTime = 0.05f;
 const Vec3 kShellForce{60.0f, 70.0f, 0.0f};
 const Vec3 kShellTorque{500.0f, 20.0f, 800.0f};
 
-bool triggerHeld() { return PlayerInput::button("Fire1") || PlayerInput::axis("Fire1") > kAxisThreshold; }
-bool aimHeld() { return PlayerInput::button("Aim") || PlayerInput::axis("Aim") > kAxisThreshold; }
+// The axes are read raw: the eased value of a released mouse button or key would keep the gun
+// firing and aiming for a third of a second after the player let go.
+float axisValue(std::string_view axis) { return PlayerInput::axisRaw(axis); }
+bool triggerHeld() { return PlayerInput::button("Fire1") || axisValue("Fire1") > kAxisThreshold; }
+bool aimHeld() { return PlayerInput::button("Aim") || axisValue("Aim") > kAxisThreshold; }
 void setVisible(Transform* t, bool visible) {
   if (t) t->gameObject()->setActive(visible);
 }
@@ -206,7 +210,7 @@ void machinegun::showCartridges() {
       reload();
     } else {
       canfire = canreload = false;
-      if (PlayerInput::axis("Fire1") > kAxisThreshold && myAudioSource && !myAudioSource->isPlaying())
+      if (axisValue("Fire1") > kAxisThreshold && myAudioSource && !myAudioSource->isPlaying())
         playOn(myAudioSource.get(), emptySound);
       if (!triggerHeld()) canreload = true;
     }
