@@ -2,7 +2,10 @@
 
 #include "game_flow/GameKeys.h"
 #include "game_flow/SceneInstance.h"
+#include <cmath>
+
 #include "platform/core/Clock.h"
+#include "platform/core/Log.h"
 #include "player/LookControl.h"
 #include "player/PlayerInput.h"
 #include "player/PlayerUi.h"
@@ -12,6 +15,16 @@
 using namespace engine;
 
 Ref<playerrotate> playerrotate::LocalInstance;
+
+namespace {
+// A damaged store must not turn the look into NaN, which would spread to the player's position.
+float storedSensitivity() {
+  const float stored = GameKeys::get(GameKeys::TouchSens);
+  if (std::isfinite(stored)) return stored;
+  Log::warning("playerrotate: stored look sensitivity is not a number, using the default");
+  return GameKeys::TouchSens.initial;
+}
+}  // namespace
 
 playerrotate* playerrotate::Instance() { return SceneInstance::lookup(LocalInstance); }
 
@@ -31,7 +44,7 @@ void playerrotate::reflect(TypeBuilder<playerrotate>& t) {
 void playerrotate::awake() {
   originalRotation = transform()->localRotation();
   if (!GameKeys::has(GameKeys::TouchChange.name)) GameKeys::set(GameKeys::TouchSens, GameKeys::TouchSens.initial);
-  normalSens = GameKeys::get(GameKeys::TouchSens);
+  normalSens = storedSensitivity();
   PlayerUi::setSliderValue(SensitivityBar, normalSens);
   showSensitivity();
 }
@@ -42,7 +55,7 @@ void playerrotate::showSensitivity() {
 
 void playerrotate::SensApply() {
   GameKeys::set(GameKeys::TouchSens, PlayerUi::sliderValue(SensitivityBar, normalSens));
-  normalSens = GameKeys::get(GameKeys::TouchSens);
+  normalSens = storedSensitivity();
   showSensitivity();
   GameKeys::set(GameKeys::TouchChange, 1);
 }
@@ -57,7 +70,7 @@ void playerrotate::Pointer_Aim_Assist() {
 }
 
 void playerrotate::Normel_Aim_Assist() {
-  normalSens = GameKeys::get(GameKeys::TouchSens);
+  normalSens = storedSensitivity();
   aimSens = 1.0f;
   if (camerarotate* pitch = camerarotate::Instance()) {
     pitch->normalSens = normalSens;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/store/Prefs.h"
 #include "support/EngineFixture.h"
 #include "support/PlayerRig.h"
@@ -44,6 +46,16 @@ TEST_F(LookTest, SensitivityStartsAtTheDefaultUntilTheSliderIsUsed) {
   Prefs::setFloat("TouchSens", 3.5f);
   PlayerRig later = buildPlayer(world(), Vec3(3.0f, 0.0f, 0.0f));
   EXPECT_FLOAT_EQ(later.yaw->normalSens, 3.5f);
+}
+
+TEST_F(LookTest, ADamagedStoredSensitivityFallsBackToTheDefault) {
+  Prefs::setInt("TouchChange", 1);
+  Prefs::setFloat("TouchSens", std::numeric_limits<float>::quiet_NaN());
+  PlayerRig rig = buildPlayer(world(), Vec3(0.0f));
+  EXPECT_FLOAT_EQ(rig.yaw->normalSens, 2.0f);
+  rig.yaw->Normel_Aim_Assist();
+  EXPECT_FLOAT_EQ(rig.yaw->normalSens, 2.0f);
+  EXPECT_FLOAT_EQ(rig.pitch->normalSens, 2.0f);
 }
 
 TEST_F(LookTest, AimAssistSlowsBothLooksAndTheNormalLookRestoresTheSetting) {

@@ -2,6 +2,7 @@
 
 #include "platform/core/Objects.h"
 #include "platform/store/Prefs.h"
+#include "platform/ui/Text.h"
 #include "player/TriggerWeapon.h"
 #include "support/EngineFixture.h"
 #include "support/PlayerRig.h"
@@ -179,6 +180,24 @@ TEST_F(WeaponSelectorTest, AWeaponPickupSpinsAFixedStepPerFrameAndExpires) {
   EXPECT_EQ(offer->player.get(), player);
   seconds(1.0f);
   EXPECT_FALSE(alive);
+}
+
+TEST_F(WeaponSelectorTest, TheAmmoCountIsRewrittenOnlyWhenItChanges) {
+  GameObject* ammo = create("AmmoText");
+  auto* label = ammo->addComponent<Text>();
+  PlayerRig rig = buildPlayer(world(), Vec3(0.0f), [&](PlayerRig& r) { r.weapons->currentAmmo = ammo; });
+  frames(1);
+  EXPECT_EQ(label->text, "10");  // nothing shown yet, so the first frame writes
+  struct Step {
+    int rounds;
+    const char* shown;  // "untouched": no rewrite since the text was marked
+  };
+  for (const Step& s : {Step{10, "untouched"}, Step{9, "9"}, Step{9, "untouched"}, Step{30, "30"}}) {
+    label->text = "untouched";
+    rig.weapons->currentammo = s.rounds;
+    frames(3);
+    EXPECT_EQ(label->text, s.shown) << s.rounds << " rounds";
+  }
 }
 
 }  // namespace
