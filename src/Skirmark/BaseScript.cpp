@@ -35,16 +35,33 @@ const char* stateName(SoldierState s) {
   return "?";
 }
 
-const BaseScript::StateDef BaseScript::kStates[] = {
-    {&BaseScript::enterIdle, &BaseScript::tickIdle},
-    {&BaseScript::enterAdvance, &BaseScript::tickAdvance},
-    {&BaseScript::enterEngage, &BaseScript::tickEngage},
-    {&BaseScript::enterSeekCover, &BaseScript::tickSeekCover},
-    {&BaseScript::enterInCover, &BaseScript::tickInCover},
-    {&BaseScript::enterDodge, &BaseScript::tickDodge},
-    {&BaseScript::enterStagger, &BaseScript::tickStagger},
-    {&BaseScript::enterDead, &BaseScript::tickDead},
-};
+void BaseScript::enterState(SoldierState state) {
+  switch (state) {
+    case SoldierState::Idle: enterIdle(); break;
+    case SoldierState::Advance: enterAdvance(); break;
+    case SoldierState::Engage: enterEngage(); break;
+    case SoldierState::SeekCover: enterSeekCover(); break;
+    case SoldierState::InCover: enterInCover(); break;
+    case SoldierState::Dodge: enterDodge(); break;
+    case SoldierState::Stagger: enterStagger(); break;
+    case SoldierState::Dead: enterDead(); break;
+    case SoldierState::Count: break;
+  }
+}
+
+void BaseScript::tickState(SoldierState state, float dt) {
+  switch (state) {
+    case SoldierState::Idle: tickIdle(dt); break;
+    case SoldierState::Advance: tickAdvance(dt); break;
+    case SoldierState::Engage: tickEngage(dt); break;
+    case SoldierState::SeekCover: tickSeekCover(dt); break;
+    case SoldierState::InCover: tickInCover(dt); break;
+    case SoldierState::Dodge: tickDodge(dt); break;
+    case SoldierState::Stagger: tickStagger(dt); break;
+    case SoldierState::Dead: tickDead(dt); break;
+    case SoldierState::Count: break;
+  }
+}
 
 void BaseScript::reflect(engine::TypeBuilder<BaseScript>& t) {
   t.field("shouldFireFromCover", &BaseScript::shouldFireFromCover)
@@ -88,7 +105,7 @@ void BaseScript::awake() {
 void BaseScript::start() {
   // Each soldier comes at its target from its own side, so a squad spreads out.
   if (approachAngle == 0.0f) approachAngle = engine::Random::range(-50.0f, 50.0f);
-  (this->*kStates[static_cast<int>(state_)].enter)();
+  enterState(state_);
 }
 
 void BaseScript::switchTo(SoldierState next, const char* reason) {
@@ -106,7 +123,7 @@ void BaseScript::switchTo(SoldierState next, const char* reason) {
   state_ = next;
   inState_ = 0.0f;
   ++switches_;
-  (this->*kStates[static_cast<int>(next)].enter)();
+  enterState(next);
 }
 
 void BaseScript::update() {
@@ -114,7 +131,7 @@ void BaseScript::update() {
   inState_ += dt;
   sinceCover_ += dt;
   sinceDodge_ += dt;
-  (this->*kStates[static_cast<int>(state_)].tick)(dt);
+  tickState(state_, dt);
 }
 
 // ---- operations the health component calls ------------------------------------------------

@@ -71,11 +71,8 @@ class BaseScript : public engine::Component {
   void update() override;
 
  private:
-  struct StateDef {
-    void (BaseScript::*enter)();
-    void (BaseScript::*tick)(float dt);
-  };
-  static const StateDef kStates[static_cast<int>(SoldierState::Count)];
+  void enterState(SoldierState state);
+  void tickState(SoldierState state, float dt);
 
   void switchTo(SoldierState next, const char* reason);
 
