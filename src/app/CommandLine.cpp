@@ -21,6 +21,9 @@ std::optional<int> parseCommandLine(int argc, char** argv, Options& out) {
   app.add_flag("--exit-on-result", out.exitOnResult, "Print the level result and exit when it shows");
   app.add_option("--max-seconds", out.maxSeconds, "End a run that has no result after S seconds of game time")
       ->check(CLI::PositiveNumber);
+  app.add_option("--next-levels", out.nextLevels,
+                 "With --autoplay, tap Next after a win this many times and play on")
+      ->check(CLI::NonNegativeNumber);
   app.add_flag("--touch", out.touch, "Show the touch controls and let the mouse act as a finger");
   app.add_flag("--quiet", out.quiet, "Silence the developer log");
   try {

@@ -19,6 +19,7 @@ struct Options {
   bool autoplay = false;
   bool exitOnResult = false;
   std::optional<float> maxSeconds;
+  int nextLevels = 0;
   bool touch = false;
   bool quiet = false;
 };

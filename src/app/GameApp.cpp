@@ -84,7 +84,7 @@ bool GameApp::setUp() {
 
   if (options_.autoplay) autoplay::installAutoplay(e);
   if (options_.exitOnResult || options_.maxSeconds)
-    autoplay::installResultWatcher(e, options_.exitOnResult, options_.maxSeconds);
+    autoplay::installResultWatcher(e, options_.exitOnResult, options_.maxSeconds, options_.nextLevels);
 
   try {
     applyLevelSelection();

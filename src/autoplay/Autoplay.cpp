@@ -17,10 +17,12 @@ engine::GameObject* persistentObject(engine::Engine& engine, const char* name) {
 
 void installAutoplay(engine::Engine& engine) { persistentObject(engine, "Autoplay")->addComponent<AutoplayPlayer>(); }
 
-void installResultWatcher(engine::Engine& engine, bool exitOnResult, std::optional<float> maxSeconds) {
+void installResultWatcher(engine::Engine& engine, bool exitOnResult, std::optional<float> maxSeconds,
+                          int nextLevels) {
   auto* watcher = persistentObject(engine, "ResultWatcher")->addComponent<ResultWatcher>();
   watcher->exitOnResult = exitOnResult;
   watcher->maxSeconds = maxSeconds;
+  watcher->nextLevels = nextLevels;
   engine.module<RunOutcome>();
 }
 

@@ -12,7 +12,9 @@ namespace autoplay {
 void installAutoplay(engine::Engine& engine);
 /// Adds the result watcher: with `exitOnResult` it prints the level result and quits when an
 /// end panel shows; with `maxSeconds` a run without a result ends after that much game time.
-void installResultWatcher(engine::Engine& engine, bool exitOnResult, std::optional<float> maxSeconds);
+/// With `nextLevels` it taps "Next" after that many wins and goes on watching.
+void installResultWatcher(engine::Engine& engine, bool exitOnResult, std::optional<float> maxSeconds,
+                          int nextLevels = 0);
 /// The exit code the watched run asks for (0, or 3 when it ran out of time without a result).
 int runExitCode(engine::Engine& engine);
 

@@ -8,6 +8,10 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Objects.h"
+#include "platform/input/InputScript.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/UiModule.h"
 
 namespace autoplay {
 
@@ -48,14 +52,37 @@ std::string ResultWatcher::panelResult(GameManager* run) {
   return {};
 }
 
+void ResultWatcher::tapNext() {
+  if (tapStage_ == 1) {
+    engine::GameObject* next = engine::find("Next");
+    if (!next || !next->getComponent<engine::Button>()) return;  // the panel is not up yet
+    const auto corners = engine::UiModule::current().screenCorners(*next);
+    if (!corners) return;
+    tapAt_ = ((*corners)[0] + (*corners)[2]) * 0.5f;
+    engine::InputScript::touchDown(1, tapAt_);
+    tapStage_ = 2;
+  } else if (tapStage_ == 2) {
+    engine::InputScript::touchUp(1, tapAt_);
+    tapStage_ = 0;
+  }
+}
+
 void ResultWatcher::update() {
   if (done_) return;
+  if (tapStage_ != 0) return tapNext();
   GameManager* run = GameManager::Instance();
   const int level = run ? run->currentLevel : 0;
   if (run) {
     const std::string result = panelResult(run);
     if (!result.empty()) {
       seen_ = result;
+      if (result == "victory" && nextLevels > 0) {
+        --nextLevels;
+        std::printf("%s\n", resultLine(result, level).c_str());
+        std::fflush(stdout);
+        tapStage_ = 1;
+        return;
+      }
       if (exitOnResult) finish(result, level, 0);
       else engine::Log::info(resultLine(result, level));
       return;

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/core/Math.h"
 #include <optional>
 #include <string>
 
@@ -25,6 +26,9 @@ class ResultWatcher : public engine::Component {
  public:
   bool exitOnResult = false;
   std::optional<float> maxSeconds;
+  /// Wins after which the watcher taps the victory panel's "Next" button, as a player would,
+  /// and watches the next level instead of ending the run.
+  int nextLevels = 0;
 
   /// "result: <what> mode=<Mode> map=<Map> level=<N>" for the stored selection and `level`.
   static std::string resultLine(const std::string& what, int level);
@@ -35,11 +39,15 @@ class ResultWatcher : public engine::Component {
   /// "victory", "defeat" or empty, on the frame an end panel comes up.
   std::string panelResult(GameManager* run);
   void finish(const std::string& what, int level, int exitCode);
+  /// Presses and releases a finger on the active "Next" button over two frames.
+  void tapNext();
 
   engine::Ref<GameManager> watched_;
   bool shownBefore_[2] = {true, true};
   std::string seen_;
   bool done_ = false;
+  int tapStage_ = 0;
+  engine::Vec2 tapAt_{0.0f};
 };
 
 }  // namespace autoplay

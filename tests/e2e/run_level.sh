@@ -14,8 +14,13 @@ rm -rf "$data"
 mkdir -p "$data"
 "$game" --headless --seed 1 --data-dir "$data" --exit-on-result "${game_args[@]}" >"$data/stdout.log" 2>"$data/stderr.log"
 code=$?
+# One result line per level played: the first, plus one for each --next-levels tap.
+levels=1
+for ((i = 0; i < ${#game_args[@]}; i++)); do
+  [ "${game_args[$i]}" = "--next-levels" ] && levels=$((1 + ${game_args[$((i + 1))]}))
+done
 results=$(grep -c '^result: ' "$data/stdout.log")
-line=$(grep '^result: ' "$data/stdout.log" | head -1)
+line=$(grep '^result: ' "$data/stdout.log" | tail -1)
 echo "exit code $code; $line"
 fail() {
   echo "FAIL: $*"
@@ -23,7 +28,7 @@ fail() {
   tail -n 25 "$data/stderr.log"
   exit 1
 }
-[ "$results" -eq 1 ] || fail "expected exactly one result line, got $results"
+[ "$results" -eq "$levels" ] || fail "expected $levels result lines, got $results"
 [ "$line" = "$expected" ] || fail "expected '$expected'"
 case "$line" in
   "result: none"*) [ "$code" -eq 3 ] || fail "a run with no result exits with 3, not $code" ;;
