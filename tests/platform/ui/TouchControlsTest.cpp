@@ -5,6 +5,7 @@
 #include "platform/ui/TouchButton.h"
 #include "platform/ui/TouchJoystick.h"
 #include "platform/ui/TouchLookPad.h"
+#include "platform/ui/TouchOnly.h"
 #include "UiFixture.h"
 
 namespace engine::test {
@@ -83,6 +84,16 @@ TEST_F(TouchControlsTest, HidingAPressedButtonLetsGo) {
   fire->setActive(false);
   frames(1);
   EXPECT_FALSE(Input::getButton("Fire1"));
+}
+
+TEST_F(TouchControlsTest, TouchOnlyControlsShowOnlyWhenFingersAreTheWayToPlay) {
+  for (const bool touch : {false, true}) {
+    engine().module<InputModule>().setMouseEmulatesTouch(touch);
+    GameObject* controls = createDetached("Controls");
+    controls->addComponent<TouchOnly>();
+    world().attach(controls);
+    EXPECT_EQ(controls->activeSelf(), touch);
+  }
 }
 
 }  // namespace
