@@ -18,6 +18,10 @@ namespace {
 
 // A new target within this distance of the current path end slides the end instead of replanning.
 constexpr float kAdjustRange = 3.0f;
+// Detour's path queue serves only a few dozen full paths a second; a burst of new destinations
+// (a squad spawning, a scene starting) is planned at once up to this many per update.
+constexpr int kDirectPlansPerUpdate = 32;
+constexpr int kMaxDirectPath = 256;
 // The slid end must land this close to the wanted point, or the target is behind something.
 constexpr float kAdjustTolerance = 0.05f;
 // Replanning toward a target that could not be reached waits this long between tries.
@@ -218,8 +222,38 @@ void NavCrowd::applyDestination(NavAgentId id, unsigned ref, const float* pos) {
     dtVcopy(s.deferredPos, pos);
     return;
   }
-  crowd_->requestMoveTarget(id, ref, pos);
   s.lastReplan = clock_;
+  if (planDirectly(id, ref, pos)) return;
+  crowd_->requestMoveTarget(id, ref, pos);
+}
+
+bool NavCrowd::planDirectly(NavAgentId id, unsigned ref, const float* pos) {
+  if (directPlans_ >= kDirectPlansPerUpdate) return false;
+  dtCrowdAgent* ag = agent(id);
+  const dtPolyRef start = ag->corridor.getFirstPoly();
+  if (!start || !ref) return false;
+  dtNavMeshQuery* query = mesh_.detourQuery();
+  dtPolyRef path[kMaxDirectPath];
+  int count = 0;
+  const dtStatus status = query->findPath(start, ref, ag->npos, pos, &mesh_.filter(), path, &count, kMaxDirectPath);
+  if (dtStatusFailed(status) || count == 0) return false;
+  ++directPlans_;
+  // What the crowd itself does when a queued path comes back: a partial path ends at the
+  // nearest point of its last polygon.
+  const bool reached = path[count - 1] == ref;
+  float end[3];
+  dtVcopy(end, pos);
+  if (!reached) query->closestPointOnPoly(path[count - 1], pos, end, nullptr);
+  ag->corridor.setCorridor(end, path, count);
+  ag->boundary.reset();
+  ag->partial = !reached;
+  ag->targetRef = ref;
+  dtVcopy(ag->targetPos, pos);
+  ag->targetPathqRef = DT_PATHQ_INVALID;
+  ag->targetReplan = false;
+  ag->targetReplanTime = 0.0f;
+  ag->targetState = DT_CROWDAGENT_TARGET_VALID;
+  return true;
 }
 
 std::optional<glm::vec3> NavCrowd::destination(NavAgentId id) const {
@@ -476,6 +510,7 @@ void NavCrowd::update(float dt) {
   if (!(dt > 0.0f)) return;
   clock_ += dt;
   waiting_ = 0;
+  directPlans_ = 0;
   const int n = static_cast<int>(slots_.size());
   for (int i = 0; i < n; ++i) {
     Slot& s = slots_[i];

@@ -107,6 +107,9 @@ class NavCrowd {
   unsigned char targetState(NavAgentId id) const;
   bool findPoly(const glm::vec3& p, unsigned& ref, float* nearest) const;
   void applyDestination(NavAgentId id, unsigned ref, const float* pos);
+  /// Plans the whole path now instead of through Detour's path queue, within a per-update
+  /// budget; false when the budget is spent or no path was found.
+  bool planDirectly(NavAgentId id, unsigned ref, const float* pos);
   void preStep(NavAgentId id);
   void postStep(NavAgentId id, float dt);
   void takeLink(NavAgentId id);
@@ -120,6 +123,7 @@ class NavCrowd {
   dtCrowd* crowd_ = nullptr;
   std::vector<Slot> slots_;
   double clock_ = 0.0;
+  int directPlans_ = 0;  // whole paths planned since the last update
   int waiting_ = 0;
 };
 
