@@ -129,7 +129,12 @@ bool GameApp::pumpEvents() {
 void GameApp::afterFrame() {
   const bool lastFrame = options_.frames && engine_->clock().frameCount() >= *options_.frames;
   if (!options_.screenshot.empty() && lastFrame && !screenshotWritten_) {
-    screenshotWritten_ = engine_->module<engine::RenderModule>().writeScreenshot(options_.screenshot);
+    engine::RenderModule& render = engine_->module<engine::RenderModule>();
+    const engine::RenderStats stats = render.stats();
+    engine::Log::info("frame " + std::to_string(engine_->clock().frameCount()) + ": " +
+                      std::to_string(stats.drawCalls) + " draw calls, " + std::to_string(stats.instances) +
+                      " instances, " + std::to_string(stats.cameras) + " cameras");
+    screenshotWritten_ = render.writeScreenshot(options_.screenshot);
   }
   if (window_) engine_->module<engine::RenderModule>().present();
 }
