@@ -11,9 +11,11 @@ set(GF_WARNINGS -Wall -Wextra -Werror -Wno-error=restrict -Wno-restrict)
 function(gf_apply_common target)
   target_compile_options(${target} PRIVATE ${GF_WARNINGS})
   if(GF_SANITIZE)
-    # The sanitizers' instrumentation makes GCC report false maybe-uninitialized warnings.
-    target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer
-                           -Wno-maybe-uninitialized)
+    # The sanitizers' instrumentation makes GCC report false maybe-uninitialized warnings, and
+    # GCC 12's bounds check miscompiles calls through member-function pointers held in arrays
+    # (it reads a garbage index); the address sanitizer still catches out-of-bounds accesses.
+    target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-sanitize=bounds
+                           -fno-omit-frame-pointer -Wno-maybe-uninitialized)
     target_link_options(${target} PRIVATE -fsanitize=address,undefined)
   endif()
 endfunction()

@@ -62,10 +62,11 @@ void runCall(const UiCall& call, const Value& eventValue) {
 }  // namespace
 
 void UiEvent::invoke(const Value& eventValue) const {
-  // Copies guard against a handler that rebinds this event while it runs.
+  // Everything is copied first: a call may rebind this event, or destroy its owner outright
+  // (a button that loads another scene).
   const std::vector<UiCall> bound = calls;
-  for (const UiCall& call : bound) runCall(call, eventValue);
   const auto listeners = listeners_;
+  for (const UiCall& call : bound) runCall(call, eventValue);
   for (const auto& l : listeners) l(eventValue);
 }
 

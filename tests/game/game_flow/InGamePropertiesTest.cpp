@@ -1,3 +1,4 @@
+#include <functional>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -43,11 +44,13 @@ class InGamePropertiesTest : public LevelRunFixture {
 };
 
 TEST_F(InGamePropertiesTest, ObjectiveStarIsAwardedOnceWhenTheCounterMeetsItsTarget) {
+  // Lambdas rather than member-function pointers: GCC 12's sanitizer build miscompiles calls
+  // through pointers held in a table.
   struct Case {
     ObjectiveType kind;
-    void (InGameProperties::*event)();
-  } cases[] = {{ObjectiveType::HeadShot, &InGameProperties::HeadShotEvent},
-               {ObjectiveType::BodyShot, &InGameProperties::BodyShotEvent}};
+    std::function<void(InGameProperties&)> event;
+  } cases[] = {{ObjectiveType::HeadShot, [](InGameProperties& h) { h.HeadShotEvent(); }},
+               {ObjectiveType::BodyShot, [](InGameProperties& h) { h.BodyShotEvent(); }}};
   for (const Case& c : cases) {
     SCOPED_TRACE(engine::enumName(c.kind));
     TearDown();
@@ -55,11 +58,11 @@ TEST_F(InGamePropertiesTest, ObjectiveStarIsAwardedOnceWhenTheCounterMeetsItsTar
     startLevel("Campaign", "NukeArea", GameKeys::Level, 4);
     objective(4, c.kind, 2);
     EXPECT_EQ(get(GameKeys::Star), 1);
-    (hud->*c.event)();
+    c.event(*hud);
     EXPECT_EQ(get(GameKeys::Star), 1);
-    (hud->*c.event)();
+    c.event(*hud);
     EXPECT_EQ(get(GameKeys::Star), 2);
-    (hud->*c.event)();
+    c.event(*hud);
     EXPECT_EQ(get(GameKeys::Star), 2);
   }
 }
@@ -234,32 +237,31 @@ TEST(SettingLabelTest, PercentRoundsHalvesToEven) {
 
 TEST_F(InGamePropertiesTest, TogglesStoreTheirKeyAndSwapTheirImages) {
   startLevel("Campaign", "NukeArea", GameKeys::Level, 1);
+  using H = InGameProperties;
   struct Pair {
     const char* name;
-    engine::Ref<GameObject> InGameProperties::*on;
-    engine::Ref<GameObject> InGameProperties::*off;
-    void (InGameProperties::*switchOn)();
-    void (InGameProperties::*switchOff)();
+    std::function<void(H&, GameObject*, GameObject*)> wire;
+    std::function<void(H&)> switchOn;
+    std::function<void(H&)> switchOff;
     GameKeys::IntKey key;
   } pairs[] = {
-      {"sound", &InGameProperties::soundOn, &InGameProperties::soundOff, &InGameProperties::SfxVolumeOn,
-       &InGameProperties::SfxVolumeOff, GameKeys::SfxVolume},
-      {"music", &InGameProperties::musicOn, &InGameProperties::musicOff, &InGameProperties::MusicVoluneOn,
-       &InGameProperties::MusicVoluneOff, GameKeys::MusicVolume},
-      {"vibration", &InGameProperties::vibrationOn, &InGameProperties::vibrationOff, &InGameProperties::VibrationOn,
-       &InGameProperties::VibrationOff, GameKeys::Vibration},
+      {"sound", [](H& h, GameObject* on, GameObject* off) { h.soundOn = on, h.soundOff = off; },
+       [](H& h) { h.SfxVolumeOn(); }, [](H& h) { h.SfxVolumeOff(); }, GameKeys::SfxVolume},
+      {"music", [](H& h, GameObject* on, GameObject* off) { h.musicOn = on, h.musicOff = off; },
+       [](H& h) { h.MusicVoluneOn(); }, [](H& h) { h.MusicVoluneOff(); }, GameKeys::MusicVolume},
+      {"vibration", [](H& h, GameObject* on, GameObject* off) { h.vibrationOn = on, h.vibrationOff = off; },
+       [](H& h) { h.VibrationOn(); }, [](H& h) { h.VibrationOff(); }, GameKeys::Vibration},
   };
   for (const Pair& p : pairs) {
     SCOPED_TRACE(p.name);
     GameObject* on = create("On");
     GameObject* off = create("Off");
-    hud->*p.on = on;
-    hud->*p.off = off;
-    (hud->*p.switchOff)();
+    p.wire(*hud, on, off);
+    p.switchOff(*hud);
     EXPECT_EQ(get(p.key), 0);
     EXPECT_FALSE(on->activeSelf());
     EXPECT_TRUE(off->activeSelf());
-    (hud->*p.switchOn)();
+    p.switchOn(*hud);
     EXPECT_EQ(get(p.key), 1);
     EXPECT_TRUE(on->activeSelf());
     EXPECT_FALSE(off->activeSelf());
