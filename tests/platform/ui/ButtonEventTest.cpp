@@ -29,6 +29,14 @@ class MenuRecorder : public Component {
 };
 GF_REGISTER_COMPONENT(MenuRecorder, "Test.MenuRecorder");
 
+// A button that takes its own canvas away when pressed, as a button that loads a scene does.
+class SelfRemover : public Component {
+ public:
+  static void reflect(TypeBuilder<SelfRemover>& t) { t.message("RemoveCanvas", &SelfRemover::RemoveCanvas); }
+  void RemoveCanvas() { Engine::current().world().destroyImmediate(find("Canvas")); }
+};
+GF_REGISTER_COMPONENT(SelfRemover, "Test.SelfRemover");
+
 class ButtonEventTest : public UiFixture {
  protected:
   // A menu canvas: "Campaign" and "Sniper" buttons side by side, both bound to SelectMode
@@ -72,6 +80,20 @@ class ButtonEventTest : public UiFixture {
 
   MenuRecorder* menu = nullptr;
 };
+
+TEST_F(ButtonEventTest, AButtonWhoseCallRemovesItStillFinishesTheClick) {
+  GameObject* remover = create("Remover");
+  remover->addComponent<SelfRemover>();
+  auto* button = find("Canvas/Sniper")->getComponent<Button>();
+  button->onClick.calls.insert(button->onClick.calls.begin(), UiCall{});
+  button->onClick.calls.front().target = remover;
+  button->onClick.calls.front().operation = "RemoveCanvas";
+  bool heard = false;
+  button->onClick.addListener([&](const Value&) { heard = true; });
+  EXPECT_TRUE(button->click());
+  EXPECT_EQ(find("Canvas"), nullptr);
+  EXPECT_TRUE(heard);
+}
 
 TEST_F(ButtonEventTest, ClickRunsTheBoundOperationsWithTheClickedButtonSelected) {
   tap(at(100, 0));
