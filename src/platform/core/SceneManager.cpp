@@ -21,13 +21,24 @@ void SceneManager::load(int buildIndex) {
   }
 }
 
+namespace {
+double msSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+}  // namespace
+
 void SceneManager::loadNow(int buildIndex) {
   const std::string path = engine_.project().scenePath(buildIndex);
   if (path.empty()) throw ContentError("scene " + std::to_string(buildIndex) + " is not in project.json's scene list");
-  activate(build(path), buildIndex, path);
+  loadFile(path, buildIndex);
 }
 
-void SceneManager::loadFile(const std::string& path, int buildIndex) { activate(build(path), buildIndex, path); }
+void SceneManager::loadFile(const std::string& path, int buildIndex) {
+  const auto started = std::chrono::steady_clock::now();
+  std::vector<GameObject*> roots = build(path);
+  const double buildMs = msSince(started);
+  activate(std::move(roots), buildIndex, path, buildMs);
+}
 
 void SceneManager::reloadActive() {
   if (activeIndex_ >= 0) load(activeIndex_);
@@ -37,7 +48,8 @@ std::vector<GameObject*> SceneManager::build(const std::string& path) {
   return ContentLoader(engine_).loadFile(path);
 }
 
-void SceneManager::activate(std::vector<GameObject*> roots, int buildIndex, const std::string& path) {
+void SceneManager::activate(std::vector<GameObject*> roots, int buildIndex, const std::string& path,
+                            double buildMs) {
   const auto started = std::chrono::steady_clock::now();
   engine_.forEachModule(&EngineModule::sceneUnloading);
   engine_.world().clearScene();
@@ -46,8 +58,8 @@ void SceneManager::activate(std::vector<GameObject*> roots, int buildIndex, cons
   engine_.clock().markLevelLoaded();
   engine_.world().attachAll(roots);
   engine_.forEachModule(&EngineModule::sceneLoaded);
-  const auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
-  Log::info("scene " + std::to_string(buildIndex) + " activated in " + std::to_string(static_cast<int>(ms)) + " ms");
+  const double ms = buildMs + msSince(started);
+  Log::info("scene " + std::to_string(buildIndex) + " loaded in " + std::to_string(static_cast<int>(ms)) + " ms");
 }
 
 std::shared_ptr<AsyncLoad> SceneManager::loadAsync(int buildIndex) {
@@ -68,7 +80,9 @@ void SceneManager::advanceBackgroundLoads() {
         const std::string path = engine_.project().scenePath(op->buildIndex_);
         if (path.empty())
           throw ContentError("scene " + std::to_string(op->buildIndex_) + " is not in project.json's scene list");
+        const auto started = std::chrono::steady_clock::now();
         op->staged_ = build(path);
+        op->buildMs_ = msSince(started);
         op->stage_ = 2;
         op->progress_ = 0.9f;
       } catch (const ContentError& e) {
@@ -80,7 +94,7 @@ void SceneManager::advanceBackgroundLoads() {
       }
     } else if (op->stage_ == 2 && op->allowSceneActivation) {
       const std::string path = engine_.project().scenePath(op->buildIndex_);
-      activate(std::move(op->staged_), op->buildIndex_, path);
+      activate(std::move(op->staged_), op->buildIndex_, path, op->buildMs_);
       op->staged_.clear();
       op->progress_ = 1.0f;
       op->done_ = true;

@@ -21,6 +21,7 @@ class AsyncLoad {
   int buildIndex_ = -1;
   int stage_ = 0;
   float progress_ = 0.0f;
+  double buildMs_ = 0.0;
   bool done_ = false;
   std::vector<GameObject*> staged_;
 };
@@ -50,7 +51,8 @@ class SceneManager {
 
  private:
   std::vector<GameObject*> build(const std::string& path);
-  void activate(std::vector<GameObject*> roots, int buildIndex, const std::string& path);
+  /// Swaps the built scene in; `buildMs` is how long building it took, for the load-time line.
+  void activate(std::vector<GameObject*> roots, int buildIndex, const std::string& path, double buildMs);
 
   Engine& engine_;
   int activeIndex_ = -1;
