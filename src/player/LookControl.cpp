@@ -2,17 +2,14 @@
 
 #include "platform/core/Clock.h"
 #include "platform/core/Math.h"
+#include "player/MouseCapture.h"
 #include "player/PlayerInput.h"
 
 namespace LookControl {
 
-void updateCursor(bool& stop) {
-  // Toggled on the press: flipping on every held frame would leave it at random.
-  if (PlayerInput::backDown()) {
-    stop = !stop;
-    PlayerInput::setCursorReleased(stop);
-  }
-}
+void updateCursor(bool& stop) { stop = MouseCapture::update(); }
+
+void followCursor(bool& stop) { stop = MouseCapture::released(); }
 
 float frameSensitivity(float aimSens, float normalSens) { return PlayerInput::button("Aim") ? aimSens : normalSens; }
 

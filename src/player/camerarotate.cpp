@@ -24,7 +24,7 @@ void camerarotate::dorecoil(float recoil) { rotationY += Time::deltaTime() * rec
 void camerarotate::start() { originalRotation = transform()->localRotation(); }
 
 void camerarotate::update() {
-  LookControl::updateCursor(stop);
+  LookControl::followCursor(stop);
   sensitivityY = LookControl::frameSensitivity(aimSens, normalSens);
 
   rotationY += PlayerInput::axis("Mouse Y") * sensitivityY;

@@ -52,6 +52,8 @@ void InputModule::poll() {
   keysDown_.clear();
   keysUp_.clear();
   framePointers_.clear();
+  focusLost_ = false;
+  viewClicked_ = false;
   for (Name n : tapsToRelease_) control(n).setDigital(InputSource::kScript, 0.0f);
   tapsToRelease_.clear();
 
@@ -169,7 +171,10 @@ void InputModule::apply(const SDL_Event& e) {
     case SDL_CONTROLLERDEVICEADDED: padAdded(e.cdevice.which); break;
     case SDL_CONTROLLERDEVICEREMOVED: padRemoved(e.cdevice.which); break;
     case SDL_WINDOWEVENT:
-      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) releaseDevices();
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+        releaseDevices();
+        focusLost_ = true;
+      }
       break;
     default: break;
   }
@@ -196,6 +201,7 @@ void InputModule::applyMouseButton(const SDL_MouseButtonEvent& button, bool down
     framePointers_.push_back({down ? PointerInput::Phase::Down : PointerInput::Phase::Up, PointerInput::kMousePointer, at});
     mouseButtonHeld_ = down;
     if (down) mouseDownOnUi_ = mouseIsTouch_ || (pointerOverUi_ && pointerOverUi_(at));
+    if (down && !mouseDownOnUi_) viewClicked_ = true;
   }
   if (mouseIsTouch_) return;
   // A press that landed on the UI belongs to the UI; its release must still let go.

@@ -83,6 +83,12 @@ class InputModule : public EngineModule {
 
   InputBindings& bindings() { return bindings_; }
 
+  /// The window lost the keyboard focus in this frame.
+  bool focusLostThisFrame() const { return focusLost_; }
+  /// The left button went down in this frame on the view itself: not on the UI, with the
+  /// cursor free and the mouse not acting as a finger. Such a click captures the mouse.
+  bool viewClickedThisFrame() const { return viewClicked_; }
+
  private:
   struct ScriptAction {
     enum class Kind { Hold, Release, Press, Axis, Pointer, Clear } kind;
@@ -122,6 +128,8 @@ class InputModule : public EngineModule {
   bool mouseDownOnUi_ = false;
   bool mouseButtonHeld_ = false;
   bool mouseIsTouch_ = false;
+  bool focusLost_ = false;
+  bool viewClicked_ = false;
   bool padsOpened_ = false;
   CursorLockMode lockMode_ = CursorLockMode::None;
   bool cursorVisible_ = true;

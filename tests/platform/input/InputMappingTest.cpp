@@ -8,31 +8,11 @@
 #include "platform/input/InputModule.h"
 #include "platform/input/InputScript.h"
 #include "support/EngineFixture.h"
+#include "support/SdlEvents.h"
 
 namespace engine::test {
 namespace {
 
-SDL_Event key(SDL_Scancode code, bool down) {
-  SDL_Event e{};
-  e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-  e.key.keysym.scancode = code;
-  return e;
-}
-SDL_Event mouseButton(int button, bool down, int x = 10, int y = 10) {
-  SDL_Event e{};
-  e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-  e.button.button = static_cast<Uint8>(button);
-  e.button.x = x;
-  e.button.y = y;
-  return e;
-}
-SDL_Event mouseMotion(int dx, int dy) {
-  SDL_Event e{};
-  e.type = SDL_MOUSEMOTION;
-  e.motion.xrel = dx;
-  e.motion.yrel = dy;
-  return e;
-}
 SDL_Event padButton(SDL_GameControllerButton b, bool down) {
   SDL_Event e{};
   e.type = down ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;

@@ -1,0 +1,54 @@
+#include "player/MouseCapture.h"
+
+#include "game_flow/GameManager.h"
+#include "game_flow/SceneInstance.h"
+#include "platform/input/Input.h"
+#include "platform/input/InputModule.h"
+#include "player/PlayerInput.h"
+
+namespace MouseCapture {
+
+namespace {
+engine::Ref<GameManager> levelCache;
+
+bool showing(const GameManager& level, int panel) {
+  return panel < static_cast<int>(level.reference.size()) && level.reference[panel] &&
+         level.reference[panel]->activeSelf();
+}
+
+void capture(bool on) {
+  if (released() == !on) return;
+  PlayerInput::setCursorReleased(!on);
+}
+
+void pauseAndRelease(GameManager* level) {
+  capture(false);
+  if (level && showing(*level, GameManager::InPlay)) level->Pause();
+}
+}  // namespace
+
+bool released() { return engine::Cursor::lockState() != engine::CursorLockMode::Locked; }
+
+bool update() {
+  const engine::InputModule& input = engine::InputModule::current();
+  GameManager* level = SceneInstance::cached(levelCache);
+  const bool inPlay = !level || showing(*level, GameManager::InPlay);
+  if (input.focusLostThisFrame()) {
+    pauseAndRelease(level);
+  } else if (PlayerInput::backDown()) {
+    // Esc in play pauses; Esc on the pause panel goes back to play with the mouse captured.
+    if (inPlay) {
+      pauseAndRelease(level);
+    } else if (level && showing(*level, GameManager::PausePanel)) {
+      level->Resume();
+      capture(true);
+    }
+  } else if (!inPlay) {
+    capture(false);  // a panel came up (pause button, victory, defeat): its buttons need the cursor
+  } else if (input.viewClickedThisFrame()) {
+    capture(true);
+  }
+  return released();
+}
+
+}  // namespace MouseCapture

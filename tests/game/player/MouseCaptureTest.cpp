@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "game_flow/GameManager.h"
+#include "game_flow/LevelSelection.h"
+#include "platform/input/InputModule.h"
+#include "platform/store/Prefs.h"
+#include "player/playerrotate.h"
+#include "support/EngineFixture.h"
+#include "support/SdlEvents.h"
+
+namespace player::test {
+namespace {
+
+namespace fs = std::filesystem;
+using engine::CursorLockMode;
+using engine::test::key;
+using engine::test::mouseButton;
+using engine::test::mouseMotion;
+using engine::test::windowEvent;
+
+// NukeArea level 1 as shipped, driven by the desktop's mouse and keys.
+class MouseCaptureTest : public engine::test::EngineFixture {
+ protected:
+  void SetUp() override {
+    dataDir_ = fs::temp_directory_path() / ("gf_capture_" + std::to_string(::getpid()));
+    EngineFixture::SetUp();
+    engine().application().dataDir = dataDir_;
+    std::string error;
+    const std::optional<int> scene = LevelSelection::writeDirectStart("Campaign", "NukeArea", 1, error);
+    ASSERT_TRUE(scene) << error;
+    engine().scenes().loadNow(*scene);
+    frames(5);
+    level = GameManager::Instance();
+    yaw = playerrotate::Instance();
+    ASSERT_TRUE(level && yaw);
+  }
+  void TearDown() override {
+    EngineFixture::TearDown();
+    fs::remove_all(dataDir_);
+  }
+  engine::EngineConfig config() const override {
+    engine::EngineConfig c = EngineFixture::config();
+    c.contentDir = GF_CONTENT_DIR;
+    return c;
+  }
+  engine::InputModule& input() { return engine().module<engine::InputModule>(); }
+  void send(const SDL_Event& e) { input().handleEvent(e); }
+  void tap(SDL_Scancode code) {
+    send(key(code, true));
+    frames(1);
+    send(key(code, false));
+    frames(1);
+  }
+  /// A click in the middle of the view, away from the HUD's buttons.
+  void clickView() {
+    send(mouseButton(SDL_BUTTON_LEFT, true, 640, 300));
+    frames(1);
+    send(mouseButton(SDL_BUTTON_LEFT, false, 640, 300));
+    frames(1);
+  }
+  bool showing(int panel) const { return level->reference[panel]->activeSelf(); }
+  CursorLockMode lock() { return input().cursorLockMode(); }
+
+  GameManager* level = nullptr;
+  playerrotate* yaw = nullptr;
+  fs::path dataDir_;
+};
+
+TEST_F(MouseCaptureTest, AClickCapturesAndTheMouseThenTurnsTheView) {
+  EXPECT_NE(lock(), CursorLockMode::Locked) << "the mouse is free until the player clicks in";
+  const float before = yaw->rotationX;
+  send(mouseMotion(200, 0));
+  frames(1);
+  EXPECT_FLOAT_EQ(yaw->rotationX, before) << "a free mouse does not turn the view";
+
+  clickView();
+  ASSERT_EQ(lock(), CursorLockMode::Locked);
+  send(mouseMotion(100, 0));
+  frames(1);
+  // 100 pixels × 0.1 axis units per pixel × the stored sensitivity (2 on a fresh install).
+  EXPECT_NEAR(yaw->rotationX - before, 20.0f, 1e-3f);
+
+  // A higher sensitivity turns further for the same movement.
+  yaw->normalSens = 4.0f;
+  send(mouseMotion(100, 0));
+  frames(1);
+  EXPECT_NEAR(yaw->rotationX - before, 60.0f, 1e-3f);
+}
+
+TEST_F(MouseCaptureTest, EscReleasesAndPausesAndEscAgainResumesCaptured) {
+  clickView();
+  ASSERT_EQ(lock(), CursorLockMode::Locked);
+  tap(SDL_SCANCODE_ESCAPE);
+  EXPECT_NE(lock(), CursorLockMode::Locked);
+  EXPECT_TRUE(showing(GameManager::PausePanel));
+  EXPECT_EQ(engine().clock().timeScale(), 0.0f);
+
+  clickView();  // on the pause panel's Resume button: the UI takes the click, the mouse stays free
+  EXPECT_TRUE(showing(GameManager::InPlay));
+  EXPECT_NE(lock(), CursorLockMode::Locked);
+  tap(SDL_SCANCODE_ESCAPE);
+  ASSERT_TRUE(showing(GameManager::PausePanel));
+
+  tap(SDL_SCANCODE_ESCAPE);
+  EXPECT_TRUE(showing(GameManager::InPlay));
+  EXPECT_EQ(engine().clock().timeScale(), 1.0f);
+  EXPECT_EQ(lock(), CursorLockMode::Locked);
+}
+
+TEST_F(MouseCaptureTest, LosingTheFocusPausesAndReleases) {
+  clickView();
+  send(key(SDL_SCANCODE_W, true));
+  frames(1);
+  send(windowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
+  frames(1);
+  EXPECT_NE(lock(), CursorLockMode::Locked);
+  EXPECT_TRUE(showing(GameManager::PausePanel));
+  EXPECT_EQ(engine().clock().timeScale(), 0.0f);
+  EXPECT_FALSE(input().getButton("Vertical")) << "keys held when the focus went are let go";
+}
+
+TEST_F(MouseCaptureTest, AnEndPanelFreesTheCursorForItsButtons) {
+  clickView();
+  ASSERT_EQ(lock(), CursorLockMode::Locked);
+  level->EnableReference(GameManager::DefeatPanel);
+  frames(1);
+  EXPECT_NE(lock(), CursorLockMode::Locked);
+}
+
+}  // namespace
+}  // namespace player::test
