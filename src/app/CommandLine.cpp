@@ -1,35 +1,92 @@
 #include "app/CommandLine.h"
 
+#include <cstdio>
+
 #include <CLI/CLI.hpp>
 
 namespace gunfront {
 
+namespace {
+// CLI11's own range checks print the limits of a double; these say what is wanted instead.
+template <class Number>
+CLI::Validator atLeast(Number floor, const std::string& wanted) {
+  return CLI::Validator(
+      [=](std::string& text) -> std::string {
+        Number value{};
+        if (!CLI::detail::lexical_cast(text, value) || !(value >= floor)) return "'" + text + "' is not " + wanted;
+        return {};
+      },
+      "");
+}
+const CLI::Validator kPositiveWhole = atLeast<long long>(1, "a whole number above 0");
+const CLI::Validator kNonNegativeWhole = atLeast<long long>(0, "a whole number of 0 or more");
+const CLI::Validator kPositive = atLeast<double>(1e-6, "a number above 0");
+
+/// "1600x900" into two sizes of at least 320 × 240.
+void addWindowSize(CLI::App& app, Options& out) {
+  app.add_option_function<std::string>(
+         "--window",
+         [&out](const std::string& text) {
+           int w = 0, h = 0;
+           char x = 0, extra = 0;
+           if (std::sscanf(text.c_str(), "%d%c%d%c", &w, &x, &h, &extra) != 3 || (x != 'x' && x != 'X') ||
+               w < 320 || h < 240 || w > 16384 || h > 16384)
+             throw CLI::ValidationError("--window", "'" + text + "' is not a size like 1280x720 (at least 320x240)");
+           out.windowWidth = w;
+           out.windowHeight = h;
+         },
+         "Open the window at this size, e.g. 1600x900 (default: fit the display)")
+      ->type_name("WxH");
+  app.add_flag("--fullscreen", out.fullscreen, "Start in borderless full screen (F11 or Alt+Enter switches)");
+}
+
+/// What a mistake prints: the flag and the problem on one line, and where to look.
+int reportMistake(const CLI::ParseError& e) {
+  std::string what = e.what();
+  if (const size_t end = what.find_last_not_of(" \n"); end != std::string::npos) what.resize(end + 1);
+  std::fprintf(stderr, "gunfront: error: %s (see gunfront --help)\n", what.c_str());
+  return 1;
+}
+}  // namespace
+
 std::optional<int> parseCommandLine(int argc, char** argv, Options& out) {
   CLI::App app{"Gunfront: a first-person shooter of campaign, sniper, zombie and team-deathmatch levels."};
+  app.set_version_flag("--version", "gunfront " GF_VERSION, "Print the version and exit");
   app.add_flag("--headless", out.headless, "Run without a window at a fixed frame time (1/60 s) and seed");
-  app.add_option("--frames", out.frames, "End the run after N frames")->check(CLI::PositiveNumber);
-  app.add_option("--seconds", out.seconds, "End the run after S seconds of frame time")->check(CLI::PositiveNumber);
+  app.add_option("--frames", out.frames, "End the run after N frames")->check(kPositiveWhole);
+  app.add_option("--seconds", out.seconds, "End the run after S seconds of frame time")->check(kPositive);
   app.add_option("--seed", out.seed, "Seed of the random generator (default 1)");
   app.add_option("--data-dir", out.dataDir, "Folder of the player's data (default: $XDG_DATA_HOME/gunfront)");
   app.add_option("--content-dir", out.contentDir, "Folder of the game's content (default: the installed content)");
-  app.add_option("--screenshot", out.screenshot, "Write a PNG of the last frame (with --frames) to PATH");
-  app.add_option("--mode", out.mode, "Start a level directly: Campaign, Sniper, Zombie or MultiPlayer")
+  CLI::Option* screenshot =
+      app.add_option("--screenshot", out.screenshot, "Write a PNG of the last frame (with --frames) to PATH");
+  CLI::Option* mode = app.add_option("--mode", out.mode, "Start a level directly: Campaign, Sniper, Zombie or MultiPlayer")
       ->check(CLI::IsMember({"Campaign", "Sniper", "Zombie", "MultiPlayer"}));
-  app.add_option("--map", out.map, "Campaign map: NukeArea, OctaneGhost or CityArea; team deathmatch: Map1 or Map2");
-  app.add_option("--level", out.level, "Level number (1-based) for --mode")->check(CLI::PositiveNumber);
+  CLI::Option* map =
+      app.add_option("--map", out.map, "Campaign map: NukeArea, OctaneGhost or CityArea; team deathmatch: Map1 or Map2");
+  CLI::Option* level = app.add_option("--level", out.level, "Level number (1-based) for --mode")->check(kPositiveWhole);
   app.add_flag("--autoplay", out.autoplay, "Let the built-in player drive the game");
   app.add_flag("--exit-on-result", out.exitOnResult, "Print the level result and exit when it shows");
   app.add_option("--max-seconds", out.maxSeconds, "End a run that has no result after S seconds of game time")
-      ->check(CLI::PositiveNumber);
+      ->check(kPositive);
   app.add_option("--next-levels", out.nextLevels,
                  "With --autoplay, tap Next after a win this many times and play on")
-      ->check(CLI::NonNegativeNumber);
+      ->check(kNonNegativeWhole);
   app.add_flag("--touch", out.touch, "Show the touch controls and let the mouse act as a finger");
   app.add_flag("--quiet", out.quiet, "Silence the developer log");
+  addWindowSize(app, out);
+
+  map->needs(mode);
+  level->needs(mode);
+  CLI::Option* frames = app.get_option("--frames");
+  CLI::Option* headless = app.get_option("--headless");
+  screenshot->needs(frames)->excludes(headless);
   try {
     app.parse(argc, argv);
-  } catch (const CLI::ParseError& e) {
+  } catch (const CLI::Success& e) {
     return app.exit(e);
+  } catch (const CLI::ParseError& e) {
+    return reportMistake(e);
   }
   return std::nullopt;
 }

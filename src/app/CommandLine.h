@@ -22,9 +22,14 @@ struct Options {
   int nextLevels = 0;
   bool touch = false;
   bool quiet = false;
+  /// --window WxH: the window's size in screen coordinates (0 × 0: fit the display).
+  int windowWidth = 0;
+  int windowHeight = 0;
+  bool fullscreen = false;
 };
 
-/// Parses argv; on --help or an error prints to stdout/stderr and returns the exit code to use.
+/// Parses argv; on --help or --version prints to stdout and returns 0, on a mistake prints one
+/// line to stderr and returns 1; nullopt when the run should go ahead.
 std::optional<int> parseCommandLine(int argc, char** argv, Options& out);
 
 }  // namespace gunfront

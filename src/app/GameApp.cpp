@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <unistd.h>
 
 #include <SDL2/SDL.h>
@@ -24,6 +25,37 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 void fail(const std::string& reason) { std::fprintf(stderr, "gunfront: error: %s\n", reason.c_str()); }
+
+// Without a display SDL quietly falls back to an invisible off-screen window; a player would
+// wait for a window that never comes. A driver the user picked by name is taken as meant.
+bool displayFound() {
+  auto set = [](const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value;
+  };
+  if (set("SDL_VIDEODRIVER")) return true;
+  if (!set("DISPLAY") && !set("WAYLAND_DISPLAY")) return false;
+  // Probing for Wayland where there is none prints its own complaint; X alone is asked then.
+  if (!set("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const bool real = driver && std::string(driver) != "offscreen" && std::string(driver) != "dummy";
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  return real;
+}
+
+engine::WindowDesc windowFor(const Options& options) {
+  engine::WindowDesc desc;
+  desc.title = "Gunfront";
+  desc.fullscreen = options.fullscreen;
+  if (options.windowWidth > 0 && options.windowHeight > 0) {
+    desc.width = options.windowWidth;
+    desc.height = options.windowHeight;
+  } else {
+    desc.fitDisplay = true;
+  }
+  return desc;
+}
 
 fs::path executableDir() {
   std::error_code ec;
@@ -68,10 +100,12 @@ bool GameApp::setUp() {
       dataDir_, [](const std::string& line) { engine::Log::warning(line); }));
 
   if (!options_.headless) {
-    engine::WindowDesc desc;
-    desc.title = "Gunfront";
+    if (!displayFound()) {
+      fail("no display was found; run with --headless to play without a window (e.g. --headless --autoplay)");
+      return false;
+    }
     std::string error;
-    window_ = engine::Window::create(desc, &error);
+    window_ = engine::Window::create(windowFor(options_), &error);
     if (!window_) {
       fail(error + " (use --headless where there is no display)");
       return false;
@@ -139,6 +173,15 @@ void GameApp::afterFrame() {
   if (window_) engine_->module<engine::RenderModule>().present();
 }
 
+void GameApp::reportMissingScreenshot() const {
+  const int64_t reached = engine_->clock().frameCount();
+  if (options_.frames && reached < *options_.frames)
+    fail("the run ended at frame " + std::to_string(reached) + ", before frame " + std::to_string(*options_.frames) +
+         ": no screenshot was written to " + options_.screenshot);
+  else
+    fail("the screenshot could not be written to " + options_.screenshot);
+}
+
 int GameApp::run() {
   if (!setUp()) return 1;
   uint64_t last = SDL_GetPerformanceCounter();
@@ -159,7 +202,7 @@ int GameApp::run() {
   if (window_) engine_->module<engine::RenderModule>().attachWindow(nullptr);
   int code = autoplay::runExitCode(*engine_);
   if (!options_.screenshot.empty() && !screenshotWritten_) {
-    fail("no screenshot was written to " + options_.screenshot + " (it needs a window and --frames)");
+    reportMissingScreenshot();
     code = 1;
   }
   return code;

@@ -28,6 +28,7 @@ class GameApp {
   /// Handles window and input events; false once the player closed the window.
   bool pumpEvents();
   void afterFrame();
+  void reportMissingScreenshot() const;
 
   Options options_;
   std::filesystem::path contentDir_;

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 namespace engine {
 
 namespace {
@@ -26,7 +28,22 @@ void requestContext(GlDialect dialect) {
   SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
   SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
 }
+
+glm::ivec2 usableDisplaySize() {
+  SDL_Rect bounds{};
+  if (SDL_GetDisplayUsableBounds(0, &bounds) != 0 || bounds.w <= 0 || bounds.h <= 0) return {0, 0};
+  return {bounds.w, bounds.h};
+}
 }  // namespace
+
+glm::ivec2 Window::fitInside(glm::ivec2 wanted, glm::ivec2 usable) {
+  if (usable.x <= 0 || usable.y <= 0 || wanted.x <= 0 || wanted.y <= 0) return wanted;
+  const float room = 0.9f;
+  const float scale = std::min({1.0f, room * static_cast<float>(usable.x) / static_cast<float>(wanted.x),
+                                room * static_cast<float>(usable.y) / static_cast<float>(wanted.y)});
+  return {std::max(1, static_cast<int>(static_cast<float>(wanted.x) * scale)),
+          std::max(1, static_cast<int>(static_cast<float>(wanted.y) * scale))};
+}
 
 std::unique_ptr<Window> Window::create(const WindowDesc& desc, std::string* error) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -38,13 +55,15 @@ std::unique_ptr<Window> Window::create(const WindowDesc& desc, std::string* erro
   if (desc.resizable) flags |= SDL_WINDOW_RESIZABLE;
   if (desc.hidden) flags |= SDL_WINDOW_HIDDEN;
   if (desc.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  const glm::ivec2 size =
+      desc.fitDisplay ? fitInside({desc.width, desc.height}, usableDisplaySize()) : glm::ivec2(desc.width, desc.height);
   std::unique_ptr<Window> w(new Window());
-  w->window_ = SDL_CreateWindow(desc.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                desc.width, desc.height, flags);
+  w->window_ = SDL_CreateWindow(desc.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
   if (!w->window_) {
     setError(error, "cannot open a window");
     return nullptr;
   }
+  SDL_SetWindowMinimumSize(w->window_, 320, 240);
   w->context_ = SDL_GL_CreateContext(w->window_);
   if (!w->context_) {
     setError(error, "cannot create a GL context");

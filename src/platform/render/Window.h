@@ -19,6 +19,7 @@ struct WindowDesc {
   bool resizable = true;
   bool vsync = true;
   bool hidden = false;  // offscreen work (tests, screenshots) needs no visible window
+  bool fitDisplay = false;  // shrink width × height (same shape) to fit the display's usable area
   GlDialect dialect = GlDialect::Desktop330;
 };
 
@@ -32,6 +33,10 @@ class Window {
   ~Window();
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
+
+  /// A size of the shape `wanted` that fits inside `usable` with a margin for the desktop's
+  /// panels and title bar; `wanted` itself when it already fits.
+  static glm::ivec2 fitInside(glm::ivec2 wanted, glm::ivec2 usable);
 
   /// Reacts to window events; returns true when the event was the window's alone (a
   /// fullscreen key), false when others should see it too.

@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Every command-line mistake exits 1 with one short line that names the flag, and a screenshot run
+# that stops before its frame says so.
+set -uo pipefail
+game="$1"; dir="$2"
+rm -rf "$dir"; mkdir -p "$dir"
+failures=0
+
+# expect <pattern> <args...>: exit code 1 and a single stderr line matching the pattern.
+expect() {
+  local pattern="$1"; shift
+  local err code
+  err=$("$game" --data-dir "$dir" --quiet "$@" 2>&1 >/dev/null)
+  code=$?
+  local lines; lines=$(printf '%s\n' "$err" | grep -c .)
+  if [ "$code" -ne 1 ] || [ "$lines" -ne 1 ] || [ "${#err}" -gt 160 ] || ! grep -qE -- "$pattern" <<<"$err"; then
+    echo "FAIL: gunfront $* -> exit $code, stderr: $err"
+    failures=$((failures + 1))
+  fi
+}
+
+expect "^gunfront: error: --frames: '0' is not a whole number above 0" --headless --frames 0
+expect "--frames: 'ten' is not a whole number" --headless --frames ten
+expect "--frames: '2.5' is not a whole number" --headless --frames 2.5
+expect "--seconds: '-1' is not a number above 0" --headless --seconds -1
+expect "--level: '0' is not a whole number above 0" --headless --mode Campaign --level 0
+expect "--next-levels: '-2' is not a whole number of 0 or more" --headless --next-levels -2
+expect "--mode: Arcade not in" --headless --mode Arcade
+expect "--level requires --mode" --headless --level 3
+expect "--map requires --mode" --headless --map NukeArea
+expect "--screenshot requires --frames" --screenshot "$dir/x.png"
+expect "--headless excludes --screenshot" --headless --frames 3 --screenshot "$dir/x.png"
+expect "--window: '640' is not a size like 1280x720" --headless --window 640
+expect "--window: '100x100' is not a size" --headless --window 100x100
+expect "not expected: --bogus" --headless --bogus
+expect "run ended at frame 30, before frame 900: no screenshot was written" \
+  --frames 900 --seconds 0.5 --screenshot "$dir/early.png"
+[ ! -e "$dir/early.png" ] || { echo "FAIL: a screenshot appeared although the run ended early"; failures=$((failures + 1)); }
+
+version=$("$game" --version)
+[[ "$version" =~ ^gunfront\ [0-9]+\.[0-9]+ ]] || { echo "FAIL: --version printed '$version'"; failures=$((failures + 1)); }
+
+[ "$failures" -eq 0 ] && echo "command-line mistakes reported: ok"
+exit $(( failures > 0 ))
