@@ -264,6 +264,8 @@ void TeamDeathManager::showScores(int playerSide, int enemySide) {
 void TeamDeathManager::TimerStats() {
   showScores(enemyDeathCount, playerDeathCount);
   if (matchOver_) return;
+  engine::Log::info("Team deathmatch decided by the clock: " + std::to_string(enemyDeathCount) + " to " +
+                    std::to_string(playerDeathCount));
   if (enemyDeathCount < playerDeathCount) startRoutine(Defeat());
   else startRoutine(Victory());
 }
