@@ -10,6 +10,8 @@ last, the GameManager that drives them."""
 import json
 import os
 
+import gen_tdm
+
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
 GM, PLAYER, HUD = 900, 1000, 1001  # fixed ids, so that buttons and the level run can name them
 
@@ -61,6 +63,8 @@ def level_scene(title, map_name, level_templates, zombie=False, team_deathmatch=
     next_btn = ids(); reward_v = ids(); double_v = ids(); dbl_btn_v = ids(); dbl_btn_d = ids()
     zkills = ids(); zfail = ids(); rank_t = ids(); win = ids(); lose = ids()
     panels = [ids() for _ in range(8)]
+    tdm = gen_tdm.TeamDeathmatch(ids, map_name, {"text": text, "image": image, "button": button}, GM, PLAYER,
+                                 [lvl_g, kill_g]) if team_deathmatch else None
 
     def fixed(obj, oid):
         obj["id"] = oid
@@ -77,6 +81,8 @@ def level_scene(title, map_name, level_templates, zombie=False, team_deathmatch=
         button(ids, "PauseButton", "II", GM, "GameManager", "Pause", pos=(0, 0), size=(70, 70), color="#00000088"),
     ]}
     hud["children"][-1]["components"][0] = rect((1, 1), (1, 1), (-50, -50), (70, 70))
+    if tdm:
+        hud["children"] += tdm.hud()
 
     def end_buttons(with_next=False):
         bs = []
@@ -116,12 +122,12 @@ def level_scene(title, map_name, level_templates, zombie=False, team_deathmatch=
         text(ids, "Title", "RANK UP!", pos=(0, 120), size=(800, 100), font=72, color="#ffe066"),
         text(ids, "RankLabel", "RANK", pos=(-70, -10), size=(160, 70), font=34),
         fixed(text(ids, "RankUp", "0", pos=(80, -10), size=(140, 70), font=48), rank_t)]), panels[5])
-    tdm_win = fixed(panel(ids, "TdmVictoryPanel", "#0b2a12d0", [
+    tdm_win = fixed(panel(ids, "TdmVictoryPanel", "#0b2a12d0", tdm.end_panel(0) if tdm else [
         text(ids, "Title", "YOUR TEAM WINS", pos=(0, 180), size=(900, 90), font=60, color="#ffe066"),
         text(ids, "MatchReward", "750", pos=(0, 60), size=(300, 60), font=40, color="#ffd23f"),
         button(ids, "Continue", "PLAY AGAIN", GM, "GameManager", "Restart", pos=(120, -160), size=(240, 64)),
         button(ids, "LeftMatch", "LEAVE", GM, "GameManager", "Home", pos=(-150, -160), color="#6b6b6b")]), panels[6])
-    tdm_lose = fixed(panel(ids, "TdmDefeatPanel", "#2a0b0bd0", [
+    tdm_lose = fixed(panel(ids, "TdmDefeatPanel", "#2a0b0bd0", tdm.end_panel(1) if tdm else [
         text(ids, "Title", "YOUR TEAM LOST", pos=(0, 180), size=(900, 90), font=60, color="#ff6b6b"),
         text(ids, "MatchReward", "750", pos=(0, 60), size=(300, 60), font=40, color="#ffd23f"),
         button(ids, "Continue", "PLAY AGAIN", GM, "GameManager", "Restart", pos=(120, -160), size=(240, 64)),
@@ -135,15 +141,16 @@ def level_scene(title, map_name, level_templates, zombie=False, team_deathmatch=
                     children=[text(ids, "Text", "YOU DIED", size=(900, 140), font=110, color="#ff6b6b")]), lose),
     ]
     # Above the player HUD (5) and the level HUD (10), so that the end panels cover them.
-    level_canvas = canvas(ids, "LevelCanvas", 20, [hud, pause, victory, defeat, loading, rankup, tdm_win, tdm_lose] + effects)
+    level_canvas = canvas(ids, "LevelCanvas", 20, [hud, pause, victory, defeat, loading, rankup, tdm_win, tdm_lose] + effects +
+                          ([tdm.respawn_overlay()] if tdm else []))
 
     music = ids()
     controllers = [{"id": ids(), "template": t} for t in level_templates]
     if zombie:
         controllers.append({"id": ids(), "name": "LevelManager", "components": [
             {"type": "LevelManager", "fields": {"ZombiesFailKills": zfail}}]})
-    if team_deathmatch:
-        controllers.append({"id": ids(), "name": "TeamDeathManager", "components": [{"type": "TeamDeathManager"}]})
+    if tdm:
+        controllers += tdm.controllers()
     objects = [{"template": "templates/maps/%s.json" % map_name},
                {"id": PLAYER, "template": "templates/player.json", "position": [0, 0, 0]}] + controllers + [
         # The HUD's reward texts and double-reward button are the victory panel's.

@@ -107,6 +107,12 @@ bool TargetScript::CheckForLOSAwareness(bool fromDamage) {
   return aware_;
 }
 
+void TargetScript::HeadFor(const engine::Vec3& point) {
+  if (!target_) chooseTarget();
+  aware_ = true;
+  lastKnown_ = point;
+}
+
 }  // namespace Skirmark
 
 GF_REGISTER_COMPONENT(Skirmark::TargetScript, "Skirmark.TargetScript");

@@ -24,6 +24,9 @@ class TargetScript : public engine::Component {
   /// Makes the soldier aware of its enemy; `fromDamage` skips the reaction time. True when it
   /// has a target.
   bool CheckForLOSAwareness(bool fromDamage);
+  /// Told where to look (team deathmatch's orders): aware, and moving on `point` as the last
+  /// known place of its enemy until it sees one.
+  void HeadFor(const engine::Vec3& point);
   /// The enemy being fought, null when there is none.
   engine::Transform* target() const { return target_.get(); }
   bool aware() const { return aware_; }

@@ -7,6 +7,7 @@
 
 #include "Skirmark/HealthScript.h"
 #include "Skirmark/HitBox.h"
+#include "autoplay/MatchTactics.h"
 #include "autoplay/SteeringMath.h"
 #include "game_flow/GameKeys.h"
 #include "platform/core/Clock.h"
@@ -121,7 +122,7 @@ void AutoplayPlayer::update() {
   if (target_) {
     const Sight sight = sightOf(target_.get(), eye);
     if (sight.visible) lastSeen_ = engine::Time::time();
-    if (sight.visible && (sniper || glm::distance(sight.point, eye) <= engageRange))
+    if (sight.visible && (sniper || glm::distance(sight.point, eye) <= MatchTactics::engageRange(engageRange)))
       engage(intent, eye, forward, sight, sniper);
     else
       approach(intent, feet, eye, sniper);
@@ -176,7 +177,7 @@ void AutoplayPlayer::chooseTarget(const Vec3& eye) {
   // keeps the view unless a much closer one shows up.
   for (size_t i = 0; i < soldiers.size() && i < kSightChecks; ++i) {
     Skirmark::HealthScript* s = soldiers[i];
-    if (!sniper && distance(s) > engageRange) break;
+    if (!sniper && distance(s) > MatchTactics::engageRange(engageRange)) break;
     if (!sightOf(s, eye).visible) continue;
     if (current && current != s && sightOf(current, eye).visible && distance(s) > 0.6f * distance(current)) return;
     target_.reset(s);
@@ -211,6 +212,10 @@ void AutoplayPlayer::engage(Intent& intent, const Vec3& eye, const Vec3& forward
   // The perch's rifle aims down its sights like the others until the scoped rifle exists.
   intent.aim = distance > kAimBeyond;
   // A little sidestep while the rifle cannot shoot anyway makes the player harder to hit.
+  if (MatchTactics::active()) {
+    intent.move = MatchTactics::strafe(engine::Time::time(), strafeSign_, nextStrafeFlip_);
+    return;
+  }
   const weaponselector* inventory = weaponselector::Instance();
   const bool dry = inventory && inventory->currentammo <= 0;
   if (sniper || distance > kStrafeWithin || !dry) return;
@@ -246,7 +251,7 @@ void AutoplayPlayer::approach(Intent& intent, const Vec3& feet, const Vec3& eye,
     intent.move = Steer::moveAxes(facing, spot - feet) * 0.5f;
     return;
   }
-  const Vec3 corner = walkTowards(feet, goal);
+  const Vec3 corner = walkTowards(feet, MatchTactics::walkGoal(feet, goal));
   const Vec3 heading = corner - feet;
   if (!near) {
     intent.yaw = Steer::yawOf(heading);

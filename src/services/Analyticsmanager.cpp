@@ -28,6 +28,10 @@ void Analyticsmanager::LevelFailedEvent(const std::string& modename, int levelNu
   send("custom", "F" + level, "<color=green> Analytic Failed </color>" + level);
 }
 
+void Analyticsmanager::CustomEvent(const std::string& combination) {
+  send("custom", combination, "<color=green> Analytic </color>" + combination);
+}
+
 void Analyticsmanager::GunsTrackingGame(int index) {
   send("custom", "GW" + std::to_string(index), "<color=green> Analytics Game Weapon </color> " + std::to_string(index));
 }

@@ -18,6 +18,8 @@ class Analyticsmanager : public engine::Component {
   void LevelCompleteEvent(const std::string& modename, int levelNumber);
   /// Custom event named "F" + modename + levelNumber.
   void LevelFailedEvent(const std::string& modename, int levelNumber);
+  /// Custom event named `combination` ("MultiPlayerStart").
+  void CustomEvent(const std::string& combination);
   /// Custom event "GW" + index: the weapon the player takes into a level.
   void GunsTrackingGame(int index);
 
