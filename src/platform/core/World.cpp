@@ -217,6 +217,8 @@ void World::destroy(Component* component, float delay) {
 }
 
 void World::destroyTree(GameObject& root) {
+  // Marked first, so that onDisable below can tell destruction from a switch-off.
+  markDestroyPending(root);
   if (root.activeInHierarchy()) {
     const bool wasActiveSelf = root.activeSelf_;
     deactivateTree(root);
@@ -237,6 +239,11 @@ void World::destroyTree(GameObject& root) {
     for (Transform* child : go->transform()->children()) stack.push_back(child->gameObject());
   }
   hookListsDirty_ = true;
+}
+
+void World::markDestroyPending(GameObject& root) {
+  root.destroyPending_ = true;
+  for (Transform* child : root.transform()->children()) markDestroyPending(*child->gameObject());
 }
 
 void World::eraseObject(GameObject* object) {

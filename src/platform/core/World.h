@@ -79,6 +79,7 @@ class World {
   void addToHookLists(Component& c);
   void compactHookLists();
   void destroyTree(GameObject& object);
+  void markDestroyPending(GameObject& root);
   void eraseObject(GameObject* object);
   GameObject* cloneTree(const GameObject& original, CloneContext& ctx, std::vector<std::pair<const GameObject*, GameObject*>>& pairs);
   template <class F> void forEachInWorld(bool includeInactive, F&& f) const;

@@ -15,6 +15,9 @@ namespace engine {
 namespace {
 PhysicsPose poseOf(const Transform& t) { return {t.position(), t.rotation()}; }
 
+// Destroyed or switched off: its components are being disabled one after another.
+bool goingAway(const GameObject& object) { return object.destroyPending() || !object.activeInHierarchy(); }
+
 bool samePose(const PhysicsPose& a, const PhysicsPose& b) {
   return a.position == b.position && a.rotation == b.rotation;
 }
@@ -79,6 +82,11 @@ void PhysicsModule::add(Rigidbody& b) {
 
 void PhysicsModule::remove(Rigidbody& b) {
   if (b.id_ == kNoPhysicsId) return;
+  // Colliders leaving with the body go now rather than first becoming static geometry.
+  std::vector<Collider*> leaving;
+  for (Collider* c : colliders_)
+    if (c->body_ == &b && goingAway(*c->gameObject())) leaving.push_back(c);
+  for (Collider* c : leaving) remove(*c);
   const std::vector<ContactEvent> ended = world_->destroyBody(b.id_);
   b.id_ = kNoPhysicsId;
   std::erase(bodies_, &b);

@@ -33,6 +33,7 @@ PhysicsWorld::~PhysicsWorld() = default;
 btDiscreteDynamicsWorld* PhysicsWorld::bulletWorld() { return &impl_->world; }
 void PhysicsWorld::flush() { impl_->flush(); }
 std::size_t PhysicsWorld::staticTriangleCount() const { return impl_->statics.triangleCount(); }
+std::size_t PhysicsWorld::staticRebuildCount() const { return impl_->staticRebuilds; }
 const LayerCollisionMatrix& PhysicsWorld::layerMatrix() const { return impl_->layers; }
 
 void PhysicsWorld::setGravity(const glm::vec3& g) {
@@ -118,6 +119,7 @@ std::vector<ContactEvent> PhysicsWorld::destroyBody(PhysicsId id) {
     I.unplace(*c, ended);
     c->body = kNoPhysicsId;
     c->localValid = false;
+    c->mergeable = false;
     I.place(*c);
   }
   I.bodies.erase(id);
@@ -396,7 +398,10 @@ void PhysicsWorld::setColliderBody(PhysicsId id, PhysicsId body) {
   if (!I.body(body)) body = kNoPhysicsId;
   if (c->body == body) return;
   std::vector<ContactEvent> ended;
-  if (BodyRec* old = I.body(c->body)) std::erase(old->colliders, id);
+  if (BodyRec* old = I.body(c->body)) {
+    std::erase(old->colliders, id);
+    c->mergeable = false;
+  }
   I.unplace(*c, ended);
   c->body = body;
   c->localValid = false;

@@ -34,6 +34,8 @@ class PhysicsWorld {
   void flush();
   /// Triangles in the merged static meshes, after the last flush.
   std::size_t staticTriangleCount() const;
+  /// How often the merged static tree was built (it should be once per scene).
+  std::size_t staticRebuildCount() const;
 
   // --- rigid bodies ------------------------------------------------------------------------
   /// Adds a body at `pose`; colliders join it with createCollider(..., body).

@@ -109,6 +109,7 @@ void PhysicsWorld::Impl::rebuildStatics() {
     if (c->place == Placement::Merged) sources.push_back({id, &c->desc.shape, c->pose, c->desc.layer});
   statics.rebuild(sources);
   staticsDirty = false;
+  ++staticRebuilds;
 }
 
 void PhysicsWorld::Impl::place(ColliderRec& c) {
@@ -143,7 +144,7 @@ void PhysicsWorld::Impl::place(ColliderRec& c) {
     b->dirty = true;
     return;
   }
-  if (!c.desc.isTrigger && (kind == ShapeKind::Box || (kind == ShapeKind::Mesh && !c.desc.shape.convex))) {
+  if (!c.desc.isTrigger && c.mergeable && (kind == ShapeKind::Box || (kind == ShapeKind::Mesh && !c.desc.shape.convex))) {
     c.flags = 0;
     c.place = Placement::Merged;
     staticsDirty = true;

@@ -35,6 +35,9 @@ struct ColliderRec : PhysicsOwner {
   PhysicsPose localToBody;     // shape pose relative to its body
   bool localValid = false;     // localToBody is current; else derive it from pose
   bool enabled = true;
+  // Static boxes and meshes placed while a scene loads share the merged tree; one that turns
+  // static later (its body went away) stays an object of its own, so the tree is not rebuilt.
+  bool mergeable = true;
   Placement place = Placement::None;
   BuiltShape shape;
   std::unique_ptr<btCollisionObject> object;  // standalone colliders and characters
@@ -86,6 +89,7 @@ struct PhysicsWorld::Impl {
   std::map<PhysicsId, JointRec> joints;
   StaticGeometry statics{world};
   bool staticsDirty = false;
+  std::size_t staticRebuilds = 0;
   ContactTracker tracker;
   std::vector<ContactTracker::Touch> touches;
 

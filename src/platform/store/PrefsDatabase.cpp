@@ -1,5 +1,7 @@
 #include "platform/store/PrefsDatabase.h"
 
+#include "platform/store/WalCheckpointer.h"
+
 #include <sqlite3.h>
 
 #include <cfloat>
@@ -21,6 +23,9 @@ constexpr const char* kCreateTable =
 constexpr const char* kUpsert =
     "INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3) "
     "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value";
+
+// Pages the log grows to before the checkpointer is asked to fold it back (SQLite's default).
+constexpr int kCheckpointPages = 1000;
 
 struct Column {
     const char* name;
@@ -76,9 +81,9 @@ std::string columnText(sqlite3_stmt* stmt, int col) {
 
 // Runs a statement that may return rows, calling onRow for each.
 template <class OnRow>
-Problem query(sqlite3* db, const char* sql, bool existed, OnRow onRow) {
+Problem query(sqlite3* db, const std::string& sql, bool existed, OnRow onRow) {
     Statement s;
-    int rc = sqlite3_prepare_v2(db, sql, -1, &s.stmt, nullptr);
+    int rc = sqlite3_prepare_v2(db, sql.c_str(), -1, &s.stmt, nullptr);
     if (rc != SQLITE_OK)
         return sqliteProblem(db, rc, existed);
     while ((rc = sqlite3_step(s.stmt)) == SQLITE_ROW)
@@ -100,11 +105,23 @@ Problem checkIntegrity(sqlite3* db, bool existed) {
 }
 
 Problem setDurability(sqlite3* db, bool existed) {
-    // A rollback journal keeps the store one file at rest; FULL syncs it on every commit.
-    auto ignoreRows = [](sqlite3_stmt*) { return Problem{}; };
-    if (Problem p = query(db, "PRAGMA journal_mode=DELETE", existed, ignoreRows))
+    // A write-ahead log with synchronous=NORMAL: a commit is one append to prefs.db-wal, which
+    // the kernel keeps once the call returns, so a killed process loses nothing it was told was
+    // saved and never waits on the disk. Only checkpoints sync, and they run on the
+    // checkpointer's thread. A power cut can drop the last commits; it never corrupts the file.
+    std::string mode;
+    Problem p = query(db, "PRAGMA journal_mode=WAL", existed, [&](sqlite3_stmt* s) {
+        mode = columnText(s, 0);
+        return Problem{};
+    });
+    if (p)
         return p;
-    return query(db, "PRAGMA synchronous=FULL", existed, ignoreRows);
+    auto ignoreRows = [](sqlite3_stmt*) { return Problem{}; };
+    if (sqlite3_stricmp(mode.c_str(), "wal") != 0) // a file system without shared memory
+        return query(db, "PRAGMA synchronous=FULL", existed, ignoreRows);
+    if (Problem q = query(db, "PRAGMA synchronous=NORMAL", existed, ignoreRows))
+        return q;
+    return Problem{};
 }
 
 Problem checkColumns(sqlite3* db, bool existed) {
@@ -215,19 +232,24 @@ PrefsDatabase::Loaded PrefsDatabase::open(const fs::path& file) {
 
     if (Problem p = checkIntegrity(raw, existed))
         return fail(std::move(p));
-    if (Problem p = setDurability(raw, existed))
-        return fail(std::move(p));
     if (Problem p = ensureSchema(raw, existed))
         return fail(std::move(p));
     if (Problem p = loadValues(raw, existed, out))
         return fail(std::move(p));
+    // Only a file found sound is switched to the log: one moved aside stays as it was found.
+    if (Problem p = setDurability(raw, existed))
+        return fail(std::move(p));
     if (std::string error = db->prepareWrites(); !error.empty())
         return fail({Failure::Unavailable, error});
+    db->startCheckpointer(file);
     out.db = std::move(db);
     return out;
 }
 
+PrefsDatabase::PrefsDatabase(sqlite3* db) : db_(db) {}
+
 PrefsDatabase::~PrefsDatabase() {
+    checkpointer_.reset(); // before the last connection closes and folds the log back itself
     sqlite3_finalize(upsert_);
     sqlite3_finalize(erase_);
     sqlite3_finalize(eraseAll_);
@@ -296,5 +318,28 @@ std::string PrefsDatabase::erase(std::string_view key) {
 }
 
 std::string PrefsDatabase::eraseAll() { return run(eraseAll_); }
+
+void PrefsDatabase::startCheckpointer(const fs::path& file) {
+    Statement mode;
+    if (sqlite3_prepare_v2(db_, "PRAGMA journal_mode", -1, &mode.stmt, nullptr) != SQLITE_OK ||
+        sqlite3_step(mode.stmt) != SQLITE_ROW || sqlite3_stricmp(columnText(mode.stmt, 0).c_str(), "wal") != 0)
+        return;
+    checkpointer_ = std::make_unique<WalCheckpointer>(file);
+    if (!checkpointer_->running()) {
+        checkpointer_.reset(); // SQLite's own checkpoints, in the committing call, then
+        return;
+    }
+    sqlite3_wal_autocheckpoint(db_, 0);
+    sqlite3_wal_hook(
+        db_,
+        [](void* self, sqlite3*, const char*, int pages) {
+            if (pages >= kCheckpointPages)
+                static_cast<PrefsDatabase*>(self)->checkpointer_->request();
+            return SQLITE_OK;
+        },
+        this);
+}
+
+int PrefsDatabase::checkpointsDone() const { return checkpointer_ ? checkpointer_->completed() : 0; }
 
 } // namespace engine

@@ -13,7 +13,10 @@ struct sqlite3_stmt;
 namespace engine {
 
 // One open prefs.db: the single table `prefs(key, kind, value)`, written one statement per
-// change with synchronous=FULL so that each change is on disk when the call returns.
+// change into a write-ahead log with synchronous=NORMAL: a change survives the process being
+// killed once the call returns, without the call waiting on the disk.
+class WalCheckpointer;
+
 class PrefsDatabase {
 public:
     enum class Failure {
@@ -39,23 +42,28 @@ public:
     PrefsDatabase(const PrefsDatabase&) = delete;
     PrefsDatabase& operator=(const PrefsDatabase&) = delete;
 
-    // Each write returns an empty string once it is durable, or the reason it failed.
+    // Each write returns an empty string once it survives a crash of the process, or the
+    // reason it failed.
     std::string putInt(std::string_view key, int value);
     std::string putFloat(std::string_view key, float value);
     std::string putString(std::string_view key, std::string_view value);
     std::string erase(std::string_view key);
     std::string eraseAll();
+    // Checkpoints the background thread has completed.
+    int checkpointsDone() const;
 
 private:
-    explicit PrefsDatabase(sqlite3* db) : db_(db) {}
+    explicit PrefsDatabase(sqlite3* db);
     std::string prepareWrites();
     std::string run(sqlite3_stmt* stmt);
     std::string bindKey(sqlite3_stmt* stmt, std::string_view key, const char* kind);
+    void startCheckpointer(const std::filesystem::path& file);
 
     sqlite3* db_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;
     sqlite3_stmt* erase_ = nullptr;
     sqlite3_stmt* eraseAll_ = nullptr;
+    std::unique_ptr<WalCheckpointer> checkpointer_;
 };
 
 } // namespace engine

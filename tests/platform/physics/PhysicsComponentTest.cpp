@@ -4,6 +4,8 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/Physics.h"
+#include "platform/physics/PhysicsModule.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 #include "support/EngineFixture.h"
@@ -109,6 +111,46 @@ TEST_F(PhysicsComponentTest, CollidersBelowABodyMoveWithIt) {
   limb->addComponent<SphereCollider>()->radius = 0.5f;
   seconds(2.0f);
   EXPECT_NEAR(limb->transform()->position().y, 0.5f, 0.1f);
+}
+
+}  // namespace
+}  // namespace engine::test
+
+namespace engine::test {
+namespace {
+
+// An ejected shell: a small body with a box, left on the floor and destroyed later.
+GameObject* shell(World& world, const std::string& name, const Vec3& pos) {
+  GameObject* go = world.create(name);
+  go->transform()->setPosition(pos);
+  go->addComponent<Rigidbody>();
+  go->addComponent<BoxCollider>()->size = {0.2f, 0.2f, 0.2f};
+  return go;
+}
+
+TEST_F(PhysicsComponentTest, LosingADynamicBodyNeverRebuildsTheStaticTree) {
+  box("Floor", {0, -0.5f, 0}, {20, 1, 20});
+  GameObject* destroyed = shell(world(), "Destroyed", {0, 1, 0});
+  GameObject* switchedOff = shell(world(), "SwitchedOff", {2, 1, 0});
+  GameObject* bodyOnly = shell(world(), "BodyOnly", {-2, 1, 0});
+  seconds(1.0f);
+  const PhysicsWorld& w = engine().module<PhysicsModule>().world();
+  const std::size_t built = w.staticRebuildCount();
+  ASSERT_GE(built, 1u);
+
+  destroy(destroyed);
+  switchedOff->setActive(false);
+  destroy(bodyOnly->getComponent<Rigidbody>());
+  seconds(0.5f);
+  EXPECT_EQ(w.staticRebuildCount(), built);
+  // The box whose body went stays where it lay, as static geometry of its own.
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::raycast({-2, 3, 0}, {0, -1, 0}, hit, 10.0f));
+  EXPECT_EQ(hit.gameObject, bodyOnly);
+  for (const Vec3 from : {Vec3(2, 3, 0), Vec3(0, 3, 0)}) {
+    ASSERT_TRUE(Physics::raycast(from, {0, -1, 0}, hit, 10.0f));
+    EXPECT_EQ(hit.gameObject->name(), "Floor");
+  }
 }
 
 }  // namespace

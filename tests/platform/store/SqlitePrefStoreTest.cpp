@@ -1,4 +1,5 @@
 #include "platform/store/SqlitePrefStore.h"
+#include "platform/store/PrefsDatabase.h"
 #include "platform/store/RawDb.h"
 #include "platform/store/TempDir.h"
 
@@ -10,11 +11,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <regex>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace engine {
@@ -93,15 +96,17 @@ TEST_F(SqlitePrefStoreTest, ValuesSurviveReopenInTheDocumentedTable) {
         EXPECT_TRUE(s->hasKey("Claimed0"));
         EXPECT_FALSE(s->hasKey("Gone"));
     }
-    test::RawDb raw(file());
-    EXPECT_EQ(raw.rows("SELECT sql FROM sqlite_master WHERE type = 'table'"),
-              (std::vector<std::vector<std::string>>{{kSchema}}));
-    EXPECT_EQ(raw.rows("SELECT key, kind, typeof(value), value FROM prefs ORDER BY key"),
-              (std::vector<std::vector<std::string>>{{"Cash", "int", "integer", "1400"},
-                                                     {"Claimed0", "string", "text", "true"},
-                                                     {"Mode", "string", "text", "Zombie"},
-                                                     {"TouchSens", "float", "real", "2.5"}}));
-    // At rest the store is one file: no journal left behind.
+    {
+        test::RawDb raw(file());
+        EXPECT_EQ(raw.rows("SELECT sql FROM sqlite_master WHERE type = 'table'"),
+                  (std::vector<std::vector<std::string>>{{kSchema}}));
+        EXPECT_EQ(raw.rows("SELECT key, kind, typeof(value), value FROM prefs ORDER BY key"),
+                  (std::vector<std::vector<std::string>>{{"Cash", "int", "integer", "1400"},
+                                                         {"Claimed0", "string", "text", "true"},
+                                                         {"Mode", "string", "text", "Zombie"},
+                                                         {"TouchSens", "float", "real", "2.5"}}));
+    }
+    // At rest the store is one file: the last connection folds the log back and removes it.
     EXPECT_FALSE(fs::exists(dataDir() / "prefs.db-journal"));
     EXPECT_FALSE(fs::exists(dataDir() / "prefs.db-wal"));
 
@@ -267,6 +272,46 @@ TEST_F(SqlitePrefStoreTest, StoredValuesThatDoNotFitTheirKindReadAsAbsent) {
     EXPECT_EQ(s->getFloat("PlayerMove_Speed"), 5.0f);
     EXPECT_EQ(s->getString("Mode"), "12");
     EXPECT_TRUE(damagedFiles().empty());
+}
+
+TEST_F(SqlitePrefStoreTest, ReturnedWritesSurviveTheProcessBeingKilled) {
+    // The child is killed the moment its last write returns: no close, no checkpoint.
+    const int status = inChild([this] {
+        SqlitePrefStore s(dataDir(), [](const std::string&) {});
+        for (int i = 1; i <= 200; ++i)
+            s.setInt("totalKill", i);
+        s.setString("Mode", "Sniper");
+        s.setFloat("TouchSens", 3.5f);
+        s.deleteKey("Mode");
+        raise(SIGKILL);
+    });
+    ASSERT_TRUE(WIFSIGNALED(status)) << status;
+    ASSERT_TRUE(fs::exists(dataDir() / "prefs.db-wal")); // the writes live in the log alone
+    auto s = open();
+    EXPECT_EQ(s->getInt("totalKill"), 200);
+    EXPECT_EQ(s->getFloat("TouchSens"), 3.5f);
+    EXPECT_FALSE(s->hasKey("Mode"));
+    EXPECT_THAT(log, SizeIs(0));
+    test::RawDb raw(file());
+    EXPECT_EQ(raw.rows("PRAGMA journal_mode"), (std::vector<std::vector<std::string>>{{"wal"}}));
+    EXPECT_EQ(raw.rows("PRAGMA quick_check"), (std::vector<std::vector<std::string>>{{"ok"}}));
+}
+
+TEST_F(SqlitePrefStoreTest, TheLogIsFoldedBackOffTheWritingThread) {
+    fs::create_directories(dataDir());
+    PrefsDatabase::Loaded loaded = PrefsDatabase::open(file());
+    ASSERT_TRUE(loaded.db) << loaded.reason;
+    // Enough commits to pass the log's checkpoint size several times over.
+    for (int i = 0; i < 3000; ++i)
+        ASSERT_EQ(loaded.db->putInt("key" + std::to_string(i % 300), i), "");
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (loaded.db->checkpointsDone() == 0 && std::chrono::steady_clock::now() < giveUp)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_GT(loaded.db->checkpointsDone(), 0);
+    loaded.db.reset();
+    auto s = open();
+    EXPECT_EQ(s->getInt("key299"), 2999);
+    EXPECT_THAT(log, SizeIs(0));
 }
 
 } // namespace
