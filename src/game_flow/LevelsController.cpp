@@ -48,7 +48,6 @@ void LevelsController::start() {
 void LevelsController::NextEnemy() {
   Enemy* record = LevelTable::entry(levelData, currentLevel, kTable);
   if (!record) return;
-  if (GameManager* gm = GameManager::Instance()) gm->ShowEnemiesLeft(record->totalEnemies.size());
   if (record->totalEnemies.empty()) {
     if (GameManager* gm = GameManager::Instance()) gm->GameComplete();
     return;

@@ -73,7 +73,6 @@ void LevelsControllerSniper::start() {
 void LevelsControllerSniper::NextEnemy() {
   Enemies* record = LevelTable::entry(levelManager, currentLevel, kTable);
   if (!record) return;
-  if (GameManager* gm = GameManager::Instance()) gm->ShowEnemiesLeft(record->totalEnemies.size());
   if (record->totalEnemies.empty()) {
     if (GameManager* gm = GameManager::Instance()) gm->GameComplete();
     return;

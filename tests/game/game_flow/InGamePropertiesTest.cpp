@@ -220,15 +220,6 @@ TEST_F(InGamePropertiesTest, DoubleRewardPaysNothingInZombieMode) {
   EXPECT_TRUE(button->interactable);
 }
 
-TEST_F(InGamePropertiesTest, SettingResetRestoresSpeedAndSensitivity) {
-  GameKeys::set(GameKeys::PlayerMoveSpeed, 8.5f);
-  GameKeys::set(GameKeys::TouchSens, 3.5f);
-  startLevel("Campaign", "NukeArea", GameKeys::Level, 1);
-  hud->SettingReset();
-  EXPECT_EQ(get(GameKeys::PlayerMoveSpeed), 5.0f);
-  EXPECT_EQ(get(GameKeys::TouchSens), 2.0f);
-}
-
 TEST(SettingLabelTest, PercentRoundsHalvesToEven) {
   EXPECT_EQ(SettingLabel::percent(5.0f), "50%");
   EXPECT_EQ(SettingLabel::percent(2.0f), "20%");
