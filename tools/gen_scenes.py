@@ -56,6 +56,31 @@ def canvas(ids, name, sort, children):
     return {"id": ids(), "name": name, "layer": "UI", "components": [
         {"type": "Canvas", "fields": {"sortOrder": sort, "referenceResolution": [1280, 720]}}], "children": children}
 
+def pause_settings(ids, pause, level_canvas):
+    """The pause panel's way to the in-level settings: a SETTINGS button, and a page (title and
+    BACK) that stands in for the pause panel while the player's and the HUD's settings groups show."""
+    page = {"id": ids(), "name": "SettingsPage", "layer": "UI", "active": False, "components": [full()], "children": [
+        text(ids, "Title", "SETTINGS", pos=(0, 300), size=(600, 80), font=54),
+        button(ids, "Back", "BACK", pause["id"], "PauseSettings", "Close", pos=(0, -300), color="#6b6b6b")]}
+    pause["children"].append(button(ids, "Settings", "SETTINGS", pause["id"], "PauseSettings", "Open", pos=(0, -230),
+                                    color="#c98b00"))
+    pause["components"].append({"type": "PauseSettings", "fields": {"pausePanel": pause["id"], "settingsPanel": page["id"]}})
+    level_canvas["children"].append(page)
+
+def defeat_kill_rows(ids, defeat):
+    """The defeat panel's kill rows belong to zombie mode; the soldier modes show how many
+    soldiers were still standing instead. Returns the id of that count."""
+    zombie_rows = [c for c in defeat["children"] if c["name"] in ("KillsLabel", "ZombiesFailKills", "ZombiesKills")]
+    defeat["children"] = [c for c in defeat["children"] if c not in zombie_rows]
+    left = text(ids, "EnemiesLeft", "0", pos=(110, 20), size=(160, 60), font=34)
+    defeat["children"] += [
+        {"id": ids(), "name": "ZombieKillRow", "layer": "UI", "components": [full(), {"type": "ModeShown", "fields": {
+            "modes": ["Zombie"]}}], "children": zombie_rows},
+        {"id": ids(), "name": "EnemiesLeftRow", "layer": "UI", "components": [full(), {"type": "ModeShown", "fields": {
+            "modes": ["Campaign", "Sniper"]}}], "children": [
+            text(ids, "EnemiesLeftLabel", "ENEMIES LEFT", pos=(-120, 20), size=(300, 60), font=26), left]}]
+    return left["id"]
+
 def level_scene(title, map_name, level_templates, zombie=False, team_deathmatch=False):
     ids = Ids()
     # Texts and images of the panels, referenced by the controllers below.
@@ -143,6 +168,8 @@ def level_scene(title, map_name, level_templates, zombie=False, team_deathmatch=
     # Above the player HUD (5) and the level HUD (10), so that the end panels cover them.
     level_canvas = canvas(ids, "LevelCanvas", 20, [hud, pause, victory, defeat, loading, rankup, tdm_win, tdm_lose] + effects +
                           ([tdm.respawn_overlay()] if tdm else []))
+    pause_settings(ids, pause, level_canvas)
+    enemies_left = defeat_kill_rows(ids, defeat)
 
     music = ids()
     controllers = [{"id": ids(), "template": t} for t in level_templates]
@@ -155,7 +182,8 @@ def level_scene(title, map_name, level_templates, zombie=False, team_deathmatch=
                {"id": PLAYER, "template": "templates/player.json", "position": [0, 0, 0]}] + controllers + [
         # The HUD's reward texts and double-reward button are the victory panel's.
         {"id": HUD, "template": "templates/hud.json", "overrides": {"InGameProperties": {
-            "levelRewardText": reward_v, "doubleRewardText": double_v, "doubleRewardedBtn": dbl_btn_v}}},
+            "levelRewardText": reward_v, "doubleRewardText": double_v, "doubleRewardedBtn": dbl_btn_v,
+            "player": PLAYER, "playerController": PLAYER}}},
         {"id": ids(), "name": "SoundController", "components": [{"type": "SoundController", "fields": {
             "audioMusic": music,
             "pool": [
@@ -175,7 +203,7 @@ def level_scene(title, map_name, level_templates, zombie=False, team_deathmatch=
             "ZombiesKills": zkills, "levelNumber": lvl_t, "totalKill": kill_t, "levelNumberG": lvl_g, "totalKillG": kill_g,
             "selectedMode": mode_t, "rankUp": rank_t, "playerController": PLAYER, "gameProperties": HUD,
             "rateUsPanelIndex": 3,
-            "rewardBtns": [dbl_btn_v, dbl_btn_d]}}]},
+            "rewardBtns": [dbl_btn_v, dbl_btn_d], "enemiesLeft": enemies_left}}]},
     ]
     assert ids.n < GM
     return {"objects": objects}

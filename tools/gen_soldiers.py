@@ -169,6 +169,22 @@ def pickup(name, tag, material):
         {"type": "BoxCollider", "fields": {"isTrigger": True, "size": [1.2, 1.2, 1.2], "center": [0, 0.4, 0]}}]}]}
 
 
+# Weapon pickups a dying soldier can leave: the player's slot each one gives and its shape.
+WEAPON_PICKUPS = {"smg": 2, "lmg": 3, "shotgun": 5}
+
+
+def weapon_pickup(slot):
+    doc = pickup("WeaponPickup", "PickUpWeapon", "pickup_weapon")
+    root = doc["objects"][0]
+    # A gun-like bar with a magazine, spinning slowly about the vertical axis.
+    root["components"][0] = mesh("box", [0.9, 0.16, 0.22], "pickup_weapon")
+    root["children"] = [{"name": "Magazine", "layer": "Pickup", "position": [0.1, -0.15, 0],
+                         "components": [mesh("box", [0.12, 0.22, 0.14], "metal")]}]
+    root["components"].append({"type": "TriggerWeapon", "fields": {
+        "weaponNumber": slot, "DestoryTime": 30.0, "WeaponRotate": [0, 1, 0], "RotationSpeed": 1.0}})
+    return doc
+
+
 def write(path, doc):
     full = os.path.join(ROOT, path)
     os.makedirs(os.path.dirname(full), exist_ok=True)
@@ -185,7 +201,8 @@ def main():
     for kind in ("A", "B"):
         write("templates/soldiers/sniper_%s.json" % kind, soldier("SniperTarget_" + kind, TYPES[kind], sniper=True))
     write("templates/soldiers/bullet.json", bullet())
-    write("templates/pickups/weapon.json", pickup("WeaponPickup", "PickUpWeapon", "pickup_weapon"))
+    for name, slot in WEAPON_PICKUPS.items():
+        write("templates/pickups/weapon_%s.json" % name, weapon_pickup(slot))
     write("templates/pickups/health.json", pickup("HealthPickup", "Health", "pickup_health"))
     write("templates/pickups/grenades.json", pickup("GrenadePickup", "Gernade", "pickup_grenade"))
 

@@ -9,6 +9,7 @@
 #include "Skirmark/TargetScript.h"
 #include "game_flow/EnemyRoster.h"
 #include "game_flow/GameKeys.h"
+#include "game_flow/GameManager.h"
 #include "game_flow/InGameProperties.h"
 #include "game_flow/LevelSelection.h"
 #include "game_flow/LevelTable.h"
@@ -25,6 +26,13 @@
 #include "player/weaponselector.h"
 
 namespace Skirmark {
+
+namespace {
+// The HUD's ENEMIES counter follows the level's alive list.
+void showEnemiesLeft(size_t alive) {
+  if (GameManager* run = GameManager::Instance()) run->ShowEnemiesLeft(alive);
+}
+}  // namespace
 
 void HealthScript::reflect(engine::TypeBuilder<HealthScript>& t) {
   t.field("enemyGun", &HealthScript::enemyGun)
@@ -198,6 +206,7 @@ void HealthScript::reportDeath() {
     Enemy* record =
         levels ? LevelTable::entry(levels->levelData, levels->currentLevel, "LevelsController.levelData") : nullptr;
     if (record) EnemyRoster::remove(record->totalEnemies, gameObject());
+    if (record) showEnemiesLeft(record->totalEnemies.size());
     LevelsController::deathCount += 1;
     if (record) {
       if (LevelsController::deathCount >= 3 && !record->totalEnemies.empty()) {
@@ -214,6 +223,7 @@ void HealthScript::reportDeath() {
                                                  "LevelsControllerSniper.levelManager")
                              : nullptr;
     if (record) EnemyRoster::remove(record->totalEnemies, gameObject());
+    if (record) showEnemiesLeft(record->totalEnemies.size());
     if (levels) levels->NextEnemy();
     if (hud) hud->BodyShotEvent();
   } else {

@@ -47,7 +47,7 @@ inline constexpr IntKey LevelSniper{"LevelSniper"};
 inline constexpr IntKey LevelZombie{"LevelZombie"};
 inline constexpr IntKey SelectedLevel{"SelectedLevel"};
 inline constexpr IntKey SelectedLevel2{"SelectedLevel2"};
-inline constexpr IntKey SelectedLevel3{"SelectedLevel3"};  // never written
+inline constexpr IntKey SelectedLevel3{"SelectedLevel3"};
 inline constexpr IntKey SelectedLevelSniper{"SelectedLevelSniper"};
 inline constexpr IntKey SelectedLevelZombie{"SelectedLevelZombie"};
 inline constexpr IntKey Weapon{"Weapon"};
@@ -77,8 +77,9 @@ inline constexpr IntKey Totalammo{"Totalammo"};
 
 // ---- settings ----
 inline constexpr IntKey AutoShoot{"AutoShoot", 0, 1};
-inline constexpr IntKey SfxVolume{"sfxvolume", 0, 1};
-inline constexpr IntKey MusicVolume{"musicvolume", 0, 1};
+// Absent means on: a fresh install plays sound until the player turns it off.
+inline constexpr IntKey SfxVolume{"sfxvolume", 1, 1};
+inline constexpr IntKey MusicVolume{"musicvolume", 1, 1};
 inline constexpr IntKey Vibration{"Vibration"};
 inline constexpr FloatKey TouchSens{"TouchSens", 0.0f, 2.0f};
 inline constexpr IntKey TouchChange{"TouchChange", 0, 1};

@@ -58,7 +58,7 @@ bool modeIs(std::string_view mode) { return GameKeys::get(GameKeys::Mode) == mod
 GameManager* GameManager::Instance() { return SceneInstance::lookup(localInstance); }
 
 void GameManager::reflect(engine::TypeBuilder<GameManager>& t) {
-  t.field("reference", &GameManager::reference)
+  t.requiredField("reference", &GameManager::reference)
       .field("nextState", &GameManager::nextState)
       .field("winEffect", &GameManager::winEffect)
       .field("defeatEffect", &GameManager::defeatEffect)
@@ -66,13 +66,14 @@ void GameManager::reflect(engine::TypeBuilder<GameManager>& t) {
       .field("selectedLevel", &GameManager::selectedLevel)
       .field("ZombiesKills", &GameManager::ZombiesKills)
       .field("levelNumber", &GameManager::levelNumber)
-      .field("totalKill", &GameManager::totalKill)
+      .requiredField("totalKill", &GameManager::totalKill)
+      .field("enemiesLeft", &GameManager::enemiesLeft)
       .field("levelNumberG", &GameManager::levelNumberG)
       .field("totalKillG", &GameManager::totalKillG)
       .field("selectedMode", &GameManager::selectedMode)
       .field("rankUp", &GameManager::rankUp)
-      .field("playerController", &GameManager::playerController)
-      .field("gameProperties", &GameManager::gameProperties)
+      .requiredField("playerController", &GameManager::playerController)
+      .requiredField("gameProperties", &GameManager::gameProperties)
       .field("rateUsPanelIndex", &GameManager::rateUsPanelIndex)
       .field("zombieLookTrackpad", &GameManager::zombieLookTrackpad)
       .field("SimpleLookTrackpad", &GameManager::SimpleLookTrackpad)
@@ -132,7 +133,7 @@ void GameManager::startCampaign() {
   UiText::show(levelNumber, std::to_string(currentLevel));
   const Enemy* record = levels ? LevelTable::entry(levels->levelData, currentLevel - 1, "LevelsController.levelData") : nullptr;
   placePlayer(record ? record->playerSpwanPosition.get() : nullptr, kCampaignGrenades);
-  if (record) UiText::show(totalKill, std::to_string(record->enemiesType.size()));
+  if (record) ShowEnemiesLeft(record->enemiesType.size());
   GameKeys::setFlag(GameKeys::Tutorial);
 }
 
@@ -146,7 +147,7 @@ void GameManager::startSniper() {
       levels ? LevelTable::entry(levels->levelManager, currentLevel - 1, "LevelsControllerSniper.levelManager") : nullptr;
   if (record) {
     placePlayer(record->playerSpwanPosition.get(), record->grenades);
-    UiText::show(totalKill, std::to_string(record->enemiesType.size()));
+    ShowEnemiesLeft(record->enemiesType.size());
   }
   EnableReference(InPlay);
   UiText::show(levelNumber, std::to_string(currentLevel));
@@ -222,12 +223,18 @@ void GameManager::IndicatorDisable() {
 
 // ---- victory --------------------------------------------------------------------------------
 
+void GameManager::ShowEnemiesLeft(size_t count) {
+  UiText::show(totalKill, std::to_string(count));
+  UiText::show(enemiesLeft, std::to_string(count));
+}
+
 void GameManager::GameComplete() {
   const std::string mode = GameKeys::get(GameKeys::Mode);
   if (mode == PlayModes::Campaign) {
     const std::string map = GameKeys::get(GameKeys::Map);
     if (map == CampaignMaps::NukeArea) ShipmentStats();
     else if (map == CampaignMaps::OctaneGhost) IceboxStats();
+    else if (map == CampaignMaps::CityArea) CityStats();
     invoke("PlayerRank", kEndEffectDelay);
   } else if (mode == PlayModes::Sniper) {
     if (InGameProperties* hud = InGameProperties::Instance()) hud->GameStats();
@@ -248,12 +255,13 @@ void GameManager::recordVictory(const LevelRoute& route, bool creditReward) {
   if (unlocked < currentLevel) unlocked = GameKeys::add(route.unlockKey, 1);
   selectedLevel = unlocked;
   if (route.selectedKey && currentLevel <= route.selectedUpTo) GameKeys::set(*route.selectedKey, unlocked);
-  if (Analyticsmanager::instance)
+  if (route.sendsResultEvents && Analyticsmanager::instance)
     Analyticsmanager::instance->LevelCompleteEvent(std::string(route.eventCode), currentLevel);
 }
 
 void GameManager::ShipmentStats() { recordVictory(*LevelSelection::route(PlayModes::Campaign, CampaignMaps::NukeArea), true); }
 void GameManager::IceboxStats() { recordVictory(*LevelSelection::route(PlayModes::Campaign, CampaignMaps::OctaneGhost), true); }
+void GameManager::CityStats() { recordVictory(*LevelSelection::route(PlayModes::Campaign, CampaignMaps::CityArea), true); }
 void GameManager::SniperStats() { recordVictory(*LevelSelection::route(PlayModes::Sniper, ""), false); }
 void GameManager::ZombieStats() { recordVictory(*LevelSelection::route(PlayModes::Zombie, ""), true); }
 
@@ -319,7 +327,7 @@ engine::Routine GameManager::Fail() {
 
 void GameManager::DefeatAnalytics() {
   const LevelRoute* route = LevelSelection::storedRoute();
-  if (route && route->hasVictoryStats && Analyticsmanager::instance)
+  if (route && route->sendsResultEvents && Analyticsmanager::instance)
     Analyticsmanager::instance->LevelFailedEvent(std::string(route->eventCode), currentLevel);
 }
 

@@ -36,6 +36,8 @@ class GameManager : public engine::Component {
   UiTextRef ZombiesKills;
   UiTextRef levelNumber;
   UiTextRef totalKill;
+  /// The defeat panel's count of soldiers still standing (optional).
+  UiTextRef enemiesLeft;
   engine::Ref<engine::GameObject> levelNumberG;
   engine::Ref<engine::GameObject> totalKillG;
   UiTextRef selectedMode;
@@ -80,6 +82,10 @@ class GameManager : public engine::Component {
   void VictoryStats();
   void ShipmentStats();
   void IceboxStats();
+  /// The HUD's ENEMIES counter and the defeat panel's count: soldiers of the level still alive.
+  void ShowEnemiesLeft(size_t count);
+  /// CityArea's victory step: reward, "Unlock3" and "SelectedLevel3", no analytics event.
+  void CityStats();
   void SniperStats();
   void ZombieStats();
   void DefeatAnalytics();

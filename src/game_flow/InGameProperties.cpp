@@ -32,19 +32,19 @@ engine::Ref<InGameProperties> InGameProperties::localInstance;
 InGameProperties* InGameProperties::Instance() { return SceneInstance::lookup(localInstance); }
 
 void InGameProperties::reflect(engine::TypeBuilder<InGameProperties>& t) {
-  t.field("indicator", &InGameProperties::indicator)
+  t.requiredField("indicator", &InGameProperties::indicator)
       .field("indicatorForZombies", &InGameProperties::indicatorForZombies)
       .field("ZombieHandSign", &InGameProperties::ZombieHandSign)
       .field("zombiekillIndicator", &InGameProperties::zombiekillIndicator)
       .field("otherTransform", &InGameProperties::otherTransform)
-      .field("player", &InGameProperties::player)
+      .requiredField("player", &InGameProperties::player)
       .field("useDirection", &InGameProperties::useDirection)
       .field("angle", &InGameProperties::angle)
       .field("normelColor", &InGameProperties::normelColor)
       .field("enemyPointColor", &InGameProperties::enemyPointColor)
-      .field("crossHair", &InGameProperties::crossHair)
+      .requiredField("crossHair", &InGameProperties::crossHair)
       .field("crossHairAnimation", &InGameProperties::crossHairAnimation)
-      .field("hitMarker", &InGameProperties::hitMarker)
+      .requiredField("hitMarker", &InGameProperties::hitMarker)
       .field("headShot", &InGameProperties::headShot)
       .field("bodyShot", &InGameProperties::bodyShot)
       .field("levelRewardText", &InGameProperties::levelRewardText)
@@ -74,6 +74,7 @@ void InGameProperties::reflect(engine::TypeBuilder<InGameProperties>& t) {
       .message("EnemyAttackIndicator", &InGameProperties::EnemyAttackIndicator)
       .message("CrossAssistColor", &InGameProperties::CrossAssistColor)
       .message("CrossAimColor", &InGameProperties::CrossAimColor)
+      .message("HitMarkerShow", &InGameProperties::HitMarkerShow)
       .message("CrosshairEnable", &InGameProperties::CrosshairEnable)
       .message("CrosshairDisable", &InGameProperties::CrosshairDisable)
       .message("CrossHairZoomIn", &InGameProperties::CrossHairZoomIn)
@@ -100,6 +101,7 @@ namespace {
 
 constexpr int kObjectiveBodyShot = static_cast<int>(ObjectiveType::BodyShot);
 constexpr int kObjectiveHeadShot = static_cast<int>(ObjectiveType::HeadShot);
+constexpr float kHitMarkerSeconds = 0.2f;
 
 bool modeIs(std::string_view mode) { return GameKeys::get(GameKeys::Mode) == mode; }
 
@@ -305,13 +307,24 @@ engine::Routine InGameProperties::EnemyAttackIndicator() {
 
 // ---- crosshair, reload, pickups ----------------------------------------------------------------
 
+// The colour says "on an enemy"; the marker says "hit", so it flashes for each landed shot
+// rather than standing whenever the aim rests on a soldier.
 void InGameProperties::CrossAssistColor() {
   for (const UiImageRef& part : crossHair) UiText::tint(part, enemyPointColor);
-  setShown(hitMarker.get(), true);
 }
 
 void InGameProperties::CrossAimColor() {
   for (const UiImageRef& part : crossHair) UiText::tint(part, normelColor);
+}
+
+void InGameProperties::HitMarkerShow() {
+  stopRoutine(hitMarkerRoutine_);
+  hitMarkerRoutine_ = startRoutine(HitMarkerFlash());
+}
+
+engine::Routine InGameProperties::HitMarkerFlash() {
+  setShown(hitMarker.get(), true);
+  co_await engine::wait(kHitMarkerSeconds);
   setShown(hitMarker.get(), false);
 }
 
@@ -396,7 +409,8 @@ void InGameProperties::SettingReset() {
   constexpr float kSensitivity = 2.0f;
   GameKeys::set(GameKeys::PlayerMoveSpeed, kSpeed);
   GameKeys::set(GameKeys::TouchSens, kSensitivity);
-  // The speed and sensitivity sliders and their labels follow with the interface toolkit.
+  if (playerController) playerController->ApplyStoredMoveSpeed();
+  if (playerrotate* look = playerrotate::Instance()) look->ApplyStoredSensitivity();
 }
 
 void InGameProperties::ZombieMode() {

@@ -100,10 +100,13 @@ class InGameProperties : public engine::Component {
   /// argument is unused: the field `player` is measured.
   float GetHitAngle(engine::Transform* unusedPlayer, const engine::Vec3& incomingDir) const;
 
-  /// Aim on an enemy: enemy colour and hit marker.
+  /// Aim on an enemy: the crosshair takes the enemy colour.
   void CrossAssistColor();
-  /// Aim off enemies: normal colour, no hit marker.
+  /// Aim off enemies: the crosshair takes the normal colour.
   void CrossAimColor();
+  /// A player shot landed on an enemy: the hit marker shows for a fifth of a second.
+  void HitMarkerShow();
+  engine::Routine HitMarkerFlash();
   void CrosshairEnable();
   void CrosshairDisable();
   void CrossHairZoomIn();
@@ -144,4 +147,5 @@ class InGameProperties : public engine::Component {
   void countStar(int objectiveKind, int count) const;
 
   std::string crossHairState_;
+  engine::RoutineHandle hitMarkerRoutine_ = 0;
 };

@@ -7,11 +7,12 @@ namespace LevelSelection {
 namespace {
 using namespace GameKeys;
 
-// CityArea's start event shares OctaneGhost's code; it sends no complete or failed event.
+// CityArea's start event shares OctaneGhost's code; it sends no complete or failed event, but its
+// victories pay and unlock like the other two maps.
 const std::array<LevelRoute, 5> kRoutes{{
     {PlayModes::Campaign, CampaignMaps::NukeArea, Level, Unlock, &SelectedLevel, 49, "CNML", true, 50, 3},
     {PlayModes::Campaign, CampaignMaps::OctaneGhost, Level2, Unlock2, &SelectedLevel2, 29, "COML", true, 50, 2},
-    {PlayModes::Campaign, CampaignMaps::CityArea, Level3, Unlock3, nullptr, 0, "COML", false, 50, 4},
+    {PlayModes::Campaign, CampaignMaps::CityArea, Level3, Unlock3, &SelectedLevel3, 49, "COML", false, 50, 4},
     {PlayModes::Sniper, "", LevelSniper, UnlockSniperLevel, &SelectedLevelSniper, 9, "SML", true, 10, 4},
     {PlayModes::Zombie, "", LevelZombie, UnlockZombieLevel, &SelectedLevelZombie, 19, "ZML", true, 20, 3},
 }};

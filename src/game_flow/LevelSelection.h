@@ -41,8 +41,8 @@ struct LevelRoute {
   /// The selected level is written while the cleared level is at most this.
   int selectedUpTo;
   std::string_view eventCode;
-  /// False where victory has no statistics step (no unlock, complete or failed event).
-  bool hasVictoryStats;
+  /// False where a victory or defeat sends no complete or failed analytics event.
+  bool sendsResultEvents;
   int lastLevel;
   int scene;
 };

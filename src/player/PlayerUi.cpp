@@ -14,9 +14,14 @@ void fill(const UiImageRef& image, float amount) {
   if (auto* img = image->getComponent<engine::Image>()) img->fillAmount = std::clamp(amount, 0.0f, 1.0f);
 }
 
-void hideAlphaNow(const UiImageRef& image) {
+float alpha(const UiImageRef& image, float fallback) {
+  const auto* img = image ? image->getComponent<engine::Image>() : nullptr;
+  return img ? img->color.a : fallback;
+}
+
+void setAlpha(const UiImageRef& image, float alpha) {
   if (!image) return;
-  if (auto* img = image->getComponent<engine::Image>()) img->color.a = 0.0f;
+  if (auto* img = image->getComponent<engine::Image>()) img->color.a = alpha;
 }
 
 float sliderValue(const UiSliderRef& slider, float fallback) {

@@ -12,8 +12,10 @@ void show(const UiTextRef& text, const std::string& value);
 void tint(const UiImageRef& image, const engine::Color& color);
 /// Fill of a filled image, clamped to [0, 1].
 void fill(const UiImageRef& image, float amount);
-/// Makes an image transparent at once, ignoring the time scale.
-void hideAlphaNow(const UiImageRef& image);
+/// The image colour's alpha, or `fallback` without an image.
+float alpha(const UiImageRef& image, float fallback);
+/// Sets the image colour's alpha.
+void setAlpha(const UiImageRef& image, float alpha);
 /// The slider's value, or `fallback` without a slider.
 float sliderValue(const UiSliderRef& slider, float fallback);
 /// Moves the slider without calling its change action.

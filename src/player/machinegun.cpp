@@ -10,6 +10,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleSystem.h"
+#include "game_flow/InGameProperties.h"
 #include "player/PlayerInput.h"
 #include "player/camerarotate.h"
 #include "player/playercontroller.h"
@@ -84,14 +85,14 @@ void machinegun::reflect(TypeBuilder<machinegun>& t) {
       .field("muzzle", &machinegun::muzzle)
       .field("muzzlesmoke", &machinegun::muzzlesmoke)
       .field("weaponcamera", &machinegun::weaponcamera)
-      .field("recoilCamera", &machinegun::recoilCamera)
+      .requiredField("recoilCamera", &machinegun::recoilCamera)
       .field("runXrotation", &machinegun::runXrotation)
       .field("runYrotation", &machinegun::runYrotation)
       .field("runposition", &machinegun::runposition)
       .field("grenadethrower", &machinegun::grenadethrower)
       .field("meleeweapon", &machinegun::meleeweapon)
-      .field("rayfirer", &machinegun::rayfirer)
-      .field("player", &machinegun::player);
+      .requiredField("rayfirer", &machinegun::rayfirer)
+      .requiredField("player", &machinegun::player);
 }
 
 void machinegun::awake() {
@@ -112,13 +113,7 @@ void machinegun::start() {
 void machinegun::startup() {
   if (myAudioSource) myAudioSource->stop();
   if (fireAudioSource) fireAudioSource->stop();
-  if (weaponfirer) {
-    weaponfirer->range = range;
-    weaponfirer->force = force;
-    weaponfirer->damage = damage;
-    weaponfirer->projectilecount = projectilecount;
-    weaponfirer->inaccuracy = inaccuracy;
-  }
+  applyFirerNumbers();
   if (!inventory && player) inventory.reset(player->gameObject()->getComponent<weaponselector>());
   if (!inventory) inventory.reset(weaponselector::Instance());
   showAim(true);
@@ -130,6 +125,21 @@ void machinegun::startup() {
   canaim = canfire = true;
 }
 
+void machinegun::onEnable() {
+  // Every slot shares the one firer: coming back from another weapon must bring back this
+  // gun's numbers, not leave the last gun's pellets and damage in it.
+  applyFirerNumbers();
+}
+
+void machinegun::applyFirerNumbers() {
+  if (!weaponfirer) return;
+  weaponfirer->range = range;
+  weaponfirer->force = force;
+  weaponfirer->damage = damage;
+  weaponfirer->projectilecount = projectilecount;
+  weaponfirer->inaccuracy = inaccuracy;
+}
+
 void machinegun::update() {
   const float dt = Time::deltaTime();
   if (PlayerInput::button("Reload") && currentammo != clipSize && ammo >= 1) reload();
@@ -137,6 +147,7 @@ void machinegun::update() {
   if (weaponfirer) weaponfirer->inaccuracy = inaccuracy;
   if (inventory) inventory->currentammo = currentammo;
   handOffRequests();
+  trackAimOnEnemy();
   updatePose(speed * dt);
   showCartridges();
   if (isreloading || !canfire) {
@@ -145,6 +156,16 @@ void machinegun::update() {
   }
   showAim(weaponnextfield != weaponaimFOV);
   if (triggerHeld()) shoot();
+}
+
+void machinegun::trackAimOnEnemy() {
+  const bool onEnemy = weaponfirer && weaponfirer->aimsAtEnemy();
+  if (onEnemy == aimOnEnemy_) return;
+  aimOnEnemy_ = onEnemy;
+  InGameProperties* hud = InGameProperties::Instance();
+  if (!hud) return;
+  if (onEnemy) hud->CrossAssistColor();
+  else hud->CrossAimColor();
 }
 
 void machinegun::updateFieldsOfView() {
@@ -317,6 +338,11 @@ Routine machinegun::meleeHandOff() {
 }
 
 void machinegun::onDisable() {
+  // The next weapon starts from the normal crosshair colour.
+  if (aimOnEnemy_) {
+    aimOnEnemy_ = false;
+    if (InGameProperties* hud = InGameProperties::Instance()) hud->CrossAimColor();
+  }
   // Switching weapons stops the routines; without this the gun would come back stuck mid-reload
   // or retracted, and the player could never climb again.
   if (isreloading) {

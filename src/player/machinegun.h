@@ -74,11 +74,16 @@ class machinegun : public engine::Component {
 
   void awake() override;
   void start() override;
+  void onEnable() override;
   void update() override;
   void onDisable() override;
 
  private:
   void startup();
+  /// Writes this gun's range, force, damage, pellets and spread into the shared firer.
+  void applyFirerNumbers();
+  /// Turns the crosshair to the enemy colour while the aim rests on a soldier, and back.
+  void trackAimOnEnemy();
   void updateFieldsOfView();
   void handOffRequests();
   void updatePose(float step);
@@ -106,6 +111,7 @@ class machinegun : public engine::Component {
   bool canreload = true;
   bool retract = false;
   bool isreloading = false;
+  bool aimOnEnemy_ = false;
   engine::Ref<raycastfire> weaponfirer;
   engine::Ref<playercontroller> playercontrol;
   engine::Ref<weaponselector> inventory;

@@ -35,6 +35,7 @@ namespace {
 constexpr float kHeadRoom = 2.2f;
 constexpr float kHealthPickup = 25.0f;
 constexpr float kRedHealth = 10.0f;
+constexpr float kPainFlashSeconds = 2.0f;
 constexpr float kLandSoundGap = 0.8f;
 constexpr float kPainVolume = 0.02f;
 constexpr float kLadderSnap = 0.05f;
@@ -63,7 +64,7 @@ Transform* lastBulletSource() { return Skirmark::BulletScript::dir.get(); }
 
 void playercontroller::reflect(TypeBuilder<playercontroller>& t) {
   t.field("respondstoInput", &playercontroller::respondstoInput)
-      .field("mycamera", &playercontroller::mycamera)
+      .requiredField("mycamera", &playercontroller::mycamera)
       .field("jumpHeight", &playercontroller::jumpHeight)
       .field("jumpinterval", &playercontroller::jumpinterval)
       .field("maxhitpoints", &playercontroller::maxhitpoints)
@@ -71,8 +72,8 @@ void playercontroller::reflect(TypeBuilder<playercontroller>& t) {
       .field("healthtext", &playercontroller::healthtext)
       .field("HealthBar", &playercontroller::HealthBar)
       .field("hurtsounds", &playercontroller::hurtsounds)
-      .field("painflashtexture", &playercontroller::painflashtexture)
-      .field("recoilCamera", &playercontroller::recoilCamera)
+      .requiredField("painflashtexture", &playercontroller::painflashtexture)
+      .requiredField("recoilCamera", &playercontroller::recoilCamera)
       .field("gravity", &playercontroller::gravity)
       .field("MovementSpeedBar", &playercontroller::MovementSpeedBar)
       .field("MoveSpeedValue", &playercontroller::MoveSpeedValue)
@@ -119,6 +120,10 @@ void playercontroller::awake() {
 
   if (!GameKeys::has(GameKeys::SettingChange.name))
     GameKeys::set(GameKeys::PlayerMoveSpeed, GameKeys::PlayerMoveSpeed.initial);
+  ApplyStoredMoveSpeed();
+}
+
+void playercontroller::ApplyStoredMoveSpeed() {
   readMoveSpeed();
   PlayerUi::setSliderValue(MovementSpeedBar, normalspeed);
   PlayerUi::show(MoveSpeedValue, SettingLabel::percent(PlayerUi::sliderValue(MovementSpeedBar, normalspeed)));
@@ -136,7 +141,10 @@ void playercontroller::readMoveSpeed() {
 void playercontroller::start() {
   resetSurvivalClock();
   PlayerUi::tint(HealthBar, Color::green());
-  PlayerUi::hideAlphaNow(painflashtexture);
+  // The flash starts hidden with the colour the content gives it; each hit shows it at that
+  // strength and lets it fade (a flash made transparent here could never be seen).
+  painFlashAlpha_ = PlayerUi::alpha(painflashtexture, 1.0f);
+  PlayerUi::setActive(painflashtexture, false);
   cameranextposition = camerahighposition;
   PlayerUi::fill(HealthBar, maxhitpoints);
 }
@@ -366,7 +374,10 @@ void playercontroller::Damage(float damage) {
 Routine playercontroller::painFlash() {
   co_await nextFrame();
   PlayerUi::setActive(painflashtexture, true);
-  co_await wait(2.0f);
+  for (float shown = 0.0f; shown < kPainFlashSeconds; shown += Time::deltaTime()) {
+    PlayerUi::setAlpha(painflashtexture, painFlashAlpha_ * (1.0f - shown / kPainFlashSeconds));
+    co_await nextFrame();
+  }
   PlayerUi::setActive(painflashtexture, false);
 }
 
@@ -385,21 +396,29 @@ void playercontroller::painSound() {
 
 // ---- pickups ------------------------------------------------------------------------------
 
-void playercontroller::onControllerColliderHit(const ControllerColliderHit& hit) {
-  GameObject* item = hit.gameObject;
+void playercontroller::onControllerColliderHit(const ControllerColliderHit& hit) { collectPickup(hit.gameObject); }
+
+// The shipped pickups are triggers the capsule walks into rather than boxes it bumps against.
+void playercontroller::onTriggerEnter(Collider* other) {
+  if (other) collectPickup(other->gameObject());
+}
+
+bool playercontroller::collectPickup(GameObject* item) {
   // One touch per pickup: a pickup hit again before its removal gives nothing more.
-  if (!item || item->destroyPending()) return;
+  if (!item || item->destroyPending()) return false;
   if (item->compareTag("Health")) {
     if (InGameProperties* hud = InGameProperties::Instance()) hud->CollectItem();
     hitpoints = std::min(hitpoints + kHealthPickup, maxhitpoints);
     Log::info("Current Health " + decimalText(hitpoints));
-    destroy(item);
   } else if (item->compareTag("Gernade")) {
     if (InGameProperties* hud = InGameProperties::Instance()) hud->CollectItem();
     if (weaponselector* weapons = weaponselector::Instance()) weapons->grenade += 1;
     Log::info("Grenade Pickup");
-    destroy(item);
+  } else {
+    return false;
   }
+  destroy(item);
+  return true;
 }
 
 void playercontroller::onTriggerStay(Collider* other) {

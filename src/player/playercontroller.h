@@ -112,8 +112,11 @@ class playercontroller : public engine::Component {
   void update() override;
   void onDestroy() override;
   void onControllerColliderHit(const engine::ControllerColliderHit& hit) override;
+  void onTriggerEnter(engine::Collider* other) override;
   void onTriggerStay(engine::Collider* other) override;
   void onTriggerExit(engine::Collider* other) override;
+  /// Takes "PlayerMove_Speed" as the walk and run speed and shows it on the slider and label.
+  void ApplyStoredMoveSpeed();
 
  private:
   void readMoveSpeed();
@@ -132,7 +135,11 @@ class playercontroller : public engine::Component {
   engine::Routine painFlash();
   void setAnimBool(const char* name, bool value);
 
+  /// Health or grenades from a touched pickup; false for anything else.
+  bool collectPickup(engine::GameObject* item);
+
   engine::Ref<engine::Transform> reference;
+  float painFlashAlpha_ = 1.0f;
   float nextjump = 1.2f;
   bool crouching = false;
   float cameranewpositionY = 0.0f;

@@ -44,6 +44,10 @@ void playerrotate::reflect(TypeBuilder<playerrotate>& t) {
 void playerrotate::awake() {
   originalRotation = transform()->localRotation();
   if (!GameKeys::has(GameKeys::TouchChange.name)) GameKeys::set(GameKeys::TouchSens, GameKeys::TouchSens.initial);
+  ApplyStoredSensitivity();
+}
+
+void playerrotate::ApplyStoredSensitivity() {
   normalSens = storedSensitivity();
   PlayerUi::setSliderValue(SensitivityBar, normalSens);
   showSensitivity();

@@ -33,6 +33,8 @@ class playerrotate : public engine::Component {
   void Pointer_Aim_Assist();
   /// Back to the stored look sensitivity after an aim assist.
   void Normel_Aim_Assist();
+  /// Takes "TouchSens" as the look sensitivity and shows it on the slider and label.
+  void ApplyStoredSensitivity();
 
   static void reflect(engine::TypeBuilder<playerrotate>& t);
   void awake() override;

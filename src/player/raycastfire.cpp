@@ -112,7 +112,10 @@ void raycastfire::damageTarget() {
   GameObject* target = hit.collider->gameObject();
   if (PlayerShotReceiver* box = shotReceiverOn(target)) {
     placeImpact(impactblood.get(), normalRotation());
-    if (InGameProperties* hud = InGameProperties::Instance()) hud->isbodyShot = target->name() != "mixamorig:Head";
+    if (InGameProperties* hud = InGameProperties::Instance()) {
+      hud->isbodyShot = target->name() != "mixamorig:Head";
+      hud->HitMarkerShow();
+    }
     hitObject_->sendMessageUpwards(kDamage, damage);
     box->DamageByPlayer(damage);
   } else if (auto* barrel = target->getComponent<explosive>()) {
@@ -122,6 +125,13 @@ void raycastfire::damageTarget() {
     hitObject_->sendMessageUpwards(kDamage, damage);
     if (ZombieBlood) instantiate(ZombieBlood.get(), hit.point, math::euler(-90.0f, 0.0f, 0.0f));
   }
+}
+
+bool raycastfire::aimsAtEnemy() const {
+  const Transform* t = transform();
+  RaycastHit aim;
+  return Physics::raycast(t->position(), t->forward(), aim, range, mask) && aim.collider &&
+         shotReceiverOn(aim.collider->gameObject());
 }
 
 void raycastfire::firebullet() {

@@ -37,6 +37,8 @@ class raycastfire : public engine::Component {
   void firebullet();
   /// One short punch ray with fixed spread, reach, push and damage; no tracer.
   void fireMelee();
+  /// Whether the unspread aim ray, within range, rests on an enemy's hit box.
+  bool aimsAtEnemy() const;
 
  private:
   /// Casts along a spread forward axis; false when nothing is in reach.

@@ -9,6 +9,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Objects.h"
 #include "platform/core/Random.h"
+#include "platform/input/Input.h"
 #include "player/playercontroller.h"
 #include "services/Analyticsmanager.h"
 
@@ -25,8 +26,8 @@ Ref<weaponselector> weaponselector::LocalInstance;
 weaponselector* weaponselector::Instance() { return SceneInstance::lookup(LocalInstance); }
 
 void weaponselector::reflect(TypeBuilder<weaponselector>& t) {
-  t.field("Weapons", &weaponselector::Weapons)
-      .field("AI_WeaponDrop", &weaponselector::AI_WeaponDrop)
+  t.requiredField("Weapons", &weaponselector::Weapons)
+      .requiredField("AI_WeaponDrop", &weaponselector::AI_WeaponDrop)
       .field("grenade", &weaponselector::grenade)
       .field("lastGrenade", &weaponselector::lastGrenade)
       .field("hideweapons", &weaponselector::hideweapons)
@@ -35,8 +36,8 @@ void weaponselector::reflect(TypeBuilder<weaponselector>& t) {
       .field("grenadetext", &weaponselector::grenadetext)
       .field("currentammo", &weaponselector::currentammo)
       .field("AIM", &weaponselector::AIM)
-      .field("pickupGrenade", &weaponselector::pickupGrenade)
-      .field("pickupHealth", &weaponselector::pickupHealth)
+      .requiredField("pickupGrenade", &weaponselector::pickupGrenade)
+      .requiredField("pickupHealth", &weaponselector::pickupHealth)
       .field("weaponsMagSize", &weaponselector::weaponsMagSize)
       .message("SwitchWeapon", &weaponselector::SwitchWeapon)
       .message("WeaponSwitch", &weaponselector::WeaponSwitch)
@@ -103,7 +104,9 @@ void weaponselector::SwitchWeapon(int i) {
 void weaponselector::WeaponSwitch(int i) { SwitchWeapon(i); }
 
 void weaponselector::ShowAim(bool show) {
-  PlayerUi::setActive(AIM, true);
+  // The aim button is an on-screen control: where fingers are not the way to play, the right
+  // mouse button or trigger aims and the circle would only hide the scene.
+  PlayerUi::setActive(AIM, Input::touchMode());
   InGameProperties* hud = InGameProperties::Instance();
   if (show) {
     if (hud) hud->CrosshairEnable();

@@ -80,7 +80,24 @@ struct FieldInfo {
   std::string name;
   std::function<void(void* owner, const Json&, LoadContext&)> load;
   std::function<void(const void* source, void* copy, CloneContext&)> clone;
+  /// Set only for references the component cannot do its job without: true when the field
+  /// points at something live (every entry of a list, and the list not empty).
+  std::function<bool(const void* owner)> isSet;
 };
+
+/// Whether a reference field (object, component, asset, or a list of them) points at something.
+template <class F>
+bool referenceSet(const F& value) {
+  if constexpr (requires { value.begin(); value.end(); value.empty(); }) {
+    if (value.empty()) return false;
+    for (const auto& entry : value)
+      if (!referenceSet(entry)) return false;
+    return true;
+  } else {
+    static_assert(std::is_constructible_v<bool, const F&>, "only references can be required");
+    return static_cast<bool>(value);
+  }
+}
 
 /// The reflected fields of one class (component or record).
 struct FieldList {
@@ -109,6 +126,16 @@ class FieldBuilder {
       FieldTraits<F>::clone(static_cast<const T*>(src)->*member, static_cast<T*>(dst)->*member, ctx);
     };
     list_.fields.push_back(std::move(info));
+    return *this;
+  }
+
+  /// Declares a reference field that must be set in shipped content (see FieldInfo::isSet).
+  template <class C, class F>
+  FieldBuilder& requiredField(const char* name, F C::*member) {
+    field(name, member);
+    list_.fields.back().isSet = [member](const void* owner) {
+      return referenceSet(static_cast<const T*>(owner)->*member);
+    };
     return *this;
   }
 
@@ -187,6 +214,11 @@ class TypeBuilder : public FieldBuilder<T> {
   template <class C, class F>
   TypeBuilder& field(const char* name, F C::*member) {
     FieldBuilder<T>::field(name, member);
+    return *this;
+  }
+  template <class C, class F>
+  TypeBuilder& requiredField(const char* name, F C::*member) {
+    FieldBuilder<T>::requiredField(name, member);
     return *this;
   }
 

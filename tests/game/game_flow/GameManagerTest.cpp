@@ -41,6 +41,19 @@ TEST_F(GameManagerTest, CampaignVictoryOnNukeAreaUnlocksSelectsAndPaysTwice) {
   EXPECT_TRUE(GameKeys::isSet(GameKeys::Tutorial));
 }
 
+// CityArea has a victory step like the other two maps, but keeps its start code alone: no
+// complete event.
+TEST_F(GameManagerTest, CampaignVictoryOnCityAreaPaysUnlocksAndSelectsWithoutAnEvent) {
+  GameKeys::set(GameKeys::Unlock3, 3);
+  startLevel("Campaign", "CityArea", GameKeys::Level3, 4);
+  gm->GameComplete();
+  EXPECT_EQ(get(GameKeys::Unlock3), 4);
+  EXPECT_EQ(get(GameKeys::SelectedLevel3), 4);
+  EXPECT_EQ(cash(), campaignReward(4));
+  EXPECT_GT(campaignReward(4), 0);
+  EXPECT_EQ(events(), (std::vector<LoggedEvent>{{"level_start", "COML4"}}));
+}
+
 TEST_F(GameManagerTest, ReplayingAClearedLevelKeepsTheUnlockCounter) {
   GameKeys::set(GameKeys::Unlock, 12);
   startLevel("Campaign", "NukeArea", GameKeys::Level, 7);
@@ -60,6 +73,8 @@ TEST_F(GameManagerTest, SelectedLevelIsWrittenOnlyUpToTheMapsBound) {
       {"NukeArea", GameKeys::Level, GameKeys::SelectedLevel, 50, false},
       {"OctaneGhost", GameKeys::Level2, GameKeys::SelectedLevel2, 29, true},
       {"OctaneGhost", GameKeys::Level2, GameKeys::SelectedLevel2, 30, false},
+      {"CityArea", GameKeys::Level3, GameKeys::SelectedLevel3, 49, true},
+      {"CityArea", GameKeys::Level3, GameKeys::SelectedLevel3, 50, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.map) + " " + std::to_string(c.level));

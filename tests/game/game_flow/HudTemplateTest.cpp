@@ -25,8 +25,14 @@ TEST_F(HudTemplateTest, TemplateLoadsWithEveryHudPartWired) {
   EXPECT_EQ(props->crossHair.size(), 4u);
   EXPECT_TRUE(props->indicator && props->ZombieHandSign && props->hitMarker && props->crossHairAnimation);
   EXPECT_TRUE(props->doubleRewardedBtn && props->levelRewardText && props->currentKill);
+  // The zoom clip narrows the crosshair, and zooming out opens it again.
+  engine::Transform* top = props->crossHair[0]->transform();
   props->CrossHairZoomIn();
   frames(10);
+  EXPECT_NEAR(top->localScale().x, 0.7f, 0.01f);
+  props->CrossHairZoomOut();
+  frames(10);
+  EXPECT_NEAR(top->localScale().x, 1.0f, 0.01f);
 }
 
 }  // namespace

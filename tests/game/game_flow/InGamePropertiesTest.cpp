@@ -9,6 +9,7 @@
 #include "platform/audio/SoundSynth.h"
 #include "platform/core/Math.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 
 namespace gameflow::test {
@@ -219,15 +220,6 @@ TEST_F(InGamePropertiesTest, DoubleRewardPaysNothingInZombieMode) {
   EXPECT_TRUE(button->interactable);
 }
 
-TEST_F(InGamePropertiesTest, SettingResetRestoresSpeedAndSensitivity) {
-  GameKeys::set(GameKeys::PlayerMoveSpeed, 8.5f);
-  GameKeys::set(GameKeys::TouchSens, 3.5f);
-  startLevel("Campaign", "NukeArea", GameKeys::Level, 1);
-  hud->SettingReset();
-  EXPECT_EQ(get(GameKeys::PlayerMoveSpeed), 5.0f);
-  EXPECT_EQ(get(GameKeys::TouchSens), 2.0f);
-}
-
 TEST(SettingLabelTest, PercentRoundsHalvesToEven) {
   EXPECT_EQ(SettingLabel::percent(5.0f), "50%");
   EXPECT_EQ(SettingLabel::percent(2.0f), "20%");
@@ -362,14 +354,30 @@ TEST_F(InGamePropertiesTest, HandSignLandsOnTheSideTheMirrorNames) {
 TEST_F(InGamePropertiesTest, ReloadFlagAndCrosshairColours) {
   startLevel("Campaign", "NukeArea", GameKeys::Level, 1);
   GameObject* marker = create("HitMarker");
+  marker->setActive(false);
+  GameObject* part = create("CrossTop");
+  auto* image = part->addComponent<engine::Image>();
   hud->hitMarker = marker;
+  hud->crossHair = {part};
+  hud->normelColor = engine::Color::white();
+  hud->enemyPointColor = engine::Color::red();
   hud->ReloadStart();
   EXPECT_TRUE(hud->isReloadTime);
   hud->ReloadEnd();
   EXPECT_FALSE(hud->isReloadTime);
+  // The colour follows the aim; the marker belongs to hits.
   hud->CrossAssistColor();
-  EXPECT_TRUE(marker->activeSelf());
+  EXPECT_EQ(image->color, engine::Color::red());
+  EXPECT_FALSE(marker->activeSelf());
   hud->CrossAimColor();
+  EXPECT_EQ(image->color, engine::Color::white());
+  hud->HitMarkerShow();
+  EXPECT_TRUE(marker->activeSelf());
+  gameSeconds(0.1f);
+  hud->HitMarkerShow();  // a second hit keeps it up for its own fifth of a second
+  gameSeconds(0.15f);
+  EXPECT_TRUE(marker->activeSelf());
+  gameSeconds(0.1f);
   EXPECT_FALSE(marker->activeSelf());
 }
 

@@ -4,6 +4,7 @@
 #include "game_flow/GameKeys.h"
 #include "game_flow/GameManager.h"
 #include "platform/store/Prefs.h"
+#include "platform/ui/Image.h"
 #include "support/EngineFixture.h"
 #include "support/PlayerRig.h"
 
@@ -76,9 +77,10 @@ TEST_F(PlayerControllerTest, ALongFallHurtsByAirTimeOnlyWithAFallDamageFactor) {
 
 TEST_F(PlayerControllerTest, HealthPickupIsCappedAtMaxHitPointsAndGrenadesCount) {
   floor(world());
-  GameObject* aid = box(world(), "Aid", Vec3(0.0f, 0.25f, 0.0f), Vec3(1.0f, 0.5f, 1.0f), "Health");
-  GameObject* aid2 = box(world(), "Aid2", Vec3(6.0f, 0.25f, 0.0f), Vec3(1.0f, 0.5f, 1.0f), "Health");
-  GameObject* nade = box(world(), "Nade", Vec3(-6.0f, 0.25f, 0.0f), Vec3(1.0f, 0.5f, 1.0f), "Gernade");
+  // Triggers, as the pickups ship: the capsule walks into them rather than onto them.
+  GameObject* aid = box(world(), "Aid", Vec3(0.0f, 0.6f, 0.0f), Vec3(1.2f, 1.2f, 1.2f), "Health", true);
+  GameObject* aid2 = box(world(), "Aid2", Vec3(6.0f, 0.6f, 0.0f), Vec3(1.2f, 1.2f, 1.2f), "Health", true);
+  GameObject* nade = box(world(), "Nade", Vec3(-6.0f, 0.6f, 0.0f), Vec3(1.2f, 1.2f, 1.2f), "Gernade", true);
   Ref<GameObject> aidRef(aid), aid2Ref(aid2), nadeRef(nade);
   LogCapture log(engine());
   PlayerRig nearlyFull = buildPlayer(world(), Vec3(0.0f, 1.5f, 0.0f), [](PlayerRig& r) { r.body->hitpoints = 990.0f; });
@@ -142,12 +144,15 @@ TEST_F(PlayerControllerTest, FewerThanTwoPainSoundsSkipTheSoundButNotTheHarm) {
 
 TEST_F(PlayerControllerTest, PainFlashShowsFromTheNextFrameForTwoSeconds) {
   GameObject* flash = create("PainFlash");
+  auto* image = flash->addComponent<Image>();
+  image->color = Color(0.8f, 0.0f, 0.0f, 0.35f);
   flash->setActive(false);
   PlayerRig rig = buildPlayer(world(), Vec3(0.0f), [&](PlayerRig& r) { r.body->painflashtexture = flash; });
   rig.body->Damage(5.0f);
   EXPECT_FALSE(flash->activeSelf());
   frames(1);
   EXPECT_TRUE(flash->activeSelf());
+  EXPECT_NEAR(image->color.a, 0.35f, 0.01f);  // seen at the strength the content gives it
   seconds(1.9f);
   EXPECT_TRUE(flash->activeSelf());
   seconds(0.2f);

@@ -70,6 +70,13 @@ TEST_F(WeaponSelectorTest, SwitchWeaponShowsOnlyTheNewSlotAndReadiesIt) {
   EXPECT_EQ(activeSlots(rig), std::vector<int>{5});
   EXPECT_EQ(weapons[5]->readied, 1);
   EXPECT_EQ(rig.weapons->currentWeapon(), 5);
+  // And back: the first slot is readied again.
+  const int firstReadied = weapons[0]->readied;
+  rig.weapons->SwitchWeapon(0);
+  EXPECT_EQ(activeSlots(rig), std::vector<int>{0});
+  EXPECT_EQ(weapons[0]->readied, firstReadied + 1);
+  EXPECT_EQ(rig.weapons->currentWeapon(), 0);
+  rig.weapons->SwitchWeapon(5);
 
   // Broken slot numbers from content or the store change nothing.
   LogCapture log(engine());

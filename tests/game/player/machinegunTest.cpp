@@ -5,6 +5,7 @@
 
 #include "platform/anim/ClipPlayer.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/input/InputModule.h"
 #include "platform/input/InputScript.h"
 #include "platform/render/Camera.h"
 #include "platform/render/LineRenderer.h"
@@ -176,6 +177,8 @@ TEST_F(MachinegunTest, AGrenadeWithinOneSecondOfTheLastIsRefusedAcrossWeapons) {
 }
 
 TEST_F(MachinegunTest, AimingNarrowsBothViewsAndHidesTheAimButton) {
+  // The aim button is a touch control.
+  engine().module<InputModule>().setMouseEmulatesTouch(true);
   rig(20, 200);
   const float dt = engine().config().fixedFrameTime;
   InputScript::hold("Aim");
@@ -197,6 +200,18 @@ TEST_F(MachinegunTest, AimingNarrowsBothViewsAndHidesTheAimButton) {
   EXPECT_FALSE(aimButton->activeSelf());
   frames(1);  // the firer takes the spread set in the frame before
   EXPECT_NEAR(find("RayFirer")->getComponent<raycastfire>()->inaccuracy, gun->spreadAim, 1e-6f);
+}
+
+TEST_F(MachinegunTest, WithoutTouchControlsTheAimButtonNeverShows) {
+  engine().module<InputModule>().setMouseEmulatesTouch(false);
+  rig(20, 200);
+  frames(2);
+  EXPECT_FALSE(aimButton->activeSelf());
+  InputScript::hold("Aim");
+  frames(2);
+  InputScript::release("Aim");
+  frames(2);
+  EXPECT_FALSE(aimButton->activeSelf());
 }
 
 TEST_F(MachinegunTest, ShotsKickTheViewAndPaceWithTheFireClip) {
