@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include <cstdio>
+
 #include <CLI/CLI.hpp>
 
 namespace gunfront {
@@ -26,8 +28,21 @@ std::optional<int> parseCommandLine(int argc, char** argv, Options& out) {
       ->check(CLI::NonNegativeNumber);
   app.add_flag("--touch", out.touch, "Show the touch controls and let the mouse act as a finger");
   app.add_flag("--quiet", out.quiet, "Silence the developer log");
+  app.add_option("--input-script", out.inputScript,
+                 "Play scripted input from FILE: '<seconds> tap <ui object>|hold <control>|release <control>|"
+                 "key <key name>' per line");
+  std::string windowSize;
+  app.add_option("--window-size", windowSize, "Window size in pixels, WIDTHxHEIGHT (default 1280x720)")
+      ->check([](const std::string& v) {
+        int w = 0, h = 0;
+        char x = 0;
+        return std::sscanf(v.c_str(), "%d%c%d", &w, &x, &h) == 3 && x == 'x' && w >= 320 && h >= 240
+                   ? std::string()
+                   : std::string("expected WIDTHxHEIGHT of at least 320x240, such as 1920x1080");
+      });
   try {
     app.parse(argc, argv);
+    if (!windowSize.empty()) std::sscanf(windowSize.c_str(), "%dx%d", &out.windowWidth, &out.windowHeight);
   } catch (const CLI::ParseError& e) {
     return app.exit(e);
   }

@@ -22,6 +22,10 @@ struct Options {
   int nextLevels = 0;
   bool touch = false;
   bool quiet = false;
+  std::string inputScript;
+  /// Window size in pixels, 0 for the default.
+  int windowWidth = 0;
+  int windowHeight = 0;
 };
 
 /// Parses argv; on --help or an error prints to stdout/stderr and returns the exit code to use.
