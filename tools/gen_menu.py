@@ -139,10 +139,11 @@ class Menu:
             {"type": "Button", "fields": {"disabledColor": "#ffffff", "pressedColor": "#c0c0c0"}},
             {"type": "LvlBtn", "fields": {"lvlNumber": n, "lvlText": number, "normalObject": normal,
                                           "selectedObject": selected, "lockedObject": locked}}], [
-            self.box("Normal", "#2c5fa8", size=(80, 66), oid=normal),
+            self.box("Normal", "#2c5fa8", size=(80, 66), oid=normal, children=[
+                self.label("Number", str(n), size=(80, 66), font=30, oid=number)]),
             self.frame("Selected", "#ffd23f", size=(88, 74), width=5, oid=selected),
-            self.box("Locked", "#2a313b", size=(80, 66), oid=locked, children=[self.lock_icon(scale=0.75)]),
-            self.label("Number", str(n), size=(80, 66), font=30, oid=number)], oid=b)
+            self.box("Locked", "#2a313b", size=(80, 66), oid=locked, children=[self.lock_icon(scale=0.75)])],
+            oid=b)
         return obj
 
     def grid(self, name, count, columns, ids_out, pos=(130, -10), pitch=(90, 76), active=True, children=()):
@@ -197,7 +198,7 @@ class Menu:
                     self.label("Mark", "!", size=(44, 44), font=30)]))
             kids.insert(0, self.frame("Highlight", "#ffd23f", size=(292, 352), width=7, oid=hl, active=False))
             btn = self.button(name, "", [self.menu_call("SelectMode")], ((i - 1.5) * 300, 0), (270, 330), color,
-                              children=kids + [self.label("Name", title, (0, 60), (260, 80), 30)], extra=extra)
+                              children=kids + [self.label("Name", title, (0, 60), (260, 80), 27)], extra=extra)
             cards.append(btn)
         refs["modeClicked"] = highlights
         training = self.id()
@@ -349,26 +350,26 @@ class Menu:
         barrel = {2: 90, 3: 160, 5: 170, 6: 220}.get(i, 140)
         mag_h = {3: 40, 5: 0, 2: 110}.get(i, 80)
         parts = [
-            self.box("Stock", "#2b2f36", ((-length / 2 + 40) * s, -6 * s), (90 * s, 56 * s)),
-            self.box("Body", color, (-30 * s, 0), ((length - 150) * s, 62 * s)),
+            self.box("Stock", "#3b414b", ((-length / 2 + 40) * s, -6 * s), (90 * s, 56 * s), sprite=None),
+            self.box("Body", color, (-30 * s, 0), ((length - 150) * s, 62 * s), sprite=None),
             self.box("Barrel", "#1e2228", ((length / 2 - barrel / 2 + 10) * s, 10 * s), (barrel * s, 16 * s),
                      sprite=None),
-            self.box("Grip", "#2b2f36", (-40 * s, -52 * s), (34 * s, 60 * s)),
+            self.box("Grip", "#3b414b", (-40 * s, -52 * s), (34 * s, 60 * s), sprite=None),
         ]
         if mag_h:
-            parts.append(self.box("Magazine", "#1e2228", (30 * s, -(31 + mag_h / 2) * s), (40 * s, mag_h * s)))
+            parts.append(self.box("Magazine", "#2e333b", (30 * s, -(31 + mag_h / 2) * s), (40 * s, mag_h * s), sprite=None))
         if i == 3:
-            parts.append(self.box("Drum", "#1e2228", (30 * s, -70 * s), (80 * s, 80 * s), sprite="circle"))
+            parts.append(self.box("Drum", "#2e333b", (30 * s, -72 * s), (84 * s, 84 * s), sprite="circle"))
         if i in (4, 6):
-            parts.append(self.box("Scope", "#14171c", (-10 * s, 46 * s), (150 * s, 26 * s)))
+            parts.append(self.box("Scope", "#22262d", (-10 * s, 46 * s), (150 * s, 26 * s), sprite=None))
         if i == 5:
-            parts.append(self.box("Pump", "#4a3a2a", (120 * s, -14 * s), (110 * s, 26 * s)))
+            parts.append(self.box("Pump", "#4a3a2a", (120 * s, -14 * s), (110 * s, 26 * s), sprite=None))
         return parts
 
     def shop(self, refs):
         models, thumbs, borders, locks = [], [], [], []
         for i, w in enumerate(WEAPONS):
-            m = self.node("WeaponModel %d" % i, self.rect((-300, 60), (520, 300)), [], self.weapon_art(i), i == 0)
+            m = self.node("WeaponModel %d" % i, self.rect((-300, 30), (520, 300)), [], self.weapon_art(i), i == 0)
             models.append(m)
             b, l = self.id(), self.id()
             borders.append(b)
@@ -387,7 +388,7 @@ class Menu:
             slider, fill, value = self.id(), self.id(), self.id()
             bars[key] = slider
             bars[key + "Value"] = value
-            y = 60 - 52 * j
+            y = 95 - 45 * j
             rows += [self.label(title + "Label", title, (250, y), (170, 40), 24, "#c8d2de", align="MiddleLeft"),
                      self.node(title + "Bar", self.rect((440, y), (230, 20)), [
                          {"type": "Image", "fields": {"color": "#1c2736", "sprite": "rounded", "raycastTarget": False}},
@@ -399,18 +400,19 @@ class Menu:
                      self.label(title + "Value", "0", (590, y), (70, 40), 24, INK, align="MiddleRight", oid=value)]
         name_t, price_t, price_p, equip, buy, notice, marker = (self.id() for _ in range(7))
         content = self.stretch("ShopContent", [
-            self.box("Stage", "#0e1826d0", (-300, 40), (600, 360)),
+            self.box("Stage", "#22324ad0", (-300, 20), (600, 330), sprite=None, children=[
+                self.box("Floor", "#ffffff18", (0, -120), (600, 6), sprite=None)]),
             *models,
-            self.label("WeaponName", WEAPONS[0][0].upper(), (390, 170), (500, 60), 42, "#ffe066", oid=name_t),
-            self.node("PriceGroup", self.rect((390, 115), (300, 50)), [], [
+            self.label("WeaponName", WEAPONS[0][0].upper(), (390, 200), (500, 60), 42, "#ffe066", oid=name_t),
+            self.node("PriceGroup", self.rect((390, 150), (300, 50)), [], [
                 self.coin((-60, 0), 34), self.label("Price", "0", (30, 0), (160, 50), 34, "#ffd23f", oid=price_t)],
                 oid=price_p),
             *rows,
-            self.button("Buy", "BUY", [(SHOP, "Weapon_Manager", "BuyWeapon", None)], (390, -140), (300, 88), GOLD,
+            self.button("Buy", "BUY", [(SHOP, "Weapon_Manager", "BuyWeapon", None)], (390, -110), (300, 80), GOLD,
                         36, oid=buy),
-            self.button("Equip", "EQUIP", [(SHOP, "Weapon_Manager", "Equip", None)], (390, -140), (300, 88), GREEN,
+            self.button("Equip", "EQUIP", [(SHOP, "Weapon_Manager", "Equip", None)], (390, -110), (300, 80), GREEN,
                         36, oid=equip),
-            self.label("Equipped", "EQUIPPED", (390, -80), (300, 30), 20, "#7ee08a", oid=marker),
+            self.label("Equipped", "EQUIPPED", (390, -166), (300, 30), 22, "#7ee08a", oid=marker),
             *thumbs,
             self.box("NotEnoughCash", "#2a0b0bf0", (0, 0), (620, 260), active=False, oid=notice, hit=True,
                      children=[self.label("Text", "NOT ENOUGH COINS", (0, 50), (600, 60), 40, "#ff6b6b"),
