@@ -120,6 +120,7 @@ const char* modeLabel(const std::string& mode) {
   if (mode == PlayModes::Sniper) return "SNIPER";
   if (mode == PlayModes::Zombie) return "ZOMBIE";
   if (mode == PlayModes::MultiPlayer) return "TEAM DEATHMATCH";
+  if (mode == MenuManager::kTrainingMode) return "TRAINING GROUND";
   return "";
 }
 
@@ -149,8 +150,7 @@ void MenuManager::start() {
   MapSelectionIndex(storedMapIndex());
   UpdateLvlsUI();
   UpdateZombiesStats();
-  if (trainingButton && engine::Engine::current().project().sceneCount() <= kTrainingScene)
-    trainingButton->setActive(false);
+  if (trainingButton && !hasTrainingScene()) trainingButton->setActive(false);
   showCurrentSelection();
 }
 
@@ -297,9 +297,11 @@ void MenuManager::CurrentModeAnalytics() {
   // The mode event belongs to the analytics sender; it has no menu events yet.
 }
 
+bool MenuManager::hasTrainingScene() { return engine::Engine::current().project().sceneCount() > kTrainingScene; }
+
 void MenuManager::StartTraining() {
-  if (engine::Engine::current().project().sceneCount() <= kTrainingScene) return;
-  GameKeys::set(GameKeys::Mode, "Training");
+  if (!hasTrainingScene()) return;
+  GameKeys::set(GameKeys::Mode, kTrainingMode);
   startRoutine(LoadingScene(kTrainingScene));
 }
 
@@ -347,6 +349,7 @@ void MenuManager::QuickPlay() {
   if (mode == PlayModes::Sniper) SetSniperLevel();
   else if (mode == PlayModes::Zombie) SetZombieLevel();
   else if (mode == PlayModes::MultiPlayer) GoToMatchMaking();
+  else if (mode == kTrainingMode && hasTrainingScene()) StartTraining();
   else if (mode == PlayModes::Campaign && map == CampaignMaps::NukeArea) SetLevel();
   else if (mode == PlayModes::Campaign && map == CampaignMaps::OctaneGhost) SetLevel2();
   else if (mode == PlayModes::Campaign && map == CampaignMaps::CityArea) SetLevel3();

@@ -26,6 +26,9 @@ class MenuManager : public engine::Component {
   };
   /// Build index of the training ground, when the project has one.
   static constexpr int kTrainingScene = 5;
+  static constexpr std::string_view kTrainingMode = "Training";
+  /// True when the project lists the training ground's scene.
+  static bool hasTrainingScene();
   static constexpr float kLoadingSeconds = 2.0f;
   static constexpr float kMatchMakingSeconds = 13.0f;
 

@@ -148,8 +148,8 @@ bool InputModule::scriptKey(std::string_view keyName) {
   const int code = scancodeOf(keyName);
   if (code == SDL_SCANCODE_UNKNOWN) return false;
   SDL_Event e{};
-  e.type = SDL_KEYDOWN;
   e.key = scriptKeyEvent(code);
+  e.type = SDL_KEYDOWN;  // after the union member, whose first field it is
   queued_.push_back(e);
   scriptKeysQueued_.push_back(code);
   return true;
