@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the start-up scene, the stand-in menu and the three level scenes.
+"""Writes the start-up scene, the main menu (tools/gen_menu.py) and the three level scenes.
 
     python3 tools/gen_scenes.py      # rewrites content/scenes/*.json
 
@@ -11,6 +11,7 @@ import json
 import os
 
 import gen_tdm
+import gen_menu
 
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
 GM, PLAYER, HUD = 900, 1000, 1001  # fixed ids, so that buttons and the level run can name them
@@ -208,22 +209,6 @@ def level_scene(title, map_name, level_templates, zombie=False, team_deathmatch=
     assert ids.n < GM
     return {"objects": objects}
 
-def menu_scene():
-    ids = Ids()
-    MENU = 500
-    buttons = []
-    for i, (mode, label, op) in enumerate([("Campaign", "CAMPAIGN", "PlayCampaign"), ("Sniper", "SNIPER", "PlaySniper"),
-                                          ("Zombie", "ZOMBIE", "PlayZombie"), ("MultiPlayer", "TEAM DEATHMATCH", "PlayMultiPlayer")]):
-        buttons.append(button(ids, mode, label, MENU, "QuickStartMenu", op, pos=(0, 90 - 90 * i), size=(420, 72)))
-    return {"objects": [
-        {"id": ids(), "name": "Main Camera", "tag": "MainCamera", "components": [
-            {"type": "Camera", "fields": {"clearFlags": "SolidColor", "backgroundColor": "#14202e"}}]},
-        {"id": MENU, "name": "MenuManager", "components": [{"type": "QuickStartMenu", "fields": {"campaignMap": "NukeArea"}}]},
-        canvas(ids, "MenuCanvas", 0, [
-            {"id": ids(), "name": "Background", "layer": "UI", "components": [full(), {"type": "Image", "fields": {"color": "#14202e"}}]},
-            text(ids, "Title", "GUNFRONT", pos=(0, 240), size=(900, 120), font=96, color="#ffe066"),
-            text(ids, "Subtitle", "choose a mode: level 1", pos=(0, 170), size=(900, 50), font=28, color="#cccccc")] + buttons)]}
-
 def startup_scene():
     return {"objects": [
         {"id": 1, "name": "Startup", "components": [{"type": "StartupSceneLoader"}]},
@@ -236,7 +221,7 @@ def write(rel, doc):
         f.write("\n")
 
 write("scenes/startup.json", startup_scene())
-write("scenes/menu.json", menu_scene())
+write("scenes/menu.json", gen_menu.menu_scene())
 write("scenes/octane_ghost.json", level_scene("OCTANE GHOST", "OctaneGhost", ["templates/levels/OctaneGhost_campaign.json"],
                                              team_deathmatch=True))
 write("scenes/nuke_area.json", level_scene("NUKE AREA", "NukeArea", ["templates/levels/NukeArea_campaign.json"],

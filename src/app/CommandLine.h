@@ -26,6 +26,7 @@ struct Options {
   int windowWidth = 0;
   int windowHeight = 0;
   bool fullscreen = false;
+  std::string inputScript;
 };
 
 /// Parses argv; on --help or --version prints to stdout and returns 0, on a mistake prints one

@@ -117,6 +117,15 @@ bool GameApp::setUp() {
   }
 
   if (options_.autoplay) autoplay::installAutoplay(e);
+  if (!options_.inputScript.empty()) {
+    std::vector<autoplay::ScriptLine> lines;
+    std::string error;
+    if (!autoplay::loadInputScript(options_.inputScript, lines, error)) {
+      fail(error);
+      return false;
+    }
+    autoplay::installInputScript(e, options_.inputScript, std::move(lines));
+  }
   if (options_.exitOnResult || options_.maxSeconds)
     autoplay::installResultWatcher(e, options_.exitOnResult, options_.maxSeconds, options_.nextLevels);
 

@@ -1,6 +1,7 @@
 #include "autoplay/Autoplay.h"
 
 #include "autoplay/AutoplayPlayer.h"
+#include "autoplay/InputScriptRunner.h"
 #include "autoplay/ResultWatcher.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -24,6 +25,13 @@ void installResultWatcher(engine::Engine& engine, bool exitOnResult, std::option
   watcher->maxSeconds = maxSeconds;
   watcher->nextLevels = nextLevels;
   engine.module<RunOutcome>();
+}
+
+void installInputScript(engine::Engine& engine, const std::string& file, std::vector<ScriptLine> lines) {
+  auto* runner = persistentObject(engine, "InputScript")->addComponent<InputScriptRunner>();
+  runner->file = file;
+  runner->lines = std::move(lines);
+  engine.module<InputScriptProgress>();
 }
 
 int runExitCode(engine::Engine& engine) {

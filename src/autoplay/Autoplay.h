@@ -1,6 +1,10 @@
 #pragma once
 // What the app switches on with --autoplay, --exit-on-result and --max-seconds.
 #include <optional>
+#include <string>
+#include <vector>
+
+#include "autoplay/InputScriptFile.h"
 
 namespace engine {
 class Engine;
@@ -15,6 +19,8 @@ void installAutoplay(engine::Engine& engine);
 /// With `nextLevels` it taps "Next" after that many wins and goes on watching.
 void installResultWatcher(engine::Engine& engine, bool exitOnResult, std::optional<float> maxSeconds,
                           int nextLevels = 0);
+/// Adds the player of an input script (parsed already); it lives across scene loads.
+void installInputScript(engine::Engine& engine, const std::string& file, std::vector<ScriptLine> lines);
 /// The exit code the watched run asks for (0, or 3 when it ran out of time without a result).
 int runExitCode(engine::Engine& engine);
 

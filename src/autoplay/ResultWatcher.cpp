@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "autoplay/InputScriptRunner.h"
+#include "front_end/MenuManager.h"
 #include "game_flow/GameKeys.h"
 #include "game_flow/GameManager.h"
 #include "platform/core/Clock.h"
@@ -88,10 +90,19 @@ void ResultWatcher::update() {
       return;
     }
   }
+  if (exitOnResult && scriptEndedOnMenu()) return finish("none", 0, 0);
   if (maxSeconds && engine::Time::time() >= *maxSeconds) {
     if (seen_.empty()) finish("none", level, 3);
     else finish(seen_, level, 0);
   }
+}
+
+bool ResultWatcher::scriptEndedOnMenu() {
+  const InputScriptProgress* script = engine::Engine::current().findModule<InputScriptProgress>();
+  if (!script || !script->finished) return false;
+  // The loading bar is on its way to a level: the run goes on there.
+  const MenuManager* menu = MenuManager::Instance();
+  return menu && menu->isActiveAndEnabled() && menu->currentPanelIndex() != MenuManager::LoadingPanel;
 }
 
 void ResultWatcher::finish(const std::string& what, int level, int exitCode) {

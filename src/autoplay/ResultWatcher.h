@@ -21,7 +21,8 @@ class RunOutcome : public engine::EngineModule {
 };
 
 /// Watches the level run: prints one result line when the victory or defeat panel shows and
-/// ends the program, or ends a run that has no result after a limit of game time.
+/// ends the program, or ends a run that has no result after a limit of game time. A run whose
+/// input script has finished on the menu ends with "result: none" and exit code 0.
 class ResultWatcher : public engine::Component {
  public:
   bool exitOnResult = false;
@@ -39,6 +40,8 @@ class ResultWatcher : public engine::Component {
   /// "victory", "defeat" or empty, on the frame an end panel comes up.
   std::string panelResult(GameManager* run);
   void finish(const std::string& what, int level, int exitCode);
+  /// True once an input script has run out while the menu shows (not its loading bar).
+  bool scriptEndedOnMenu();
   /// Presses and releases a finger on the active "Next" button over two frames.
   void tapNext();
 

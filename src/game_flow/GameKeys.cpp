@@ -1,5 +1,9 @@
 #include "game_flow/GameKeys.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "platform/store/Prefs.h"
 
 namespace GameKeys {
@@ -18,7 +22,9 @@ void set(const FloatKey& key, float value) { engine::Prefs::setFloat(key.name, v
 void set(const StringKey& key, std::string_view value) { engine::Prefs::setString(key.name, value); }
 
 int add(const IntKey& key, int delta) {
-  const int value = get(key) + delta;
+  // Stored values are outside input: a balance near the int limit saturates instead of wrapping.
+  const int value = static_cast<int>(std::clamp<int64_t>(int64_t{get(key)} + delta, std::numeric_limits<int>::min(),
+                                                         std::numeric_limits<int>::max()));
   set(key, value);
   return value;
 }

@@ -6,6 +6,7 @@
 #include "game_flow/InGameProperties.h"
 #include "game_flow/LevelSelection.h"
 #include "game_flow/SceneInstance.h"
+#include "game_flow/WeaponOwnership.h"
 #include "platform/core/Log.h"
 #include "platform/core/Objects.h"
 #include "platform/core/Random.h"
@@ -56,7 +57,7 @@ void weaponselector::awake() {
   for (const auto& slot : Weapons)
     if (slot) slot->gameObject()->setActive(false);
   grenade = 10;
-  currentweapon = GameKeys::get(GameKeys::Mode) == PlayModes::Sniper ? kSniperSlot : GameKeys::get(GameKeys::Weapon);
+  currentweapon = GameKeys::get(GameKeys::Mode) == PlayModes::Sniper ? kSniperSlot : WeaponOwnership::equipped();
   if (!validSlot(currentweapon)) {
     Log::warning("weaponselector: no weapon slot " + std::to_string(currentweapon) + ", showing slot 0");
     currentweapon = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include <SDL2/SDL.h>
 
@@ -44,6 +45,15 @@ void InputModule::openGamepads() {
     if (SDL_IsGameController(i)) padAdded(i);
 }
 
+namespace {
+/// A key event of the scripted driver, shaped as the keyboard's.
+SDL_KeyboardEvent scriptKeyEvent(int code) {
+  SDL_KeyboardEvent k{};
+  k.keysym.scancode = static_cast<SDL_Scancode>(code);
+  return k;
+}
+}  // namespace
+
 void InputModule::poll() {
   const int64_t frame = engine_.clock().frameCount();
   if (frame == polledFrame_) return;
@@ -60,6 +70,8 @@ void InputModule::poll() {
   // Handlers may queue more (a test feeding input from a hook); take what is there now.
   std::vector<SDL_Event> events;
   events.swap(queued_);
+  for (int code : std::exchange(scriptKeysToRelease_, {})) applyKey(scriptKeyEvent(code), false);
+  scriptKeysToRelease_.swap(scriptKeysQueued_);
   for (const SDL_Event& e : events) apply(e);
   std::vector<ScriptAction> actions;
   actions.swap(script_);
@@ -134,6 +146,17 @@ void InputModule::scriptAxis(Name c, float value) { script_.push_back({ScriptAct
 void InputModule::scriptPointer(const PointerInput& p) {
   script_.push_back({ScriptAction::Kind::Pointer, {}, 0.0f, p});
 }
+bool InputModule::scriptKey(std::string_view keyName) {
+  const int code = scancodeOf(keyName);
+  if (code == SDL_SCANCODE_UNKNOWN) return false;
+  SDL_Event e{};
+  e.key = scriptKeyEvent(code);
+  e.type = SDL_KEYDOWN;  // after the union member, whose first field it is
+  queued_.push_back(e);
+  scriptKeysQueued_.push_back(code);
+  return true;
+}
+
 void InputModule::scriptClear() { script_.push_back({ScriptAction::Kind::Clear, {}, 0.0f, {}}); }
 
 void InputModule::applyScript(const ScriptAction& a) {

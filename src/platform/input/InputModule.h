@@ -65,6 +65,9 @@ class InputModule : public EngineModule {
   void scriptAxis(Name control, float value);
   void scriptPointer(const PointerInput& pointer);
   void scriptClear();
+  /// Presses a key by its name ("Escape", "Return", "Up") for one frame, as the keyboard would;
+  /// false for a name no key has.
+  bool scriptKey(std::string_view keyName);
 
   /// Pointer changes of this frame, for the UI.
   const std::vector<PointerInput>& pointerEvents() const { return framePointers_; }
@@ -119,6 +122,7 @@ class InputModule : public EngineModule {
   std::vector<SDL_Event> queued_;
   std::vector<ScriptAction> script_;
   std::vector<Name> tapsToRelease_;
+  std::vector<int> scriptKeysQueued_, scriptKeysToRelease_;
   std::vector<PointerInput> framePointers_;
   std::unordered_set<int> keysHeld_, keysDown_, keysUp_;
   std::unordered_map<int64_t, int> fingerIds_;

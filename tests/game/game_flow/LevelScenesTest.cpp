@@ -10,6 +10,7 @@
 #include "platform/ui/Button.h"
 #include "services/Analyticsmanager.h"
 #include "support/EngineFixture.h"
+#include "support/UiTap.h"
 
 namespace gameflow::test {
 namespace {
@@ -85,7 +86,7 @@ TEST_F(LevelScenesTest, EveryLevelSceneStartsItsModesWithTheEightPanels) {
   }
 }
 
-TEST_F(LevelScenesTest, StartUpLoadsTheMenuWhoseButtonsStartLevelOne) {
+TEST_F(LevelScenesTest, StartUpLoadsTheMenuWhoseModeAndLevelButtonsStartALevel) {
   engine().scenes().loadNow(Scenes::Startup);
   frames(5);
   ASSERT_EQ(engine().scenes().activeIndex(), Scenes::Menu);
@@ -95,7 +96,12 @@ TEST_F(LevelScenesTest, StartUpLoadsTheMenuWhoseButtonsStartLevelOne) {
   ASSERT_NE(menu, nullptr);
   for (const char* mode : {"Campaign", "Sniper", "Zombie", "MultiPlayer"})
     EXPECT_NE(menu->transform()->findDeep(mode), nullptr) << mode;
+  EXPECT_TRUE(click(menu, "TutorialDone"));
+  EXPECT_TRUE(click(menu, "Modes"));
   EXPECT_TRUE(click(menu, "Zombie"));
+  frames(1);
+  EXPECT_TRUE(engine::test::tap(engine::test::activeChild(menu, "Level 1")));
+  seconds(2.2f);  // the menu's loading bar
   frames(2);
   EXPECT_EQ(engine().scenes().activeIndex(), 3);
   EXPECT_EQ(GameKeys::get(GameKeys::Mode), "Zombie");

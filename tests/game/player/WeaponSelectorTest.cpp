@@ -44,12 +44,16 @@ TEST_F(WeaponSelectorTest, TheStoredWeaponShowsAfterATenthOfASecondAndSniperMode
   struct Case {
     const char* mode;
     int stored;
+    bool bought;
     int shown;
   };
-  for (const Case& c : {Case{"Campaign", 3, 3}, Case{"Sniper", 2, 7}, Case{"Zombie", 0, 0}, Case{"Campaign", 42, 0}}) {
+  // A stored weapon that is not owned (a damaged store) falls back to weapon 0.
+  for (const Case& c : {Case{"Campaign", 3, true, 3}, Case{"Campaign", 3, false, 0}, Case{"Sniper", 2, true, 7},
+                        Case{"Zombie", 0, false, 0}, Case{"Campaign", 42, true, 0}, Case{"Campaign", -4, true, 0}}) {
     EngineFixture::SetUp();  // a fresh engine per case
     Prefs::setString("Mode", c.mode);
     Prefs::setInt("Weapon", c.stored);
+    if (c.bought) Prefs::setInt("WeaponIsUnlock" + std::to_string(c.stored), 10);
     std::vector<ReadyRecorder*> weapons;
     PlayerRig rig = armedPlayer(weapons);
     frames(2);

@@ -232,6 +232,18 @@ TEST_F(InputMappingTest, ScriptPressesHoldsAndAxes) {
   EXPECT_FLOAT_EQ(Input::getAxisRaw("NotAControl"), 0.0f);
 }
 
+TEST_F(InputMappingTest, ScriptedKeysArePressedForOneFrameWithTheirBindings) {
+  EXPECT_TRUE(input().scriptKey("Escape"));
+  EXPECT_FALSE(input().scriptKey("no such key"));
+  frames(1);
+  EXPECT_TRUE(Input::getKeyDown("Escape"));
+  EXPECT_TRUE(Input::getButtonDown("Cancel"));
+  frames(1);
+  EXPECT_FALSE(Input::getKey("Escape"));
+  EXPECT_TRUE(Input::getKeyUp("Escape"));
+  EXPECT_FALSE(Input::getButton("Cancel"));
+}
+
 TEST_F(InputMappingTest, KeysReadByName) {
   send(key(SDL_SCANCODE_AC_BACK, true));
   frames(1);

@@ -1,0 +1,26 @@
+#pragma once
+#include <vector>
+
+#include "platform/core/Component.h"
+
+class MenuManager;
+
+/// The menu's way back: the back key (Escape, the phone's back key, the pad's B or Start) and
+/// the "Back" button lead from each main panel to the panel given for it, and close an overlay.
+class MenuBack : public engine::Component {
+ public:
+  engine::Ref<MenuManager> menu;
+  /// Per main panel, the panel that back leads to; -1 where back does nothing (loading).
+  std::vector<int> backTargets;
+  /// The on-screen back button, shown where back leads somewhere.
+  engine::Ref<engine::GameObject> backButton;
+
+  void Back();
+
+  static void reflect(engine::TypeBuilder<MenuBack>& t);
+  void update() override;
+  void lateUpdate() override;
+
+ private:
+  int target() const;
+};

@@ -1,0 +1,505 @@
+"""The main menu scene (build index 1): a slowly circling view of a map behind fifteen main
+panels, the top bar (back, coins), the weapon shop, the tutorial overlay and the keyboard/pad
+focus frame. tools/gen_scenes.py writes it; `menu_scene()` returns the scene document.
+
+Object names that scripts and the menu code rely on: the mode buttons "Campaign", "Sniper",
+"Zombie", "MultiPlayer" and "Training"; the campaign map buttons "NukeArea", "OctaneGhost",
+"CityArea"; the team-deathmatch map buttons "Map1" and "Map2"; "Level N" in every level grid;
+"Weapon N" for the shop thumbnails; "Buy", "Equip", "Shop", "Settings", "Back", "Play" (quick
+play), "Modes", "DailyReward", "FreeCoins", "HowToPlay", "Quit", "Stay", "TutorialDone"."""
+
+REF_W, REF_H = 1280, 720
+MENU, SHOP, BACK, FOCUS, TUTORIAL = 500, 501, 502, 503, 504  # fixed ids the buttons name
+
+# Weapons of the shop, slot by slot (GAME_DESIGN "Weapons"): name, price, damage per shot
+# (pellets multiplied in), shots per second, spread from the hip and aimed, art colour.
+WEAPONS = [
+    ("Scout Carbine", 0, 34, 8.0, 0.06, 0.015, "#8a9aa8"),
+    ("Ranger AR", 1500, 40, 9.0, 0.06, 0.015, "#6f8f5a"),
+    ("Vector SMG", 3000, 26, 14.0, 0.09, 0.03, "#4f6fa8"),
+    ("Bulwark LMG", 6000, 38, 11.0, 0.10, 0.04, "#8a7a4a"),
+    ("Tempest AR", 10000, 48, 10.0, 0.05, 0.012, "#a85a4f"),
+    ("Havoc Shotgun", 15000, 18 * 8, 1.5, 0.12, 0.08, "#7a5a3a"),
+    ("Warden DMR", 22000, 90, 3.0, 0.03, 0.005, "#5a6a7a"),
+]
+LEVELS = {"City": 50, "Nuke": 50, "Octane": 50, "Sniper": 10, "Zombie": 20}
+
+GOLD, GREEN, BLUE, GREY, RED = "#f2b632", "#2fa84f", "#2f6fd6", "#3a4656", "#c0392b"
+INK, PANEL_BG, CARD = "#ffffff", "#0b1320c8", "#162235e6"
+
+
+def stats(damage, rate, hip, aim):
+    """The shop's four bars, 0 to 100: power (damage x rate), damage, grip (steadiness from the
+    hip) and range (steadiness aimed)."""
+    clamp = lambda v: max(0, min(100, int(round(v))))
+    return (clamp(damage * rate / 5.0), clamp(damage / 1.5), clamp(100 * (1 - hip / 0.15)),
+            clamp(100 * (1 - aim / 0.1)))
+
+
+class Menu:
+    def __init__(self):
+        self.n = 0
+
+    def id(self):
+        self.n += 1
+        while self.n in (MENU, SHOP, BACK, FOCUS, TUTORIAL):
+            self.n += 1
+        return self.n
+
+    # ---- building blocks ----
+    @staticmethod
+    def rect(pos=(0, 0), size=(100, 100), amin=(0.5, 0.5), amax=None, pivot=None):
+        f = {"anchorMin": list(amin), "anchorMax": list(amax or amin), "anchoredPosition": list(pos),
+             "sizeDelta": list(size)}
+        if pivot:
+            f["pivot"] = list(pivot)
+        return {"type": "RectTransform", "fields": f}
+
+    def node(self, name, rect, components=(), children=(), active=True, oid=None):
+        o = {"id": oid or self.id(), "name": name, "layer": "UI", "components": [rect] + list(components)}
+        if children:
+            o["children"] = list(children)
+        if not active:
+            o["active"] = False
+        return o
+
+    def stretch(self, name, children=(), color=None, active=True, oid=None, inset=0):
+        comps = [{"type": "Image", "fields": {"color": color}}] if color else []
+        return self.node(name, self.rect((0, 0), (-2 * inset, -2 * inset), (0, 0), (1, 1)), comps, children,
+                         active, oid)
+
+    def label(self, name, txt, pos=(0, 0), size=(400, 60), font=30, color=INK, amin=(0.5, 0.5),
+              align="MiddleCenter", oid=None, extra=()):
+        return self.node(name, self.rect(pos, size, amin), [{"type": "Text", "fields": {
+            "text": txt, "fontSize": font, "alignment": align, "color": color, "outline": True,
+            "outlineColor": "#00000099", "outlineDistance": [1.5, -1.5]}}] + list(extra), oid=oid)
+
+    def box(self, name, color, pos=(0, 0), size=(100, 100), amin=(0.5, 0.5), sprite="rounded", children=(),
+            active=True, oid=None, hit=False, extra=()):
+        fields = {"color": color, "raycastTarget": hit}
+        if sprite:
+            fields["sprite"] = sprite
+        return self.node(name, self.rect(pos, size, amin), [{"type": "Image", "fields": fields}] + list(extra),
+                         children, active, oid)
+
+    def frame(self, name, color, pos=(0, 0), size=(100, 100), width=5, active=True, oid=None, amin=(0.5, 0.5)):
+        """A hollow rectangle: four bars along the edges of a rect."""
+        bar = lambda n, amn, amx, sz, pv: self.node(n, self.rect((0, 0), sz, amn, amx, pv), [
+            {"type": "Image", "fields": {"color": color, "raycastTarget": False}}])
+        return self.node(name, self.rect(pos, size, amin), [], [
+            bar("Top", (0, 1), (1, 1), (0, width), (0.5, 1)), bar("Bottom", (0, 0), (1, 0), (0, width), (0.5, 0)),
+            bar("Left", (0, 0), (0, 1), (width, 0), (0, 0.5)), bar("Right", (1, 0), (1, 1), (width, 0), (1, 0.5))],
+            active, oid)
+
+    def button(self, name, txt, calls, pos, size=(260, 84), color=BLUE, font=32, amin=(0.5, 0.5), children=(),
+               extra=(), oid=None, active=True, interactable=True):
+        bound = [dict({"target": t, "component": c, "operation": op}, **({"argument": a} if a is not None else {}))
+                 for (t, c, op, a) in calls]
+        kids = list(children)
+        if txt:
+            kids.append(self.node("Label", self.rect((0, 0), (0, 0), (0, 0), (1, 1)), [{"type": "Text", "fields": {
+                "text": txt, "fontSize": font, "alignment": "MiddleCenter", "color": INK, "outline": True,
+                "outlineColor": "#00000080", "outlineDistance": [1.5, -1.5]}}]))
+        return self.node(name, self.rect(pos, size, amin), [
+            {"type": "Image", "fields": {"color": color, "sprite": "rounded"}},
+            {"type": "Button", "fields": {"onClick": bound, "interactable": interactable,
+                                          "pressedColor": "#b0b0b0", "disabledColor": "#8a8a8a"}}] + list(extra),
+            kids, active, oid)
+
+    def panel(self, name, title, children, color=PANEL_BG, subtitle=None):
+        head = [self.label("Title", title, (0, 280), (1000, 80), 56, "#ffe066")] if title else []
+        if subtitle:
+            head.append(self.label("Subtitle", subtitle, (0, 228), (1000, 40), 24, "#c8d2de"))
+        return self.stretch(name, head + list(children), color)
+
+    def lock_icon(self, name="Lock", pos=(0, 0), scale=1.0, active=True):
+        s = scale
+        return self.node(name, self.rect(pos, (40 * s, 48 * s)), [], [
+            self.box("Shackle", "#d7dde4", (0, 12 * s), (28 * s, 30 * s), sprite="ring"),
+            self.box("Body", "#d7dde4", (0, -8 * s), (36 * s, 28 * s)),
+            self.box("Hole", "#2a3340", (0, -8 * s), (7 * s, 11 * s))], active)
+
+    def coin(self, pos=(0, 0), size=34):
+        return self.box("Coin", GOLD, pos, (size, size), sprite="circle", children=[
+            self.box("Inner", "#ffd966", (0, 0), (size * 0.62, size * 0.62), sprite="circle")])
+
+    def menu_call(self, op, arg=None):
+        return (MENU, "MenuManager", op, arg)
+
+    def open_panel(self, index):
+        return self.menu_call("EnablePanel", index)
+
+    # ---- level grids ----
+    def level_button(self, n, ids_out):
+        b = self.id()
+        ids_out.append(b)
+        normal, selected, locked, number = self.id(), self.id(), self.id(), self.id()
+        obj = self.node("Level %d" % n, self.rect((0, 0), (80, 66)), [
+            {"type": "Image", "fields": {"color": "#00000001"}},
+            {"type": "Button", "fields": {"disabledColor": "#ffffff", "pressedColor": "#c0c0c0"}},
+            {"type": "LvlBtn", "fields": {"lvlNumber": n, "lvlText": number, "normalObject": normal,
+                                          "selectedObject": selected, "lockedObject": locked}}], [
+            self.box("Normal", "#2c5fa8", size=(80, 66), oid=normal, children=[
+                self.label("Number", str(n), size=(80, 66), font=30, oid=number)]),
+            self.frame("Selected", "#ffd23f", size=(88, 74), width=5, oid=selected),
+            self.box("Locked", "#2a313b", size=(80, 66), oid=locked, children=[self.lock_icon(scale=0.75)])],
+            oid=b)
+        return obj
+
+    def grid(self, name, count, columns, ids_out, pos=(130, -10), pitch=(90, 76), active=True, children=()):
+        rows = (count + columns - 1) // columns
+        buttons = []
+        for i in range(count):
+            r, c = divmod(i, columns)
+            bt = self.level_button(i + 1, ids_out)
+            bt["components"][0]["fields"]["anchoredPosition"] = [(c - (columns - 1) / 2) * pitch[0],
+                                                                  ((rows - 1) / 2 - r) * pitch[1]]
+            buttons.append(bt)
+        return self.node(name, self.rect(pos, (columns * pitch[0], rows * pitch[1])), [], buttons + list(children),
+                         active)
+
+    def play_button(self, op, pos=(470, -290), target=None):
+        return self.button("Play", "PLAY", [target or self.menu_call(op)], pos, (260, 84), GREEN, 36)
+
+    # ---- panels ----
+    def home(self, refs):
+        mode_text = self.id()
+        refs["currentModeText"] = mode_text
+        return self.panel("HomePanel", None, [
+            self.label("Logo", "GUNFRONT", (-300, 150), (700, 140), 110, "#ffe066"),
+            self.label("Tagline", "FRONTLINE OPERATIONS", (-300, 70), (700, 40), 28, "#c8d2de"),
+            self.label("SelectionLabel", "NEXT MISSION", (330, 120), (460, 36), 22, "#c8d2de"),
+            self.label("Selection", "", (330, 80), (560, 48), 32, INK, oid=mode_text),
+            self.button("Play", "PLAY", [self.menu_call("QuickPlay")], (330, -10), (380, 110), GREEN, 52),
+            self.button("Modes", "MODES", [self.open_panel(1)], (330, -130), (380, 84), BLUE, 34),
+            self.button("Shop", "SHOP", [self.open_panel(7)], (-520, -270), (200, 90), "#b7791f", 30),
+            self.button("DailyReward", "DAILY", [self.open_panel(11)], (-300, -270), (200, 90), "#8e44ad", 30),
+            self.button("FreeCoins", "FREE COINS", [self.open_panel(12)], (-80, -270), (200, 90), "#16a085", 26),
+            self.button("HowToPlay", "HOW TO PLAY", [self.open_panel(13)], (140, -270), (200, 90), GREY, 24),
+            self.button("Settings", "SETTINGS", [self.open_panel(9)], (360, -270), (200, 90), GREY, 28),
+            self.button("Quit", "QUIT", [self.menu_call("Exit")], (560, -270), (140, 90), "#5a2a2a", 28),
+        ], color="#0b132060")
+
+    def modes(self, refs):
+        cards = []
+        specs = [("Campaign", "CAMPAIGN", "Three maps of soldiers\n50 levels each", "#2c5fa8"),
+                 ("Sniper", "SNIPER", "Hold the roof\npick off targets", "#6a4fa8"),
+                 ("Zombie", "ZOMBIE", "Survive the waves\nof the dead", "#4f7a3a"),
+                 ("MultiPlayer", "TEAM DEATHMATCH", "4 vs 4\nfirst to 30 kills", "#a8452f")]
+        highlights = []
+        for i, (name, title, blurb, color) in enumerate(specs):
+            hl = self.id()
+            highlights.append(hl)
+            extra, kids = [], [self.label("Blurb", blurb, (0, -60), (260, 90), 22, "#e0e6ee")]
+            if name == "MultiPlayer":
+                wifi = self.id()
+                extra = [{"type": "Ui_MPBtn", "fields": {"wifiImg": wifi}}]
+                kids.append(self.box("NoNetwork", RED, (100, 120), (44, 44), sprite="circle", oid=wifi, children=[
+                    self.label("Mark", "!", size=(44, 44), font=30)]))
+            kids.insert(0, self.frame("Highlight", "#ffd23f", size=(292, 352), width=7, oid=hl, active=False))
+            btn = self.button(name, "", [self.menu_call("SelectMode")], ((i - 1.5) * 300, 0), (270, 330), color,
+                              children=kids + [self.label("Name", title, (0, 60), (260, 80), 27)], extra=extra)
+            cards.append(btn)
+        refs["modeClicked"] = highlights
+        training = self.id()
+        refs["trainingButton"] = training
+        cards.append(self.button("Training", "TRAINING GROUND", [self.menu_call("StartTraining")], (0, -240),
+                                 (420, 80), GREY, 28, oid=training))
+        return self.panel("ModesPanel", "CHOOSE A MODE", cards, subtitle="Your equipped weapon goes with you")
+
+    def campaign(self, refs):
+        maps = [("CityArea", "CITY AREA", "City", "SetLevel3", "#c97a4a"),
+                ("NukeArea", "NUKE AREA", "Nuke", "SetLevel", "#6b7a5a"),
+                ("OctaneGhost", "OCTANE GHOST", "Octane", "SetLevel2", "#4a5a8a")]
+        map_buttons, grids, highlights = [], [], []
+        for i, (name, title, grid, quick, color) in enumerate(maps):
+            hl = self.id()
+            highlights.append(hl)
+            map_buttons.append(self.button(name, title, [self.menu_call("SelectCampaignMap", i)],
+                                           (-500, 120 - 130 * i), (230, 110), color, 28, children=[
+                    self.frame("Highlight", "#ffd23f", size=(246, 126), width=6, oid=hl, active=False)]))
+            ids = []
+            g = self.grid(grid + "Levels", LEVELS[grid], 10, ids, children=[])
+            grids.append(g["id"])
+            g["children"].append(self.play_button(quick, pos=(340, -260)))
+            refs["levels" + grid] = ids
+            map_buttons.append(g)
+        refs["campaignMapLevels"] = grids
+        refs["selectedMap"] = highlights
+        p = self.panel("CampaignPanel", "CAMPAIGN", map_buttons, subtitle="Pick a map, then a level")
+        p["components"].append({"type": "UILvlOpen"})
+        return p
+
+    def zombie(self, refs):
+        ids = []
+        kills, time, waves = self.id(), self.id(), self.id()
+        refs.update(levelsZombie=ids, MaxKillsTXT=kills, MAXTime=time, MAXWaves=waves)
+        stat = lambda y, name, oid: [self.label(name + "Label", name, (-110, y), (240, 44), 24, "#c8d2de",
+                                                align="MiddleLeft"),
+                                     self.label(name + "Value", "0", (110, y), (200, 44), 30, "#ffd23f",
+                                                align="MiddleRight", oid=oid)]
+        box = self.box("BestRun", CARD, (0, -160), (520, 190), children=[
+            self.label("Head", "BEST RUN", (0, 66), (400, 40), 26, "#ffe066")] + stat(16, "KILLS", kills) +
+            stat(-30, "TIME", time) + stat(-76, "WAVE", waves))
+        return self.panel("ZombiePanel", "ZOMBIE SURVIVAL", [
+            self.grid("ZombieLevels", LEVELS["Zombie"], 10, ids, pos=(0, 80)), box,
+            self.play_button("SetZombieLevel")], subtitle="Survive every wave to clear a level")
+
+    def sniper(self, refs):
+        ids = []
+        refs["levelsSniper"] = ids
+        return self.panel("SniperPanel", "SNIPER", [
+            self.grid("SniperLevels", LEVELS["Sniper"], 5, ids, pos=(0, 40), pitch=(110, 90)),
+            self.label("Hint", "Take the perch. Every kill brings the next target.", (0, -140), (900, 40), 24,
+                       "#c8d2de"),
+            self.play_button("SetSniperLevel")], subtitle="Ten levels of long shots")
+
+    def tdm(self, refs):
+        markers = [self.id() for _ in range(4)]
+        refs["tdmModeSelected"] = markers
+        cards = []
+        for i, (name, title, blurb, color) in enumerate([("Map1", "PLANT YARD", "Containers and catwalks",
+                                                          "#6b7a5a"),
+                                                         ("Map2", "REFINERY", "Night among the fuel tanks",
+                                                          "#4a5a8a")]):
+            cards.append(self.button(name, "", [self.menu_call("SelectTdmEnv")], ((i - 0.5) * 420, 20),
+                                     (380, 260), color, children=[
+                    self.frame("Selected", "#ffd23f", size=(398, 278), width=7, oid=markers[i], active=False),
+                    self.label("Name", title, (0, 40), (360, 60), 36),
+                    self.label("Blurb", blurb, (0, -20), (360, 40), 22, "#e0e6ee"),
+                    self.label("Check", "SELECTED", (0, -90), (300, 40), 24, "#ffd23f", oid=markers[i + 2])]))
+            cards[-1]["children"][-1]["active"] = False
+        return self.panel("TdmPanel", "TEAM DEATHMATCH", cards + [
+            self.label("Rules", "You and three allies against four. First team to 30 kills wins.", (0, -170),
+                       (1000, 40), 24, "#c8d2de"),
+            self.play_button("GoToMatchMaking")], subtitle="Choose the battleground")
+
+    def matchmaking(self):
+        return self.panel("MatchMakingPanel", "FINDING PLAYERS", [
+            self.box("Radar", "#ffd23f", (0, 20), (120, 120), sprite="ring", extra=[
+                {"type": "ShakeTween", "fields": {"duration": 1.5, "strength": 40, "playOnEnable": True}}]),
+            self.label("Status", "Matching you with seven soldiers...", (0, -100), (900, 44), 28, "#c8d2de"),
+            self.label("Note", "Press Back to leave the queue", (0, -150), (900, 36), 22, "#8a96a6")])
+
+    def shop_panel(self):
+        return self.panel("ShopPanel", "ARMORY", [], subtitle="Buy with coins, equip for your next mission")
+
+    def exit_panel(self):
+        return self.panel("ExitPanel", "LEAVING ALREADY?", [
+            self.button("Stay", "STAY", [self.open_panel(0)], (-170, -20), (280, 90), GREEN, 34),
+            self.button("Quit", "QUIT", [self.menu_call("GameQuit")], (170, -20), (280, 90), RED, 34)])
+
+    def settings_panel(self):
+        return self.panel("SettingsPanel", "SETTINGS", [
+            self.label("Note", "Sound, music and look sensitivity are also in the pause menu of every level.",
+                       (0, 60), (1000, 40), 24, "#c8d2de")])
+
+    def loading(self, refs):
+        bar, fill, pct = self.id(), self.id(), self.id()
+        refs.update(loadingSlider=bar, loadingProgress=pct)
+        return self.panel("LoadingPanel", None, [
+            self.label("Loading", "DEPLOYING", (0, 80), (800, 90), 64, "#ffe066"),
+            self.node("LoadingBar", self.rect((0, -20), (760, 30)), [
+                {"type": "Image", "fields": {"color": "#1c2736", "sprite": "rounded"}},
+                {"type": "Slider", "fields": {"fillRect": fill, "value": 0, "interactable": False,
+                                              "disabledColor": "#ffffff"}}], [
+                self.node("Fill", self.rect((0, 0), (0, 0), (0, 0), (0, 1)), [
+                    {"type": "Image", "fields": {"color": GOLD, "sprite": "rounded", "raycastTarget": False}}],
+                    oid=fill)], oid=bar),
+            self.label("Percent", "0%", (0, -70), (300, 50), 32, INK, oid=pct),
+            self.label("Tip", "Tip: head shots count double towards your stars.", (0, -260), (1000, 36), 22,
+                       "#8a96a6")], color="#070b12f0")
+
+    def daily(self):
+        days = [self.box("Day%d" % (d + 1), CARD, ((d - 3) * 150, 20), (130, 170), children=[
+            self.label("Day", "DAY %d" % (d + 1), (0, 55), (120, 36), 22, "#c8d2de"),
+            self.coin((0, 0), 44), self.label("Amount", str(100 * (d + 1)), (0, -55), (120, 36), 26, "#ffd23f")])
+            for d in range(7)]
+        return self.panel("DailyRewardPanel", "DAILY REWARD", days + [
+            self.button("Claim", "CLAIM", [], (0, -200), (300, 90), GREEN, 34)],
+            subtitle="Come back every day for more coins")
+
+    def free_coins(self):
+        return self.panel("FreeCoinsPanel", "FREE COINS", [
+            self.coin((0, 60), 110),
+            self.label("Offer", "Watch a short video for 200 coins", (0, -40), (900, 44), 30, "#c8d2de"),
+            self.button("Watch", "WATCH", [], (0, -160), (300, 90), "#16a085", 34)])
+
+    def how_to_play(self):
+        lines = [("TOUCH", "Left stick moves, drag the right side to look,\nbuttons fire, aim, reload and throw."),
+                 ("KEYBOARD", "WASD moves, the mouse looks, left click fires,\nright click aims, R reloads, G throws."),
+                 ("GAMEPAD", "Left stick moves, right stick looks, RT fires,\nLT aims, X reloads, Y throws.")]
+        rows = []
+        for i, (head, body) in enumerate(lines):
+            rows.append(self.box(head, CARD, (0, 120 - 150 * i), (900, 130), children=[
+                self.label("Head", head, (-330, 0), (200, 50), 30, "#ffe066"),
+                self.label("Body", body, (110, 0), (660, 110), 24, INK, align="MiddleLeft")]))
+        return self.panel("HowToPlayPanel", "HOW TO PLAY", rows)
+
+    def no_network(self):
+        return self.panel("NoNetworkPanel", "NO CONNECTION", [
+            self.label("Note", "Team deathmatch needs a network connection.", (0, 40), (1000, 44), 30, "#c8d2de"),
+            self.button("Ok", "OK", [self.open_panel(1)], (0, -90), (260, 84), BLUE, 32)])
+
+    # ---- the shop ----
+    def weapon_art(self, i, scale=1.0):
+        """A side view of weapon i built from blocks: stock, body, barrel, magazine, sights."""
+        name, _, dmg, rate, hip, aim, color = WEAPONS[i]
+        s = scale
+        length = {2: 300, 5: 380, 6: 460}.get(i, 400)
+        barrel = {2: 90, 3: 160, 5: 170, 6: 220}.get(i, 140)
+        mag_h = {3: 40, 5: 0, 2: 110}.get(i, 80)
+        parts = [
+            self.box("Stock", "#3b414b", ((-length / 2 + 40) * s, -6 * s), (90 * s, 56 * s), sprite=None),
+            self.box("Body", color, (-30 * s, 0), ((length - 150) * s, 62 * s), sprite=None),
+            self.box("Barrel", "#1e2228", ((length / 2 - barrel / 2 + 10) * s, 10 * s), (barrel * s, 16 * s),
+                     sprite=None),
+            self.box("Grip", "#3b414b", (-40 * s, -52 * s), (34 * s, 60 * s), sprite=None),
+        ]
+        if mag_h:
+            parts.append(self.box("Magazine", "#2e333b", (30 * s, -(31 + mag_h / 2) * s), (40 * s, mag_h * s), sprite=None))
+        if i == 3:
+            parts.append(self.box("Drum", "#2e333b", (30 * s, -72 * s), (84 * s, 84 * s), sprite="circle"))
+        if i in (4, 6):
+            parts.append(self.box("Scope", "#22262d", (-10 * s, 46 * s), (150 * s, 26 * s), sprite=None))
+        if i == 5:
+            parts.append(self.box("Pump", "#4a3a2a", (120 * s, -14 * s), (110 * s, 26 * s), sprite=None))
+        return parts
+
+    def shop(self, refs):
+        models, thumbs, borders, locks = [], [], [], []
+        for i, w in enumerate(WEAPONS):
+            m = self.node("WeaponModel %d" % i, self.rect((-300, 30), (520, 300)), [], self.weapon_art(i), i == 0)
+            models.append(m)
+            b, l = self.id(), self.id()
+            borders.append(b)
+            locks.append(l)
+            thumbs.append(self.button("Weapon %d" % i, "", [(SHOP, "Weapon_Manager", "CustomSelect", i)],
+                                      ((i - 3) * 168, -262), (156, 110), CARD, children=[
+                    self.node("Art", self.rect((0, 12), (150, 70)), [], self.weapon_art(i, 0.28)),
+                    self.label("Name", w[0].upper(), (0, -36), (150, 30), 16, "#dfe6ee"),
+                    self.frame("Border", "#ffd23f", size=(166, 120), width=5, oid=b, active=i == 0),
+                    self.lock_icon("Lock", (54, 30), 0.6, active=i != 0)]))
+            thumbs[-1]["children"][-1]["id"] = l
+        bars = {}
+        rows = []
+        for j, (key, title) in enumerate([("power", "POWER"), ("damage", "DAMAGE"), ("grip", "GRIP"),
+                                          ("range", "RANGE")]):
+            slider, fill, value = self.id(), self.id(), self.id()
+            bars[key] = slider
+            bars[key + "Value"] = value
+            y = 95 - 45 * j
+            rows += [self.label(title + "Label", title, (250, y), (170, 40), 24, "#c8d2de", align="MiddleLeft"),
+                     self.node(title + "Bar", self.rect((440, y), (230, 20)), [
+                         {"type": "Image", "fields": {"color": "#1c2736", "sprite": "rounded", "raycastTarget": False}},
+                         {"type": "Slider", "fields": {"minValue": 0, "maxValue": 100, "fillRect": fill,
+                                                       "interactable": False, "disabledColor": "#ffffff"}}], [
+                         self.node("Fill", self.rect((0, 0), (0, 0), (0, 0), (0, 1)), [
+                             {"type": "Image", "fields": {"color": GOLD, "sprite": "rounded",
+                                                          "raycastTarget": False}}], oid=fill)], oid=slider),
+                     self.label(title + "Value", "0", (590, y), (70, 40), 24, INK, align="MiddleRight", oid=value)]
+        name_t, price_t, price_p, equip, buy, notice, marker = (self.id() for _ in range(7))
+        content = self.stretch("ShopContent", [
+            self.box("Stage", "#22324ad0", (-300, 20), (600, 330), sprite=None, children=[
+                self.box("Floor", "#ffffff18", (0, -120), (600, 6), sprite=None)]),
+            *models,
+            self.label("WeaponName", WEAPONS[0][0].upper(), (390, 200), (500, 60), 42, "#ffe066", oid=name_t),
+            self.node("PriceGroup", self.rect((390, 150), (300, 50)), [], [
+                self.coin((-60, 0), 34), self.label("Price", "0", (30, 0), (160, 50), 34, "#ffd23f", oid=price_t)],
+                oid=price_p),
+            *rows,
+            self.button("Buy", "BUY", [(SHOP, "Weapon_Manager", "BuyWeapon", None)], (390, -110), (300, 80), GOLD,
+                        36, oid=buy),
+            self.button("Equip", "EQUIP", [(SHOP, "Weapon_Manager", "Equip", None)], (390, -110), (300, 80), GREEN,
+                        36, oid=equip),
+            self.label("Equipped", "EQUIPPED", (390, -166), (300, 30), 22, "#7ee08a", oid=marker),
+            *thumbs,
+            self.box("NotEnoughCash", "#2a0b0bf0", (0, 0), (620, 260), active=False, oid=notice, hit=True,
+                     children=[self.label("Text", "NOT ENOUGH COINS", (0, 50), (600, 60), 40, "#ff6b6b"),
+                               self.label("Hint", "Win levels or claim rewards to earn more.", (0, 0),
+                                          (600, 40), 22, "#e0c0c0"),
+                               self.button("Ok", "OK", [(SHOP, "Weapon_Manager", "Not_EnoughCashPanel", None)],
+                                           (0, -75), (200, 70), BLUE, 30)]),
+        ], active=False)
+        refs["weaponManager"] = SHOP
+        p = lambda xs: list(xs)
+        shop_obj = {"id": SHOP, "name": "WeaponManager", "components": [{"type": "Weapon_Manager", "fields": {
+            "weapons": [m["id"] for m in models], "equiped": equip, "buy": buy,
+            "power": bars["power"], "damage": bars["damage"], "grip": bars["grip"], "range": bars["range"],
+            "powerStat": p(stats(*w[2:6])[0] for w in WEAPONS),
+            "damageStat": p(stats(*w[2:6])[1] for w in WEAPONS),
+            "gripStat": p(stats(*w[2:6])[2] for w in WEAPONS),
+            "rangeStat": p(stats(*w[2:6])[3] for w in WEAPONS),
+            "specsValue": [bars["damageValue"], bars["gripValue"], bars["rangeValue"]],
+            "weaponsNameText": name_t, "weaponNames": [w[0].upper() for w in WEAPONS],
+            "weaponPrices": [w[1] for w in WEAPONS], "weaponPrice": price_t, "weaponPriceParent": price_p,
+            "notEnoughCash": notice, "parentObject": content["id"], "selectedBorder": borders, "locks": locks,
+            "equippedMarker": marker}}]}
+        return content, shop_obj, bars
+
+    # ---- the whole scene ----
+    def scene(self):
+        refs = {}
+        panels = [self.home(refs), self.modes(refs), self.campaign(refs), self.zombie(refs), self.sniper(refs),
+                  self.tdm(refs), self.matchmaking(), self.shop_panel(), self.exit_panel(), self.settings_panel(),
+                  self.loading(refs), self.daily(), self.free_coins(), self.how_to_play(), self.no_network()]
+        for p in panels[1:]:
+            p["active"] = False
+        shop_content, shop_obj, power_bars = self.shop(refs)
+        # The power bar has no number of its own.
+        for row in shop_content["children"]:
+            if row["name"] == "POWERValue":
+                row["active"] = False
+
+        coins = self.id()
+        top_bar = self.node("TopBar", self.rect((0, -50), (0, 100), (0, 1), (1, 1)), [], [
+            self.button("Back", "BACK", [(BACK, "MenuBack", "Back", None)], (110, 0), (180, 76), GREY, 28,
+                        amin=(0, 0.5), oid=self.id(), active=False),
+            self.box("CoinPill", "#0b1320d0", (-150, 0), (240, 64), amin=(1, 0.5), children=[
+                self.coin((-82, 0), 40),
+                self.node("Coins", self.rect((24, 0), (160, 56)), [
+                    {"type": "Text", "fields": {"text": "0", "fontSize": 34, "alignment": "MiddleRight",
+                                                "color": "#ffd23f", "outline": True, "outlineColor": "#00000099"}},
+                    {"type": "CoinCounter"}], oid=coins)])])
+        back_button = top_bar["children"][0]["id"]
+        tutorial = self.stretch("TutorialOverlay", [
+            self.box("Card", CARD, (0, 0), (820, 380), children=[
+                self.label("Title", "WELCOME, SOLDIER", (0, 130), (780, 70), 48, "#ffe066"),
+                self.label("Body", "PLAY starts your next mission at once.\nMODES picks campaign, sniper, zombie\n"
+                           "or team deathmatch. Spend your coins in the SHOP.", (0, 10), (780, 160), 28),
+                self.button("TutorialDone", "GOT IT", [(TUTORIAL, "MenuTutorial", "TutorialOne", None),
+                                                       self.menu_call("BackCustom")], (0, -130), (280, 84), GREEN,
+                            32)])], color="#000000a0", active=False)
+        focus = self.node("FocusLayer", self.rect((0, 0), (0, 0), (0, 0), (1, 1)), [], [
+            self.frame("FocusFrame", "#ffffff", size=(100, 100), width=4, active=False, oid=self.id())])
+        focus_frame = focus["children"][0]["id"]
+
+        canvas = {"id": self.id(), "name": "MenuCanvas", "layer": "UI", "components": [
+            {"type": "Canvas", "fields": {"sortOrder": 0, "referenceResolution": [REF_W, REF_H]}}], "children": [
+            self.stretch("Shade", [], "#0a142060")] + panels + [shop_content, top_bar, tutorial, focus]}
+
+        back_targets = [8, 0, 1, 1, 1, 1, 5, 0, 0, 0, -1, 0, 0, 0, 1]
+        fields = dict(refs)
+        fields.update(reference=[p["id"] for p in panels], customPanelRef=[tutorial["id"]], coinsText=[coins])
+        objects = [
+            {"template": "templates/maps/CityArea.json"},
+            {"id": self.id(), "name": "Main Camera", "tag": "MainCamera", "position": [0, 40, -70], "components": [
+                {"type": "Camera", "fields": {"clearFlags": "Skybox", "fieldOfView": 50}},
+                {"type": "MenuBackdrop", "fields": {"centre": [0, 0, 0], "radius": 80, "height": 38,
+                                                    "lookHeight": 6, "degreesPerSecond": 3}}]},
+            shop_obj,
+            {"id": MENU, "name": "MenuManager", "components": [{"type": "MenuManager", "fields": fields}]},
+            {"id": BACK, "name": "MenuBack", "components": [{"type": "MenuBack", "fields": {
+                "menu": MENU, "backTargets": back_targets, "backButton": back_button}}]},
+            {"id": FOCUS, "name": "MenuFocus", "components": [{"type": "MenuFocus", "fields": {
+                "highlight": focus_frame}}]},
+            {"id": TUTORIAL, "name": "MenuTutorial", "components": [{"type": "MenuTutorial", "fields": {
+                "FirstStep": [{"target": MENU, "component": "MenuManager", "operation": "CustomEnableReference",
+                               "argument": 0}]}}]},
+            canvas,
+        ]
+        return {"objects": objects}
+
+
+def menu_scene():
+    return Menu().scene()
