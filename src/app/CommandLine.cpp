@@ -13,8 +13,8 @@ std::optional<int> parseCommandLine(int argc, char** argv, Options& out) {
   app.add_option("--data-dir", out.dataDir, "Folder of the player's data (default: $XDG_DATA_HOME/gunfront)");
   app.add_option("--content-dir", out.contentDir, "Folder of the game's content (default: the installed content)");
   app.add_option("--screenshot", out.screenshot, "Write a PNG of the last frame (with --frames) to PATH");
-  app.add_option("--mode", out.mode, "Start a level directly: Campaign, Sniper, Zombie or MultiPlayer")
-      ->check(CLI::IsMember({"Campaign", "Sniper", "Zombie", "MultiPlayer"}));
+  app.add_option("--mode", out.mode, "Start a level directly: Campaign, Sniper, Zombie, MultiPlayer or Training")
+      ->check(CLI::IsMember({"Campaign", "Sniper", "Zombie", "MultiPlayer", "Training"}));
   app.add_option("--map", out.map, "Campaign map: NukeArea, OctaneGhost or CityArea; team deathmatch: Map1 or Map2");
   app.add_option("--level", out.level, "Level number (1-based) for --mode")->check(CLI::PositiveNumber);
   app.add_flag("--autoplay", out.autoplay, "Let the built-in player drive the game");
