@@ -167,7 +167,7 @@ def hud(text, button, rect, canvas, ids):
              (2303, "AliveEnemiesText", "Alive Enemies: 0")]
     rows = []
     for i, (oid, name, label) in enumerate(stats):
-        t = text(ids, name, label, pos=(20, -150 - 34 * i), size=(360, 34), font=24, amin=(0, 1), align="MiddleLeft")
+        t = text(ids, name, label, pos=(20, -230 - 34 * i), size=(360, 34), font=24, amin=(0, 1), align="MiddleLeft")
         t["id"] = oid
         t["components"][0]["fields"]["pivot"] = [0, 0.5]
         rows.append(t)
