@@ -60,8 +60,8 @@ std::optional<int> parseCommandLine(int argc, char** argv, Options& out) {
   app.add_option("--content-dir", out.contentDir, "Folder of the game's content (default: the installed content)");
   CLI::Option* screenshot =
       app.add_option("--screenshot", out.screenshot, "Write a PNG of the last frame (with --frames) to PATH");
-  CLI::Option* mode = app.add_option("--mode", out.mode, "Start a level directly: Campaign, Sniper, Zombie or MultiPlayer")
-      ->check(CLI::IsMember({"Campaign", "Sniper", "Zombie", "MultiPlayer"}));
+  CLI::Option* mode = app.add_option("--mode", out.mode, "Start a level directly: Campaign, Sniper, Zombie, MultiPlayer or Training")
+      ->check(CLI::IsMember({"Campaign", "Sniper", "Zombie", "MultiPlayer", "Training"}));
   CLI::Option* map =
       app.add_option("--map", out.map, "Campaign map: NukeArea, OctaneGhost or CityArea; team deathmatch: Map1 or Map2");
   CLI::Option* level = app.add_option("--level", out.level, "Level number (1-based) for --mode")->check(kPositiveWhole);

@@ -8,6 +8,7 @@
 #include <SDL2/SDL.h>
 
 #include "game_flow/LevelSelection.h"
+#include "game_flow/TrainingGround.h"
 #include "autoplay/Autoplay.h"
 #include "platform/core/Engine.h"
 #include "platform/input/InputModule.h"
@@ -142,7 +143,9 @@ bool GameApp::setUp() {
 
 void GameApp::applyLevelSelection() {
   // --mode writes the selection as the menu would; the start-up scene then goes to that level.
-  if (!options_.mode.empty()) {
+  if (options_.mode == TrainingGround::kMode) {
+    engine_->module<StartupRoute>().nextScene = TrainingGround::writeDirectStart();
+  } else if (!options_.mode.empty()) {
     std::string error;
     const std::optional<int> scene =
         LevelSelection::writeDirectStart(options_.mode, options_.map, options_.level.value_or(1), error);

@@ -33,6 +33,8 @@ class Component : public Object {
   /// Enabling runs onEnable (and start before the next update) when the object is active.
   void setEnabled(bool enabled);
   bool isActiveAndEnabled() const;
+  /// True once destroy() was called on it (it goes at the end of the frame).
+  bool destroyPending() const { return destroyPending_; }
 
   template <class T> T* getComponent() const;
   template <class T> T* getComponentInChildren(bool includeInactive = false) const;

@@ -19,6 +19,8 @@ void setLockState(CursorLockMode mode) { InputModule::current().setCursorLockMod
 CursorLockMode lockState() { return InputModule::current().cursorLockMode(); }
 void setVisible(bool visible) { InputModule::current().setCursorVisible(visible); }
 bool visible() { return InputModule::current().cursorVisible(); }
+void setImage(const std::string& image, Vec2 hotSpot) { InputModule::current().setCursorImage(image, hotSpot); }
+const std::string& image() { return InputModule::current().cursorImage(); }
 }  // namespace Cursor
 
 }  // namespace engine

@@ -1,6 +1,9 @@
 #pragma once
 // Facades over the current engine's input, for gameplay code.
+#include <string>
 #include <string_view>
+
+#include "platform/core/Math.h"
 
 #include "platform/core/Name.h"
 #include "platform/input/InputModule.h"
@@ -32,6 +35,11 @@ void setLockState(CursorLockMode mode);
 CursorLockMode lockState();
 void setVisible(bool visible);
 bool visible();
+/// Draws the pointer with the picture at content path `image` (PNG), its hot spot `hotSpot`
+/// pixels from the top-left; an empty path goes back to the system arrow.
+void setImage(const std::string& image, Vec2 hotSpot);
+/// The picture last set ("" for the system arrow).
+const std::string& image();
 }  // namespace Cursor
 
 }  // namespace engine

@@ -6,7 +6,9 @@
 
 #include <SDL2/SDL.h>
 
+#include "platform/core/Assets.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/render/RenderModule.h"
 #include "platform/render/Window.h"
 
@@ -26,6 +28,7 @@ float stickValue(int16_t raw, float deadZone) {
 InputModule::InputModule(Engine& engine) : engine_(engine), bindings_(InputBindings::defaults()) {}
 
 InputModule::~InputModule() {
+  if (sdlCursor_) SDL_FreeCursor(sdlCursor_);
   for (auto& [instance, pad] : pads_) SDL_GameControllerClose(static_cast<SDL_GameController*>(pad));
   if (padsOpened_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
@@ -358,6 +361,32 @@ void InputModule::applyCursor() {
   SDL_SetRelativeMouseMode(locked ? SDL_TRUE : SDL_FALSE);
   SDL_SetWindowGrab(window->sdlWindow(), lockMode_ == CursorLockMode::Confined ? SDL_TRUE : SDL_FALSE);
   SDL_ShowCursor(cursorVisible_ && !locked ? SDL_ENABLE : SDL_DISABLE);
+}
+
+void InputModule::setCursorImage(const std::string& image, Vec2 hotSpot) {
+  cursorImage_ = image;
+  RenderModule* render = engine_.findModule<RenderModule>();
+  if (!render || !render->window() || !render->window()->sdlWindow()) return;
+  SDL_Cursor* cursor = nullptr;
+  if (!image.empty()) {
+    std::string error;
+    const uint32_t id = render->textures().load(engine_.assets().resolve(image).string(), &error);
+    const TextureImage* picture = render->textures().get(id);
+    if (!picture) {
+      engine_.log().write(LogLevel::Warning, "cursor '" + image + "': " + error);
+      return;
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<uint8_t*>(picture->pixels.data()), picture->width, picture->height, 32, picture->width * 4,
+        SDL_PIXELFORMAT_RGBA32);
+    if (surface) {
+      cursor = SDL_CreateColorCursor(surface, static_cast<int>(hotSpot.x), static_cast<int>(hotSpot.y));
+      SDL_FreeSurface(surface);
+    }
+  }
+  SDL_SetCursor(cursor ? cursor : SDL_GetDefaultCursor());
+  if (sdlCursor_) SDL_FreeCursor(sdlCursor_);
+  sdlCursor_ = cursor;
 }
 
 }  // namespace engine

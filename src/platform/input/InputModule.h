@@ -1,11 +1,13 @@
 #pragma once
 #include <functional>
+#include <string>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
 #include <SDL2/SDL_events.h>
+#include <SDL2/SDL_mouse.h>
 
 #include "platform/core/EngineModule.h"
 #include "platform/core/Name.h"
@@ -83,6 +85,9 @@ class InputModule : public EngineModule {
   CursorLockMode cursorLockMode() const { return lockMode_; }
   void setCursorVisible(bool visible);
   bool cursorVisible() const { return cursorVisible_; }
+  /// See Cursor::setImage. Without a window only the choice is kept.
+  void setCursorImage(const std::string& image, Vec2 hotSpot);
+  const std::string& cursorImage() const { return cursorImage_; }
 
   InputBindings& bindings() { return bindings_; }
 
@@ -137,6 +142,8 @@ class InputModule : public EngineModule {
   bool padsOpened_ = false;
   CursorLockMode lockMode_ = CursorLockMode::None;
   bool cursorVisible_ = true;
+  std::string cursorImage_;
+  SDL_Cursor* sdlCursor_ = nullptr;
   int nextFinger_ = 1;
   uint32_t touchSources_ = 0;
   int64_t polledFrame_ = -1;

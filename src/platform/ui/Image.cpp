@@ -10,7 +10,8 @@ void Image::reflect(TypeBuilder<Image>& t) {
       .field("fillOrigin", &Image::fillOrigin)
       .field("fillAmount", &Image::fillAmount)
       .field("fillClockwise", &Image::fillClockwise)
-      .field("preserveAspect", &Image::preserveAspect);
+      .field("preserveAspect", &Image::preserveAspect)
+      .field("alphaHitTestMinimumThreshold", &Image::alphaHitTestMinimumThreshold);
 }
 
 GF_REGISTER_COMPONENT(Image, "Image");

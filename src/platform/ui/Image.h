@@ -23,6 +23,9 @@ class Image : public Graphic {
   float fillAmount = 1.0f;
   bool fillClockwise = true;
   bool preserveAspect = false;
+  /// Touches pass through where the image's alpha (tint times picture) is below this; 0 catches
+  /// every touch on the rect.
+  float alphaHitTestMinimumThreshold = 0.0f;
 
   static void reflect(TypeBuilder<Image>& t);
 };

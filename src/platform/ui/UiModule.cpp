@@ -8,6 +8,9 @@
 #include "platform/render/RenderModule.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ImageHitTest.h"
+#include "platform/ui/UiSprites.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/UiDrawer.h"
@@ -84,6 +87,15 @@ const Camera* UiModule::camera() const {
   return render ? render->mainCamera() : nullptr;
 }
 
+bool UiModule::catchesAlpha(const UiNode& node, const Vec2& canvasPoint) const {
+  const Image* image = node.object->getComponent<Image>();
+  if (!image || image->alphaHitTestMinimumThreshold <= 0.0f) return true;
+  RenderModule* render = engine_.findModule<RenderModule>();
+  if (!hitSprites_) hitSprites_ = std::make_unique<UiSprites>(engine_);
+  return imageAlphaAt(*image, node.place, canvasPoint, *hitSprites_, render ? &render->textures() : nullptr) >=
+         image->alphaHitTestMinimumThreshold;
+}
+
 GameObject* UiModule::raycast(const Vec2& screenPoint) const {
   const Vec2 screen = screenSize();
   const std::vector<UiNode> all = nodes();
@@ -93,7 +105,8 @@ GameObject* UiModule::raycast(const Vec2& screenPoint) const {
     for (Graphic* g : it->object->getComponents<Graphic>()) target = target || (g->raycastTarget && g->enabled());
     if (!target) continue;
     const CanvasProjection projection(*it->canvas, screen, nullptr);
-    if (it->place.contains(projection.toCanvas(screenPoint))) return it->object;
+    const Vec2 point = projection.toCanvas(screenPoint);
+    if (it->place.contains(point) && catchesAlpha(*it, point)) return it->object;
   }
   return nullptr;
 }

@@ -22,6 +22,7 @@ class DrawList2D;
 class Engine;
 class RectTransform;
 class UiDrawer;
+class UiSprites;
 struct PointerInput;
 
 struct ToastMessage {
@@ -95,6 +96,8 @@ class UiModule : public EngineModule {
   void deliver(const PointerInput& pointer);
   void selectIfInteractable(GameObject* object);
   const Camera* camera() const;
+  /// False where an image with an alpha hit test is too transparent at the point.
+  bool catchesAlpha(const UiNode& node, const Vec2& canvasPoint) const;
 
   Engine& engine_;
   std::vector<Canvas*> canvases_;
@@ -102,6 +105,8 @@ class UiModule : public EngineModule {
   Ref<GameObject> selected_;
   std::vector<ToastMessage> toasts_;
   std::unique_ptr<UiDrawer> drawer_;
+  // Pictures read by the alpha hit test of images that ask for one.
+  mutable std::unique_ptr<UiSprites> hitSprites_;
 };
 
 }  // namespace engine

@@ -1,0 +1,3 @@
+#include "Quorvane/Tidecall/Events/VoidEventListener.h"
+
+GF_REGISTER_COMPONENT(Quorvane::Tidecall::Events::VoidEventListener, "Quorvane.Tidecall.Events.VoidEventListener");

@@ -1,0 +1,28 @@
+#include "game_flow/TrainingTarget.h"
+
+#include "Skirmark/BaseScript.h"
+#include "Skirmark/GunScript.h"
+#include "Skirmark/RotateToAimGunScript.h"
+#include "Skirmark/TargetScript.h"
+#include "platform/core/GameObject.h"
+#include "platform/nav/NavMeshAgent.h"
+
+namespace {
+template <class T>
+void switchOff(engine::GameObject* root) {
+  for (T* c : root->getComponentsInChildren<T>(true)) c->setEnabled(false);
+}
+}  // namespace
+
+void TrainingTarget::reflect(engine::TypeBuilder<TrainingTarget>& t) { t.field("marchSpeed", &TrainingTarget::marchSpeed); }
+
+void TrainingTarget::awake() {
+  engine::GameObject* root = gameObject();
+  switchOff<Skirmark::BaseScript>(root);
+  switchOff<Skirmark::TargetScript>(root);
+  switchOff<Skirmark::GunScript>(root);
+  switchOff<Skirmark::RotateToAimGunScript>(root);
+  if (auto* agent = getComponent<engine::NavMeshAgent>()) agent->speed = marchSpeed;
+}
+
+GF_REGISTER_COMPONENT(TrainingTarget, "TrainingTarget");
