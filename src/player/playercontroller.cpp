@@ -4,12 +4,14 @@
 #include <cmath>
 #include <string>
 
+#include "Rotwalk/WaveSpawner.h"
 #include "Skirmark/BulletScript.h"
 #include "game_flow/GameKeys.h"
 #include "game_flow/GameManager.h"
 #include "game_flow/InGameProperties.h"
 #include "game_flow/LevelSelection.h"
 #include "game_flow/TeamDeathManager.h"
+#include "game_flow/Timer.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Clock.h"
@@ -53,9 +55,9 @@ std::string decimalText(float value) {
 }
 
 // The survival clock and the wave reached, for the zombie-mode best values.
-float survivalSeconds() { return 0.0f; }
-int currentZombieWave() { return 0; }
-void resetSurvivalClock() {}
+float survivalSeconds() { return Timer::timeGone; }
+int currentZombieWave() { return Rotwalk::WaveSpawner::Instance ? Rotwalk::WaveSpawner::Instance->_currentWave : 0; }
+void resetSurvivalClock() { Timer::timeGone = 0.0f; }
 // The transform of the last soldier bullet that hit something.
 Transform* lastBulletSource() { return Skirmark::BulletScript::dir.get(); }
 }  // namespace
