@@ -63,7 +63,14 @@ void LevelManager::start() {
 
 void LevelManager::restoreSceneLook() {
   for (engine::RenderSettings* settings : engine::findObjectsOfType<engine::RenderSettings>()) settings->fog = false;
-  if (playerCam) playerCam->clearFlags = engine::ClearFlags::Sky;
+  if (engine::Camera* camera = viewCamera()) camera->clearFlags = engine::ClearFlags::Sky;
+}
+
+engine::Camera* LevelManager::viewCamera() const {
+  if (playerCam) return playerCam.get();
+  // The player comes from its own template, so the scene cannot name its camera: take the look camera.
+  const playercontroller* body = gameManager ? gameManager->playerController.get() : nullptr;
+  return body && body->mycamera ? body->mycamera->gameObject()->getComponent<engine::Camera>() : nullptr;
 }
 
 void LevelManager::startZombieLevel() {

@@ -71,4 +71,5 @@ class LevelManager : public engine::Component {
   void startZombieLevel();
   void useZombieLook();
   void restoreSceneLook();
+  engine::Camera* viewCamera() const;
 };
