@@ -11,7 +11,6 @@
 #include "game_flow/GameManager.h"
 #include "game_flow/LevelSelection.h"
 #include "game_flow/LevelTable.h"
-#include "game_flow/LevelManager.h"
 #include "game_flow/LevelsController.h"
 #include "game_flow/LevelsControllerSniper.h"
 #include "game_flow/SceneInstance.h"
@@ -432,14 +431,6 @@ void InGameProperties::GameDoubleReward() {
     const std::optional<int> sniper = levelReward();
     if (!sniper) return;
     reward = *sniper;
-  } else if (modeIs(PlayModes::Zombie)) {
-    // The victory panel's one double-reward button serves zombie levels too: they pay from their own table.
-    if (LevelManager* zombies = LevelManager::Instance()) {
-      zombies->GetDoubleReward();
-      zombies->DoubleRewardZombie();
-    }
-    if (doubleRewardedBtn) doubleRewardedBtn->interactable = false;
-    return;
   } else {
     return;
   }

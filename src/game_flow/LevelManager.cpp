@@ -5,6 +5,8 @@
 #include "game_flow/LevelSelection.h"
 #include "game_flow/LevelTable.h"
 #include "game_flow/SceneInstance.h"
+#include "platform/core/Application.h"
+#include "platform/core/Log.h"
 #include "platform/core/Objects.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
@@ -12,6 +14,7 @@
 #include "player/playercontroller.h"
 #include "player/playerrotate.h"
 #include "player/weaponselector.h"
+#include "services/AdsManager.h"
 
 engine::Ref<LevelManager> LevelManager::localInstance;
 
@@ -53,7 +56,8 @@ void LevelManager::reflect(engine::TypeBuilder<LevelManager>& t) {
       .field("zombieLook", &LevelManager::zombieLook)
       .message("SetFixedZombieLevelsCash", &LevelManager::SetFixedZombieLevelsCash)
       .message("GetDoubleReward", &LevelManager::GetDoubleReward)
-      .message("DoubleRewardZombie", &LevelManager::DoubleRewardZombie);
+      .message("DoubleRewardZombie", &LevelManager::DoubleRewardZombie)
+      .message("ShowDoubleRewardAd", &LevelManager::ShowDoubleRewardAd);
 }
 
 void LevelManager::start() {
@@ -117,6 +121,16 @@ void LevelManager::GetDoubleReward() { isRewarded = true; }
 void LevelManager::DoubleRewardZombie() {
   UiText::show(levelRewardText, std::to_string(2 * totalReward));
   GameKeys::add(GameKeys::Cash, 2 * totalReward);
+}
+
+void LevelManager::ShowDoubleRewardAd() {
+  if (!engine::Application::internetReachable() || isRewarded) return;
+  AdsManager* ads = AdsManager::Instance.get();
+  if (!ads) return engine::Log::warning("LevelManager: no advertising controller for the double reward");
+  GetDoubleReward();
+  // The advertisement may finish after this scene is gone; the reference then reads null.
+  engine::Ref<LevelManager> self(this);
+  ads->ShowRewarded([self] { if (self) self->DoubleRewardZombie(); }, [] {}, [] {}, [] {});
 }
 
 GF_REGISTER_COMPONENT(LevelManager, "LevelManager");

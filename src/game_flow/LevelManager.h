@@ -59,6 +59,9 @@ class LevelManager : public engine::Component {
   void GetDoubleReward();
   /// Pays the doubled reward (after a completed rewarded advertisement).
   void DoubleRewardZombie();
+  /// The zombie victory panel's double-reward button: records the request and shows a rewarded
+  /// advertisement whose completion pays the doubled reward. Needs the internet.
+  void ShowDoubleRewardAd();
   /// The health every zombie of this level starts with.
   int zombieHealth() const;
   /// Levels in the tables (the reward table decides).
