@@ -82,9 +82,9 @@ void LevelManager::startZombieLevel() {
   for (const auto& object : moveableObjects) setShown(object, false);
   for (const auto& object : enableObjects) setShown(object, true);
   useZombieLook();
-  // The level run has already brought the stored number into the tables' range.
-  currentLevel = gameManager ? gameManager->currentLevel
-                             : LevelTable::playable(GameKeys::get(GameKeys::LevelZombie), levelsCash.size(), "zombie levels");
+  // The level run has normally brought the stored number into the tables' range already.
+  currentLevel = LevelTable::playable(gameManager ? gameManager->currentLevel : GameKeys::get(GameKeys::LevelZombie),
+                                      levelsCash.size(), "zombie levels");
   const int index = currentLevel - 1;
   if (const auto* group = LevelTable::entry(levelsList, index, "LevelManager.levelsList")) setShown(*group, true);
   const auto* spawn = LevelTable::entry(playerSpwanPosition, index, "LevelManager.playerSpwanPosition");
