@@ -7,7 +7,10 @@ engine::Ref<LevelManager> LevelManager::localInstance;
 LevelManager* LevelManager::Instance() { return SceneInstance::lookup(localInstance); }
 
 void LevelManager::reflect(engine::TypeBuilder<LevelManager>& t) {
-  t.field("ZombiesFailKills", &LevelManager::ZombiesFailKills);
+  t.field("coinsText", &LevelManager::coinsText)
+      .field("currentLevel", &LevelManager::currentLevel)
+      .field("ZombiesHealth", &LevelManager::ZombiesHealth)
+      .field("ZombiesFailKills", &LevelManager::ZombiesFailKills);
 }
 
 GF_REGISTER_COMPONENT(LevelManager, "LevelManager");
