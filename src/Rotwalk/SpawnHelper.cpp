@@ -5,10 +5,10 @@
 namespace Rotwalk {
 
 void SpawnHelper::reflect(engine::TypeBuilder<SpawnHelper>& t) {
-  t.field("_myWave", &SpawnHelper::_myWave)
+  t.base<ZombieSpawnRecord>()
+      .field("_myWave", &SpawnHelper::_myWave)
       .field("_mySpawnPoint", &SpawnHelper::_mySpawnPoint)
       .field("_waveSpawner", &SpawnHelper::_waveSpawner)
-      .field("Target", &SpawnHelper::Target)
       .message("DetachFromWave", &SpawnHelper::DetachFromWave);
 }
 

@@ -26,6 +26,7 @@ std::optional<int> parseCommandLine(int argc, char** argv, Options& out) {
       ->check(CLI::NonNegativeNumber);
   app.add_flag("--touch", out.touch, "Show the touch controls and let the mouse act as a finger");
   app.add_flag("--quiet", out.quiet, "Silence the developer log");
+  app.add_option("--scene-file", out.sceneFile, "Load this scene file (under the content folder) instead of the start-up scene");
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {

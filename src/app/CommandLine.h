@@ -22,6 +22,7 @@ struct Options {
   int nextLevels = 0;
   bool touch = false;
   bool quiet = false;
+  std::string sceneFile;
 };
 
 /// Parses argv; on --help or an error prints to stdout/stderr and returns the exit code to use.

@@ -25,7 +25,8 @@ constexpr float kOrbitFlipSeconds = 4.0f;
 constexpr float kHeadRadius = 0.12f, kBodyRadius = 0.22f;
 
 bool living(const RotwalkZombieStateManager* z) {
-  return z && z->gameObject()->activeInHierarchy() && z->enabled();
+  return z && z->gameObject()->activeInHierarchy() && z->enabled() &&
+         z->currentZombieState != Rotwalk::ZombieStates::Die;
 }
 
 RotwalkZombieStateManager* zombieOf(const engine::RaycastHit& hit) {
