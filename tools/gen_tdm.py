@@ -31,7 +31,7 @@ SPAWN_PROTECTION = 3.0
 
 ALLY_LAYER = "Ally"
 ALLY_TAG = "AllyHitBox"
-LAYER_BITS = {"Default": 0, "Player": 8, "Ground": 10, "Ragdoll": 14, "Ally": 17}
+LAYER_BITS = {"Default": 0, "Player": 8, "Ground": 10, "Ragdoll": 14, "Ally": 22}
 
 MATERIALS = {
     "ally_body": {"shader": "lit", "color": "#2f5fa8", "floats": {"_Glossiness": 0.15}},

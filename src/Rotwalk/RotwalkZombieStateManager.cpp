@@ -1,8 +1,276 @@
 #include "Rotwalk/RotwalkZombieStateManager.h"
 
+#include <string>
+
+#include "Rotwalk/ZombieMath.h"
+#include "Rotwalk/ZombieSpawnRecord.h"
+#include "front_end/SoundController.h"
+#include "game_flow/InGameProperties.h"
+#include "game_flow/LevelManager.h"
+#include "platform/core/Objects.h"
+#include "platform/core/Random.h"
+
 namespace Rotwalk {
 
+using engine::Collider;
+using engine::Transform;
+
 int RotwalkZombieStateManager::ZOMBIE_DIE_COUNT = 0;
+
+namespace {
+constexpr float kDestroyAfterDeath = 2.0f;
+constexpr float kTurningAgentSpeed = 0.1f;
+
+bool isPlayerOrNoise(const std::string& tag) { return tag == "Player" || tag == "AwarenessTrigger"; }
+}  // namespace
+
+void RotwalkZombieStateManager::reflect(engine::TypeBuilder<RotwalkZombieStateManager>& t) {
+  t.field("currentZombieState", &RotwalkZombieStateManager::currentZombieState)
+      .field("Locomotion", &RotwalkZombieStateManager::Locomotion)
+      .field("idleBehaviour", &RotwalkZombieStateManager::idleBehaviour)
+      .field("patrolBehaviour", &RotwalkZombieStateManager::patrolBehaviour)
+      .field("sightBehaviour", &RotwalkZombieStateManager::sightBehaviour)
+      .field("chaseBehaviour", &RotwalkZombieStateManager::chaseBehaviour)
+      .field("attackBehaviour", &RotwalkZombieStateManager::attackBehaviour)
+      .field("eatingBehaviour", &RotwalkZombieStateManager::eatingBehaviour)
+      .field("offmeshBehaviour", &RotwalkZombieStateManager::offmeshBehaviour)
+      .field("drawGizmos", &RotwalkZombieStateManager::drawGizmos)
+      .field("ZombieHealthStats", &RotwalkZombieStateManager::ZombieHealthStats)
+      .field("ZombieSFX", &RotwalkZombieStateManager::ZombieSFX)
+      .field("bloodParticles", &RotwalkZombieStateManager::bloodParticles)
+      .field("zombieSpeed", &RotwalkZombieStateManager::zombieSpeed)
+      .field("playerpos", &RotwalkZombieStateManager::playerpos)
+      .message("OnHitParticle", &RotwalkZombieStateManager::OnHitParticle)
+      .message("OnDestinationReached", &RotwalkZombieStateManager::OnDestinationReached)
+      .message("Die", &RotwalkZombieStateManager::Die);
+}
+
+ZombieSpawnRecord* RotwalkZombieStateManager::spawnRecord() const { return getComponent<ZombieSpawnRecord>(); }
+
+void RotwalkZombieStateManager::awake() {
+  gameObject()->setTag("RotwalkZombie");
+  engine::NavMeshAgent* nav = getComponent<engine::NavMeshAgent>();
+  Locomotion.RotwalkAgent = nav;
+  anim_ = getComponentInChildren<engine::Animator>(true);
+  engine::Animator* anim = anim_.get();
+  if (anim) anim->setBool("LocomotionMirror", Locomotion.mirrorLocomotion);
+  idleBehaviour.Initialize(this, nav, anim);
+  patrolBehaviour.Initialize(this, nav, anim);
+  chaseBehaviour.Initialize(this, nav, anim);
+  attackBehaviour.Initialize(this, nav, anim);
+  eatingBehaviour.Initialize(this, nav, anim);
+  offmeshBehaviour.Initialize(this, nav, anim);
+  sightBehaviour._stateManager = this;
+  sightBehaviour.CreateSensorTrigger();
+  ZombieHealthStats.Initialize(this, nav, anim);
+  ZombieSFX.Initialize(transform());
+  if (ZombieSpawnRecord* record = spawnRecord()) chaseBehaviour.targetPosition = record->Target;
+  gatherBodies();
+}
+
+void RotwalkZombieStateManager::onEnable() {
+  // Routines stop with the object, so they start again with every activation.
+  if (currentZombieState == ZombieStates::Die) return;
+  startRoutine(sightBehaviour.SearchTargetsRoutine());
+  startRoutine(attackBehaviour.SearchAttackTargetsRoutine());
+  startRoutine(eatingBehaviour.DepleteHunger());
+  startRoutine(MoanRoutine());
+}
+
+void RotwalkZombieStateManager::gatherBodies() {
+  for (engine::Rigidbody* body : gameObject()->getComponentsInChildren<engine::Rigidbody>(true)) {
+    if (body->gameObject() == gameObject()) continue;
+    AllChildRBodies.emplace_back(body);
+    body->setKinematic(true);
+    if (Collider* c = body->getComponent<Collider>()) c->setEnabled(false);
+  }
+  for (Collider* c : gameObject()->getComponentsInChildren<Collider>(true)) AllColliders.emplace_back(c);
+}
+
+void RotwalkZombieStateManager::fixedUpdate() {
+  if (currentZombieState == ZombieStates::Die) return;
+  ZombieHealthStats.ZombieGotHit();
+  if (ZombieHealthStats.DisableMotion || ZombieHealthStats.cooldown) return;
+  IdentifyStates();
+  SetState();
+}
+
+void RotwalkZombieStateManager::IdentifyStates() {
+  engine::NavMeshAgent* nav = agent();
+  if (!nav || attackBehaviour.isAttackingBarricades) return;
+  if (currentZombieState == ZombieStates::Attacking || currentZombieState == ZombieStates::Eating) return;
+  if (nav->isOnOffMeshLink()) {
+    TraverseOffMesh();
+    return;
+  }
+  if (offmeshBehaviour.isTraversing) {
+    if (currentZombieState != ZombieStates::Patrolling) return;
+  } else if (currentZombieState == ZombieStates::Chasing) {
+    return;
+  }
+  if (ZombieSpawnRecord* record = spawnRecord(); record && !attackBehaviour.Barricade) {
+    chaseBehaviour.targetPosition = record->Target;
+    currentZombieState = ZombieStates::Chasing;
+    return;
+  }
+  if (_globalDelayTimer < patrolBehaviour.PatrolDelay) currentZombieState = ZombieStates::Idle;
+  else if (_globalDelayTimer > patrolBehaviour.PatrolDelay) currentZombieState = ZombieStates::Patrolling;
+}
+
+void RotwalkZombieStateManager::SetState() {
+  switch (currentZombieState) {
+    case ZombieStates::Idle: idleBehaviour.Idle(); break;
+    case ZombieStates::Patrolling: patrolBehaviour.Patrol(); break;
+    case ZombieStates::Chasing: chaseBehaviour.Chase(); break;
+    case ZombieStates::Attacking: attackBehaviour.Attack(); break;
+    case ZombieStates::Eating: eatingBehaviour.Eat(); break;
+    case ZombieStates::Hit:
+    case ZombieStates::Die: break;
+  }
+  drawGizmos.DrawAIGizmos(agent());
+}
+
+void RotwalkZombieStateManager::TraverseOffMesh() {
+  if (!offmeshBehaviour.hasTraversed) startRoutine(offmeshBehaviour.TraverseOffmesh());
+}
+
+void RotwalkZombieStateManager::onTriggerEnter(Collider* other) {
+  if (!other || attackBehaviour.isAttackingBarricades || spawnRecord()) return;
+  engine::GameObject* o = other->gameObject();
+  if (o->compareTag("AwarenessTrigger")) {
+    if (isPlayerOrNoise(chaseBehaviour.currentChasingTargetTag)) return;
+    chaseBehaviour.CanChaseThisTarget(o->transform());
+  }
+  if (o->compareTag("Destination") && !eatingBehaviour.currentFoodSource) OnDestinationReached();
+  if (eatingBehaviour.currentFoodSource && o->transform() == eatingBehaviour.currentFoodSource.get())
+    currentZombieState = ZombieStates::Eating;
+}
+
+void RotwalkZombieStateManager::onTriggerExit(Collider* other) {
+  if (other) SetLastPlayerPositionVector(other->gameObject()->transform());
+}
+
+void RotwalkZombieStateManager::SetLastPlayerPositionVector(Transform* p) {
+  engine::GameObject* marker = chaseBehaviour.lastPlayerPosition.get();
+  if (!marker || !p) return;
+  if (!isPlayerOrNoise(p->gameObject()->tag()) || !isPlayerOrNoise(chaseBehaviour.currentChasingTargetTag)) return;
+  chaseBehaviour.currentChasingTargetTag.clear();
+  marker->transform()->setPosition(p->position());
+  chaseBehaviour.targetPosition = marker->transform();
+  marker->setActive(true);
+}
+
+void RotwalkZombieStateManager::OnDestinationReached() {
+  if (engine::NavMeshAgent* nav = agent()) nav->setIsStopped(true);
+  _globalDelayTimer = 0.0f;
+  if (engine::GameObject* marker = chaseBehaviour.lastPlayerPosition.get()) marker->setActive(false);
+  patrolBehaviour.resetPath = true;
+  currentZombieState = ZombieStates::Idle;
+}
+
+void RotwalkZombieStateManager::onAnimatorMove() {
+  if (currentZombieState != ZombieStates::Patrolling && currentZombieState != ZombieStates::Chasing) return;
+  engine::NavMeshAgent* nav = agent();
+  engine::Animator* anim = anim_.get();
+  if (!nav || !anim) return;
+  if (anim->getBool("ZombieIsTurning")) {
+    nav->speed = kTurningAgentSpeed;
+  } else {
+    anim->applyRootMotion = true;
+    nav->speed = zombieSpeed;
+  }
+}
+
+void RotwalkZombieStateManager::onAnimatorIK(int) {
+  if (currentZombieState != ZombieStates::Chasing && currentZombieState != ZombieStates::Attacking) return;
+  Transform* target = chaseBehaviour.targetPosition.get();
+  engine::Animator* anim = anim_.get();
+  if (!target || !anim || !chaseBehaviour.useHeadTrack) return;
+  anim->setLookAtPosition(target->position() + engine::math::kUp);
+  anim->setLookAtWeight(1.0f);
+}
+
+void RotwalkZombieStateManager::OnHitParticle() {
+  if (engine::GameObject* blood = bloodParticles.get()) blood->setActive(ZombieHealthStats.Health > 0);
+}
+
+void RotwalkZombieStateManager::reportKill() {
+  ZOMBIE_DIE_COUNT += 1;
+  if (LevelManager* level = LevelManager::Instance())
+    UiText::show(level->coinsText, "Kills = " + std::to_string(ZOMBIE_DIE_COUNT));
+}
+
+void RotwalkZombieStateManager::playDeathAnimation() {
+  engine::Animator* anim = anim_.get();
+  if (!anim) return;
+  InGameProperties* hud = InGameProperties::Instance();
+  // Without a death controller on the HUD the zombie's own controller carries the deaths.
+  if (hud && hud->AnimatorController.asset) anim->setRuntimeAnimatorController(hud->AnimatorController.asset);
+  anim->setBool("DeathMirror", ZombieMath::coinFlip());
+  anim->setTrigger("Death");
+  anim->setInt("DeathID", ZombieHealthStats.DeathID);
+}
+
+void RotwalkZombieStateManager::Die() {
+  // A zombie dies once: pellets of one shot or overlapping blasts may all land in one tick.
+  if (dead_) return;
+  dead_ = true;
+  reportKill();
+  currentZombieState = ZombieStates::Die;
+  if (SoundController* sound = SoundController::instance()) sound->PlayFromPool(AudioType::BodyShot);
+  if (InGameProperties* hud = InGameProperties::Instance()) {
+    hud->BodyShotEvent();
+    hud->startRoutine(hud->KillIndicatorOn());
+  }
+  playDeathAnimation();
+  if (!offmeshBehaviour.isTraversing) engine::destroy(agent());
+  for (const auto& c : AllColliders)
+    if (Collider* collider = c.get()) collider->setEnabled(false);
+  engine::destroy(getComponent<engine::Rigidbody>());
+  engine::destroy(chaseBehaviour.lastPlayerPosition.get());
+  if (ZombieSpawnRecord* record = spawnRecord()) record->DetachFromWave();
+  if (ZombieHealthStats.fadeZombieMesh) startFade();
+  engine::destroy(gameObject(), kDestroyAfterDeath);
+}
+
+void RotwalkZombieStateManager::startFade() {
+  for (const auto& r : ZombieHealthStats.allRenderers) {
+    engine::MeshRenderer* renderer = r.get();
+    if (renderer && ZombieHealthStats.faderMaterial.asset)
+      renderer->material().setShaderFrom(*ZombieHealthStats.faderMaterial.asset);
+  }
+  startRoutine(ZombieHealthStats.FadeOnDeath());
+}
+
+void RotwalkZombieStateManager::PerformRagdollDeath(float force, const engine::Vec3& pos, float radius) {
+  const bool fade = ZombieHealthStats.fadeZombieMesh;
+  ZombieHealthStats.fadeZombieMesh = false;
+  if (engine::Animator* anim = anim_.get()) anim->setEnabled(false);
+  Die();
+  for (const auto& b : AllChildRBodies) {
+    engine::Rigidbody* body = b.get();
+    if (!body) continue;
+    body->setKinematic(false);
+    body->addExplosionForce(force, pos, radius);
+    if (Collider* c = body->getComponent<Collider>()) c->setEnabled(true);
+    body->gameObject()->setTag("RotwalkZombie");
+  }
+  ZombieHealthStats.fadeZombieMesh = fade;
+  if (!fade) engine::destroy(this);
+  else startFade();
+}
+
+engine::Routine RotwalkZombieStateManager::MoanRoutine() {
+  while (currentZombieState != ZombieStates::Die) {
+    co_await engine::wait(engine::Random::range(ZombieSFX.MoanIntervalMin, ZombieSFX.MoanIntervalMax));
+    if (currentZombieState != ZombieStates::Die) ZombieSFX.PlayRandom(ZombieSFX._moanSFX);
+  }
+}
+
+void RotwalkZombieStateManager::onDestroy() {
+  // The marker is not a child: it goes with its zombie however the zombie ends.
+  engine::destroy(chaseBehaviour.lastPlayerPosition.get());
+}
 
 GF_REGISTER_COMPONENT(RotwalkZombieStateManager, "Rotwalk.RotwalkZombieStateManager");
 

@@ -74,6 +74,7 @@ std::optional<int> parseCommandLine(int argc, char** argv, Options& out) {
       ->check(kNonNegativeWhole);
   app.add_flag("--touch", out.touch, "Show the touch controls and let the mouse act as a finger");
   app.add_flag("--quiet", out.quiet, "Silence the developer log");
+  app.add_option("--scene-file", out.sceneFile, "Load this scene file (under the content folder) instead of the start-up scene");
   app.add_option("--input-script", out.inputScript,
                  "Play scripted input from FILE: '<seconds> tap <ui object>|hold <control>|release <control>|"
                  "key <key name>' per line");

@@ -27,6 +27,7 @@ struct Options {
   int windowHeight = 0;
   bool fullscreen = false;
   std::string inputScript;
+  std::string sceneFile;
 };
 
 /// Parses argv; on --help or --version prints to stdout and returns 0, on a mistake prints one

@@ -152,6 +152,11 @@ void GameApp::applyLevelSelection() {
     if (!scene) throw engine::ContentError("--mode/--map/--level: " + error);
     engine_->module<StartupRoute>().nextScene = *scene;
   }
+  // A test range or other designer scene, kept out of the menu.
+  if (!options_.sceneFile.empty()) {
+    engine_->scenes().loadFile(options_.sceneFile);
+    return;
+  }
   engine_->scenes().loadNow(0);
 }
 

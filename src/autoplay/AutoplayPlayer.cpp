@@ -111,6 +111,7 @@ void AutoplayPlayer::update() {
   const Vec3 eye = view->position();
   const Vec3 forward = view->forward();
   const Vec3 feet = body->transform()->position();
+  if (GameKeys::get(GameKeys::Mode) == "Zombie") return playZombies(body, feet, eye, forward);
   const bool sniper = GameKeys::get(GameKeys::Mode) == "Sniper";
   if (sniper && !perchKnown_) {
     perch_ = feet;  // the player starts in the middle of the perch
@@ -349,6 +350,31 @@ void AutoplayPlayer::apply(const Intent& intent, const Vec3& forward) {
   }
   if (intent.reload) InputScript::press("Reload");
   if (intent.jump) InputScript::press("Jump");
+}
+
+void AutoplayPlayer::playZombies(const playercontroller* body, const Vec3& feet, const Vec3& eye, const Vec3& forward) {
+  const ZombieAutoplay::Moves moves = zombies_.decide(feet, eye, forward);
+  Intent intent;
+  const playerrotate* yaw = playerrotate::Instance();
+  const float facing = yaw ? Steer::yawOf(yaw->transform()->forward()) : Steer::yawOf(forward);
+  if (glm::length(moves.travel) > 1e-3f) intent.move = Steer::moveAxes(facing, moves.travel);
+  intent.look = moves.look;
+  intent.yaw = moves.look ? Steer::yawOf(moves.aimPoint - eye) : facing;
+  intent.pitch = moves.look ? Steer::pitchOf(moves.aimPoint - eye) : 0.0f;
+  intent.fire = moves.fire;
+  intent.aim = moves.aim;
+  reloadWhenDry(intent, moves.fire);
+  unstick(intent, feet, glm::length(intent.move) > 0.1f);
+  apply(intent, forward);
+  const float now = engine::Time::time();
+  if (now < nextReport_) return;
+  nextReport_ = now + 2.0f;
+  char line[200];
+  const weaponselector* inventory = weaponselector::Instance();
+  std::snprintf(line, sizeof line, "autoplay: at (%.1f, %.1f, %.1f) hp %.0f ammo %d, %zu zombies out%s", feet.x, feet.y,
+                feet.z, body->hitpoints, inventory ? inventory->currentammo : -1, ZombieAutoplay::livingZombies().size(),
+                intent.fire ? ", firing" : "");
+  engine::Log::info(line);
 }
 
 void AutoplayPlayer::letGo() {

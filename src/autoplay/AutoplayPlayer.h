@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "autoplay/ZombieAutoplay.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 
@@ -58,6 +59,9 @@ class AutoplayPlayer : public engine::Component {
   void reloadWhenDry(Intent& intent, bool inFight);
   void apply(const Intent& intent, const engine::Vec3& forward);
   void letGo();
+  /// Zombie mode: the moves of `zombies_`, worked through the same controls.
+  void playZombies(const playercontroller* body, const engine::Vec3& feet, const engine::Vec3& eye,
+                   const engine::Vec3& forward);
   /// A line in the developer log every two seconds: where the player is and what it does.
   void report(const playercontroller* body, const Intent& intent);
 
@@ -79,6 +83,7 @@ class AutoplayPlayer : public engine::Component {
   float lastPitch_ = 0.0f;
   bool haveLastLook_ = false;
   bool holding_ = false;
+  ZombieAutoplay zombies_;
 };
 
 }  // namespace autoplay

@@ -158,6 +158,8 @@ void GameManager::startSniper() {
 void GameManager::startZombie() {
   const LevelRoute& route = *LevelSelection::route(PlayModes::Zombie, "");
   currentLevel = GameKeys::get(route.levelKey);
+  if (LevelManager* zombies = LevelManager::Instance())
+    currentLevel = LevelTable::playable(currentLevel, static_cast<size_t>(zombies->levelCount()), "zombie levels");
   EnableReference(InPlay);
   setShown(levelNumberG, false);
   setShown(totalKillG, false);

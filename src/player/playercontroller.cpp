@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "Rotwalk/WaveSpawner.h"
 #include "Skirmark/BulletScript.h"
 #include "game_flow/GameKeys.h"
 #include "game_flow/GameManager.h"
@@ -56,7 +57,7 @@ std::string decimalText(float value) {
 
 // The survival clock and the wave reached, for the zombie-mode best values.
 float survivalSeconds() { return Timer::timeGone; }
-int currentZombieWave() { return 0; }
+int currentZombieWave() { return Rotwalk::WaveSpawner::Instance ? Rotwalk::WaveSpawner::Instance->_currentWave : 0; }
 void resetSurvivalClock() { Timer::timeGone = 0.0f; }
 // The transform of the last soldier bullet that hit something.
 Transform* lastBulletSource() { return Skirmark::BulletScript::dir.get(); }

@@ -121,9 +121,11 @@ void raycastfire::damageTarget() {
   } else if (auto* barrel = target->getComponent<explosive>()) {
     hitObject_->sendMessageUpwards(kDamage, damage);
     barrel->Damage(damage);
-  } else if (target->getComponent<Rotwalk::RotwalkZombieStateManager>()) {
+  } else if (auto* zombie = target->getComponent<Rotwalk::RotwalkZombieStateManager>()) {
     hitObject_->sendMessageUpwards(kDamage, damage);
     if (ZombieBlood) instantiate(ZombieBlood.get(), hit.point, math::euler(-90.0f, 0.0f, 0.0f));
+    zombie->ZombieHealthStats.onDamage(damage);
+    zombie->OnHitParticle();
   }
 }
 

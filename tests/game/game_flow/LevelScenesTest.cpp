@@ -70,7 +70,7 @@ TEST_F(LevelScenesTest, EveryLevelSceneStartsItsModesWithTheEightPanels) {
       EXPECT_EQ(gm->reference[i]->activeSelf(), i == GameManager::InPlay) << "panel " << i;
     }
     EXPECT_TRUE(gm->playerController && gm->gameProperties && gm->nextState && gm->winEffect && gm->defeatEffect);
-    EXPECT_EQ(gm->rewardBtns.size(), 2u);
+    EXPECT_GE(gm->rewardBtns.size(), 2u);  // the zombie scene adds its own double-reward button
     if (std::string(c.mode) != "MultiPlayer") {
       EXPECT_EQ(gm->currentLevel, c.level);
     }

@@ -1,0 +1,58 @@
+#include "Rotwalk/Healthbar.h"
+
+#include <algorithm>
+
+#include "Rotwalk/RotwalkZombieStateManager.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Objects.h"
+
+namespace Rotwalk {
+
+void Healthbar::start() {
+  if (auto* mgr = getComponentInParent<RotwalkZombieStateManager>()) health_ = &mgr->ZombieHealthStats;
+  slider_ = getComponentInChildren<engine::Slider>(true);
+  if (health_) health_->healthBar = this;
+  camera_ = engine::findWithTag("MainCamera");
+  if (engine::Slider* s = slider_.get(); s && health_) {
+    s->maxValue = static_cast<float>(health_->Health);
+    s->value = static_cast<float>(health_->Health);
+  }
+}
+
+void Healthbar::update() {
+  // Faces the camera the way a sign does: its forward axis points away from the viewer, so
+  // the canvas front is seen.
+  if (engine::GameObject* cam = camera_.get())
+    transform()->setForward(transform()->position() - cam->transform()->position());
+}
+
+void Healthbar::setAlpha(float alpha) {
+  if (auto* group = getComponent<engine::CanvasGroup>()) group->alpha = alpha;
+}
+
+engine::Routine Healthbar::LerpSlider() {
+  setAlpha(1.0f);
+  float et = 0.0f;
+  while (et < lerpDuration) {
+    if (engine::Slider* s = slider_.get(); s && health_)
+      s->value += (health_->CurrentHealth - s->value) * std::clamp(et / lerpDuration, 0.0f, 1.0f);
+    et += engine::Time::deltaTime();
+    co_await engine::nextFrame();
+  }
+  if (health_ && health_->CurrentHealth <= 0.0f) engine::destroy(gameObject());
+}
+
+engine::Routine Healthbar::HideHealthBar() {
+  auto* group = getComponent<engine::CanvasGroup>();
+  const float from = group ? group->alpha : 1.0f;
+  constexpr float kHide = 0.15f;
+  for (float et = 0.0f; et < kHide; et += engine::Time::deltaTime()) {
+    setAlpha(from * (1.0f - et / kHide));
+    co_await engine::nextFrame();
+  }
+  setAlpha(0.0f);
+}
+
+GF_REGISTER_COMPONENT(Healthbar, "Rotwalk.Healthbar");
+
+}  // namespace Rotwalk

@@ -1,0 +1,32 @@
+#pragma once
+#include "platform/core/Component.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Slider.h"
+
+namespace Rotwalk {
+
+struct RotwalkZombieHealth;
+
+/// The small world-space bar over a zombie: it turns to the camera and eases to the health.
+class Healthbar : public engine::Component {
+ public:
+  float lerpDuration = 0.2f;
+
+  void start() override;
+  void update() override;
+  /// Eases the slider to the current health; the bar goes away at zero.
+  engine::Routine LerpSlider();
+  /// Fades the bar out over 0.15 s.
+  engine::Routine HideHealthBar();
+
+  static void reflect(engine::TypeBuilder<Healthbar>& t) { t.field("lerpDuration", &Healthbar::lerpDuration); }
+
+ private:
+  void setAlpha(float alpha);
+
+  RotwalkZombieHealth* health_ = nullptr;
+  engine::Ref<engine::Slider> slider_;
+  engine::Ref<engine::GameObject> camera_;
+};
+
+}  // namespace Rotwalk

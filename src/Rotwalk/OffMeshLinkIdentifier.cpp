@@ -1,0 +1,7 @@
+#include "Rotwalk/OffMeshLinkIdentifier.h"
+
+namespace Rotwalk {
+
+GF_REGISTER_COMPONENT(OffMeshLinkIdentifier, "Rotwalk.OffMeshLinkIdentifier");
+
+}  // namespace Rotwalk

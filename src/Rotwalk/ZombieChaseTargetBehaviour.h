@@ -1,0 +1,41 @@
+#pragma once
+#include <string>
+
+#include "Rotwalk/ZombieBehaviour.h"
+#include "platform/core/FieldTraits.h"
+#include "platform/core/Transform.h"
+
+namespace Rotwalk {
+
+/// Following a target by priority: the player, a noise, food, or the last place a target was seen.
+struct ZombieChaseTargetBehaviour : ZombieBehaviour {
+  /// Runs while chasing (the hit reaction sets the speed, this the blend).
+  bool hitZombie = false;
+  std::string currentChasingTargetTag;
+  engine::Ref<engine::Transform> targetPosition;
+  float chaseAnimation = 2.0f;
+  bool useHeadTrack = true;
+  /// "Last Known Position": an inactive "Destination" trigger made at initialisation.
+  engine::Ref<engine::GameObject> lastPlayerPosition;
+
+  /// Stores the references and creates the last-position marker.
+  void Initialize(RotwalkZombieStateManager* mgr, engine::NavMeshAgent* nav, engine::Animator* anim);
+  /// One tick of the Chasing state.
+  void Chase();
+  /// Target acceptance for something seen or heard.
+  void CanChaseThisTarget(engine::Transform* t);
+
+  static void reflect(engine::RecordBuilder<ZombieChaseTargetBehaviour>& b) {
+    b.field("hitZombie", &ZombieChaseTargetBehaviour::hitZombie)
+        .field("currentChasingTargetTag", &ZombieChaseTargetBehaviour::currentChasingTargetTag)
+        .field("chaseAnimation", &ZombieChaseTargetBehaviour::chaseAnimation)
+        .field("useHeadTrack", &ZombieChaseTargetBehaviour::useHeadTrack);
+  }
+
+ private:
+  bool foodIsWanted(engine::Transform* t) const;
+  void acceptFood(engine::Transform* t);
+  void acceptGeneric(engine::Transform* t);
+};
+
+}  // namespace Rotwalk

@@ -1,0 +1,137 @@
+#include "autoplay/ZombieAutoplay.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Rotwalk/RotwalkZombieStateManager.h"
+#include "autoplay/SteeringMath.h"
+#include "platform/core/Clock.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Objects.h"
+#include "platform/core/Transform.h"
+#include "platform/physics/Physics.h"
+
+namespace autoplay {
+
+using engine::Vec3;
+using Rotwalk::RotwalkZombieStateManager;
+
+namespace {
+// What a look passes through: the player's own body, triggers, pickups, weapons, bullets.
+constexpr int kSightMask = ~((1 << 2) | (1 << 8) | (1 << 11) | (1 << 12) | (1 << 13) | (1 << 16));
+constexpr float kHeadShotWithin = 25.0f;
+constexpr float kAimDownSightsBeyond = 10.0f;
+constexpr float kOrbitFlipSeconds = 4.0f;
+constexpr float kHeadRadius = 0.12f, kBodyRadius = 0.22f;
+
+bool living(const RotwalkZombieStateManager* z) {
+  return z && z->gameObject()->activeInHierarchy() && z->enabled() &&
+         z->currentZombieState != Rotwalk::ZombieStates::Die;
+}
+
+RotwalkZombieStateManager* zombieOf(const engine::RaycastHit& hit) {
+  return hit.gameObject ? hit.gameObject->getComponentInParent<RotwalkZombieStateManager>() : nullptr;
+}
+
+/// The head when the rig names one, else where a head would be.
+Vec3 headOf(const RotwalkZombieStateManager* zombie) {
+  for (const engine::Transform* part : zombie->gameObject()->getComponentsInChildren<engine::Transform>())
+    if (part->gameObject()->name() == "mixamorig:Head") return part->position() + Vec3(0, 0.08f, 0);
+  return zombie->transform()->position() + Vec3(0, 1.6f, 0);
+}
+
+Vec3 chestOf(const RotwalkZombieStateManager* zombie) { return zombie->transform()->position() + Vec3(0, 1.15f, 0); }
+
+Vec3 flat(const Vec3& v) { return Vec3(v.x, 0.0f, v.z); }
+}  // namespace
+
+std::vector<RotwalkZombieStateManager*> ZombieAutoplay::livingZombies() {
+  std::vector<RotwalkZombieStateManager*> out;
+  for (RotwalkZombieStateManager* z : engine::findObjectsOfType<RotwalkZombieStateManager>())
+    if (living(z)) out.push_back(z);
+  return out;
+}
+
+ZombieAutoplay::Sight ZombieAutoplay::sightOf(RotwalkZombieStateManager* zombie, const Vec3& eye) const {
+  const bool near = glm::distance(eye, chestOf(zombie)) < kHeadShotWithin;
+  for (const Vec3& p : near ? std::vector<Vec3>{headOf(zombie), chestOf(zombie)} : std::vector<Vec3>{chestOf(zombie)}) {
+    engine::RaycastHit hit;
+    if (!engine::Physics::linecast(eye, p, hit, kSightMask, false) || zombieOf(hit) == zombie) return {true, p};
+  }
+  return {false, chestOf(zombie)};
+}
+
+bool ZombieAutoplay::aimRayOnZombie(const Vec3& eye, const Vec3& forward) const {
+  engine::RaycastHit hit;
+  if (!engine::Physics::raycast(eye, forward, hit, 200.0f, kSightMask, false)) return false;
+  return living(zombieOf(hit));
+}
+
+Vec3 ZombieAutoplay::travel(const Vec3& feet, const std::vector<RotwalkZombieStateManager*>& zombies) {
+  const float now = engine::Time::time();
+  if (now >= nextOrbitFlip_) {
+    orbitSign_ = -orbitSign_;
+    nextOrbitFlip_ = now + kOrbitFlipSeconds;
+  }
+  Vec3 away(0.0f), nearest(0.0f);
+  float nearestDistance = 1e9f;
+  for (const RotwalkZombieStateManager* z : zombies) {
+    const Vec3 from = flat(feet - z->transform()->position());
+    const float d = std::max(glm::length(from), 0.3f);
+    if (d < nearestDistance) {
+      nearestDistance = d;
+      nearest = from / d;
+    }
+    if (d < backAwayWithin) away += from / (d * d);
+  }
+  // Circle round the start point; the nearest zombie's side decides the circle's tangent.
+  const Vec3 homeward = flat(home_ - feet);
+  const float fromHome = glm::length(homeward);
+  const Vec3 radial = nearestDistance < 1e8f ? nearest : (fromHome > 0.1f ? -homeward / fromHome : Vec3(0, 0, 1));
+  const Vec3 orbit = Vec3(-radial.z, 0.0f, radial.x) * orbitSign_;
+  Vec3 wanted = orbit * 0.6f + away * 6.0f;
+  if (fromHome > homeRadius) wanted += homeward / fromHome * std::min(2.0f, (fromHome - homeRadius) / homeRadius);
+  const float length = glm::length(wanted);
+  return length > 1e-3f ? wanted / length : Vec3(0.0f);
+}
+
+ZombieAutoplay::Moves ZombieAutoplay::decide(const Vec3& feet, const Vec3& eye, const Vec3& forward) {
+  if (!homeKnown_) {
+    home_ = feet;  // the level's start point
+    homeKnown_ = true;
+  }
+  std::vector<RotwalkZombieStateManager*> zombies = livingZombies();
+  Moves moves;
+  moves.travel = travel(feet, zombies);
+  std::sort(zombies.begin(), zombies.end(), [&](auto* a, auto* b) {
+    return glm::distance(a->transform()->position(), feet) < glm::distance(b->transform()->position(), feet);
+  });
+  target_.reset();
+  Sight sight;
+  for (RotwalkZombieStateManager* z : zombies) {
+    sight = sightOf(z, eye);
+    if (!sight.visible) continue;
+    target_.reset(z);
+    break;
+  }
+  if (!target_) {
+    // Nothing in sight: look where the nearest one will come from.
+    if (!zombies.empty()) {
+      moves.look = true;
+      moves.aimPoint = chestOf(zombies.front());
+    }
+    return moves;
+  }
+  moves.look = true;
+  moves.aimPoint = sight.point;
+  const Vec3 toTarget = sight.point - eye;
+  const float distance = glm::length(toTarget);
+  const float off = glm::degrees(std::acos(std::clamp(glm::dot(toTarget / distance, forward), -1.0f, 1.0f)));
+  const bool head = glm::distance(sight.point, headOf(target_.get())) < 0.01f;
+  moves.fire = aimRayOnZombie(eye, forward) ||
+               off < SteeringMath::onTargetCone(head ? kHeadRadius : kBodyRadius, distance, 0.3f);
+  moves.aim = distance > kAimDownSightsBeyond;
+  return moves;
+}
+
+}  // namespace autoplay
