@@ -77,7 +77,7 @@ class Menu:
     def box(self, name, color, pos=(0, 0), size=(100, 100), amin=(0.5, 0.5), sprite="rounded", children=(),
             active=True, oid=None, hit=False, extra=()):
         fields = {"color": color, "raycastTarget": hit}
-        if sprite:
+        if sprite and not (sprite == "rounded" and min(size) > 120):  # big cards stay crisp: square corners
             fields["sprite"] = sprite
         return self.node(name, self.rect(pos, size, amin), [{"type": "Image", "fields": fields}] + list(extra),
                          children, active, oid)
@@ -100,8 +100,11 @@ class Menu:
             kids.append(self.node("Label", self.rect((0, 0), (0, 0), (0, 0), (1, 1)), [{"type": "Text", "fields": {
                 "text": txt, "fontSize": font, "alignment": "MiddleCenter", "color": INK, "outline": True,
                 "outlineColor": "#00000080", "outlineDistance": [1.5, -1.5]}}]))
+        image = {"color": color}
+        if min(size) <= 120:
+            image["sprite"] = "rounded"
         return self.node(name, self.rect(pos, size, amin), [
-            {"type": "Image", "fields": {"color": color, "sprite": "rounded"}},
+            {"type": "Image", "fields": image},
             {"type": "Button", "fields": {"onClick": bound, "interactable": interactable,
                                           "pressedColor": "#b0b0b0", "disabledColor": "#8a8a8a"}}] + list(extra),
             kids, active, oid)
@@ -185,7 +188,7 @@ class Menu:
         specs = [("Campaign", "CAMPAIGN", "Three maps of soldiers\n50 levels each", "#2c5fa8"),
                  ("Sniper", "SNIPER", "Hold the roof\npick off targets", "#6a4fa8"),
                  ("Zombie", "ZOMBIE", "Survive the waves\nof the dead", "#4f7a3a"),
-                 ("MultiPlayer", "TEAM DEATHMATCH", "4 vs 4\nfirst to 30 kills", "#a8452f")]
+                 ("MultiPlayer", "TEAM\nDEATHMATCH", "4 vs 4\nfirst to 30 kills", "#a8452f")]
         highlights = []
         for i, (name, title, blurb, color) in enumerate(specs):
             hl = self.id()
