@@ -183,6 +183,25 @@ class Menu:
             self.button("Quit", "QUIT", [self.menu_call("Exit")], (485, -270), (180, 90), "#5a2a2a", 28),
         ], color="#0b132060")
 
+    def emblem(self, mode):
+        """A small sign at the top of a mode card."""
+        at = (0, 125)
+        if mode == "Campaign":
+            parts = [self.box("Ring", "#ffffff", size=(64, 64), sprite="ring"),
+                     self.box("Dot", "#ffffff", size=(14, 14), sprite="circle")]
+        elif mode == "Sniper":
+            parts = [self.box("Ring", "#ffffff", size=(64, 64), sprite="ring"),
+                     self.box("Across", "#ffffff", size=(64, 4), sprite=None),
+                     self.box("Down", "#ffffff", size=(4, 64), sprite=None)]
+        elif mode == "Zombie":
+            parts = [self.box("Head", "#b8d6a0", size=(56, 60), sprite="circle"),
+                     self.box("EyeL", "#2a3a20", (-12, 6), (12, 12), sprite="circle"),
+                     self.box("EyeR", "#2a3a20", (12, 6), (12, 12), sprite="circle")]
+        else:
+            parts = [self.box("Blue", "#5f9bff", (-20, 0), (44, 44), sprite="circle"),
+                     self.box("Red", "#ff7b6b", (20, 0), (44, 44), sprite="circle")]
+        return self.node("Emblem", self.rect(at, (70, 70)), [], parts)
+
     def modes(self, refs):
         cards = []
         specs = [("Campaign", "CAMPAIGN", "Three maps of soldiers\n50 levels each", "#2c5fa8"),
@@ -200,6 +219,7 @@ class Menu:
                 kids.append(self.box("NoNetwork", RED, (100, 120), (44, 44), sprite="circle", oid=wifi, children=[
                     self.label("Mark", "!", size=(44, 44), font=30)]))
             kids.insert(0, self.frame("Highlight", "#ffd23f", size=(282, 352), width=7, oid=hl, active=False))
+            kids.insert(1, self.emblem(name))
             btn = self.button(name, "", [self.menu_call("SelectMode")], ((i - 1.5) * 285, 0), (260, 330), color,
                               children=kids + [self.label("Name", title, (0, 60), (250, 80), 26)], extra=extra)
             cards.append(btn)

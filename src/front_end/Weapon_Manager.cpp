@@ -130,6 +130,7 @@ engine::Routine Weapon_Manager::notEnoughCashRoutine() {
 void Weapon_Manager::Equip() {
   if (!owned(currentWeapon)) return;
   GameKeys::set(GameKeys::Weapon, currentWeapon);
+  UpdateStatus();
   CloseParent();
   if (MenuManager* menu = MenuManager::Instance()) menu->EnablePanel(MenuManager::AfterEquipPanel);
 }
