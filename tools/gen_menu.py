@@ -494,7 +494,7 @@ class Menu:
                                                        self.menu_call("BackCustom")], (0, -130), (280, 84), GREEN,
                             32)])], color="#000000a0", active=False)
         focus = self.node("FocusLayer", self.rect((0, 0), (0, 0), (0, 0), (1, 1)), [], [
-            self.frame("FocusFrame", "#ffffff", size=(100, 100), width=4, active=False, oid=self.id())])
+            self.frame("FocusFrame", "#7fe6ff", size=(100, 100), width=6, active=False, oid=self.id())])
         focus_frame = focus["children"][0]["id"]
 
         canvas = {"id": self.id(), "name": "MenuCanvas", "layer": "UI", "components": [
