@@ -77,7 +77,7 @@ class Menu:
     def box(self, name, color, pos=(0, 0), size=(100, 100), amin=(0.5, 0.5), sprite="rounded", children=(),
             active=True, oid=None, hit=False, extra=()):
         fields = {"color": color, "raycastTarget": hit}
-        if sprite:
+        if sprite and not (sprite == "rounded" and min(size) > 120):  # big cards stay crisp: square corners
             fields["sprite"] = sprite
         return self.node(name, self.rect(pos, size, amin), [{"type": "Image", "fields": fields}] + list(extra),
                          children, active, oid)
@@ -100,8 +100,11 @@ class Menu:
             kids.append(self.node("Label", self.rect((0, 0), (0, 0), (0, 0), (1, 1)), [{"type": "Text", "fields": {
                 "text": txt, "fontSize": font, "alignment": "MiddleCenter", "color": INK, "outline": True,
                 "outlineColor": "#00000080", "outlineDistance": [1.5, -1.5]}}]))
+        image = {"color": color}
+        if min(size) <= 120:
+            image["sprite"] = "rounded"
         return self.node(name, self.rect(pos, size, amin), [
-            {"type": "Image", "fields": {"color": color, "sprite": "rounded"}},
+            {"type": "Image", "fields": image},
             {"type": "Button", "fields": {"onClick": bound, "interactable": interactable,
                                           "pressedColor": "#b0b0b0", "disabledColor": "#8a8a8a"}}] + list(extra),
             kids, active, oid)
@@ -146,7 +149,7 @@ class Menu:
             oid=b)
         return obj
 
-    def grid(self, name, count, columns, ids_out, pos=(130, -10), pitch=(90, 76), active=True, children=()):
+    def grid(self, name, count, columns, ids_out, pos=(110, -10), pitch=(88, 76), active=True, children=()):
         rows = (count + columns - 1) // columns
         buttons = []
         for i in range(count):
@@ -158,7 +161,7 @@ class Menu:
         return self.node(name, self.rect(pos, (columns * pitch[0], rows * pitch[1])), [], buttons + list(children),
                          active)
 
-    def play_button(self, op, pos=(470, -290), target=None):
+    def play_button(self, op, pos=(440, -280), target=None):
         return self.button("Play", "PLAY", [target or self.menu_call(op)], pos, (260, 84), GREEN, 36)
 
     # ---- panels ----
@@ -166,39 +169,59 @@ class Menu:
         mode_text = self.id()
         refs["currentModeText"] = mode_text
         return self.panel("HomePanel", None, [
-            self.label("Logo", "GUNFRONT", (-300, 150), (700, 140), 110, "#ffe066"),
-            self.label("Tagline", "FRONTLINE OPERATIONS", (-300, 70), (700, 40), 28, "#c8d2de"),
+            self.label("Logo", "GUNFRONT", (-270, 150), (620, 140), 100, "#ffe066"),
+            self.label("Tagline", "FRONTLINE OPERATIONS", (-270, 70), (620, 40), 28, "#c8d2de"),
             self.label("SelectionLabel", "NEXT MISSION", (330, 120), (460, 36), 22, "#c8d2de"),
             self.label("Selection", "", (330, 80), (560, 48), 32, INK, oid=mode_text),
             self.button("Play", "PLAY", [self.menu_call("QuickPlay")], (330, -10), (380, 110), GREEN, 52),
             self.button("Modes", "MODES", [self.open_panel(1)], (330, -130), (380, 84), BLUE, 34),
-            self.button("Shop", "SHOP", [self.open_panel(7)], (-520, -270), (200, 90), "#b7791f", 30),
-            self.button("DailyReward", "DAILY", [self.open_panel(11)], (-300, -270), (200, 90), "#8e44ad", 30),
-            self.button("FreeCoins", "FREE COINS", [self.open_panel(12)], (-80, -270), (200, 90), "#16a085", 26),
-            self.button("HowToPlay", "HOW TO PLAY", [self.open_panel(13)], (140, -270), (200, 90), GREY, 24),
-            self.button("Settings", "SETTINGS", [self.open_panel(9)], (360, -270), (200, 90), GREY, 28),
-            self.button("Quit", "QUIT", [self.menu_call("Exit")], (560, -270), (140, 90), "#5a2a2a", 28),
+            self.button("Shop", "SHOP", [self.open_panel(7)], (-485, -270), (180, 90), "#b7791f", 30),
+            self.button("DailyReward", "DAILY", [self.open_panel(11)], (-291, -270), (180, 90), "#8e44ad", 30),
+            self.button("FreeCoins", "FREE COINS", [self.open_panel(12)], (-97, -270), (180, 90), "#16a085", 24),
+            self.button("HowToPlay", "HOW TO PLAY", [self.open_panel(13)], (97, -270), (180, 90), GREY, 22),
+            self.button("Settings", "SETTINGS", [self.open_panel(9)], (291, -270), (180, 90), GREY, 26),
+            self.button("Quit", "QUIT", [self.menu_call("Exit")], (485, -270), (180, 90), "#5a2a2a", 28),
         ], color="#0b132060")
+
+    def emblem(self, mode):
+        """A small sign at the top of a mode card."""
+        at = (0, 125)
+        if mode == "Campaign":
+            parts = [self.box("Ring", "#ffffff", size=(64, 64), sprite="ring"),
+                     self.box("Dot", "#ffffff", size=(14, 14), sprite="circle")]
+        elif mode == "Sniper":
+            parts = [self.box("Ring", "#ffffff", size=(64, 64), sprite="ring"),
+                     self.box("Across", "#ffffff", size=(64, 4), sprite=None),
+                     self.box("Down", "#ffffff", size=(4, 64), sprite=None)]
+        elif mode == "Zombie":
+            parts = [self.box("Head", "#b8d6a0", size=(56, 60), sprite="circle"),
+                     self.box("EyeL", "#2a3a20", (-12, 6), (12, 12), sprite="circle"),
+                     self.box("EyeR", "#2a3a20", (12, 6), (12, 12), sprite="circle")]
+        else:
+            parts = [self.box("Blue", "#5f9bff", (-20, 0), (44, 44), sprite="circle"),
+                     self.box("Red", "#ff7b6b", (20, 0), (44, 44), sprite="circle")]
+        return self.node("Emblem", self.rect(at, (70, 70)), [], parts)
 
     def modes(self, refs):
         cards = []
         specs = [("Campaign", "CAMPAIGN", "Three maps of soldiers\n50 levels each", "#2c5fa8"),
                  ("Sniper", "SNIPER", "Hold the roof\npick off targets", "#6a4fa8"),
                  ("Zombie", "ZOMBIE", "Survive the waves\nof the dead", "#4f7a3a"),
-                 ("MultiPlayer", "TEAM DEATHMATCH", "4 vs 4\nfirst to 30 kills", "#a8452f")]
+                 ("MultiPlayer", "TEAM\nDEATHMATCH", "4 vs 4\nfirst to 30 kills", "#a8452f")]
         highlights = []
         for i, (name, title, blurb, color) in enumerate(specs):
             hl = self.id()
             highlights.append(hl)
-            extra, kids = [], [self.label("Blurb", blurb, (0, -60), (260, 90), 22, "#e0e6ee")]
+            extra, kids = [], [self.label("Blurb", blurb, (0, -60), (250, 90), 21, "#e0e6ee")]
             if name == "MultiPlayer":
                 wifi = self.id()
                 extra = [{"type": "Ui_MPBtn", "fields": {"wifiImg": wifi}}]
                 kids.append(self.box("NoNetwork", RED, (100, 120), (44, 44), sprite="circle", oid=wifi, children=[
                     self.label("Mark", "!", size=(44, 44), font=30)]))
-            kids.insert(0, self.frame("Highlight", "#ffd23f", size=(292, 352), width=7, oid=hl, active=False))
-            btn = self.button(name, "", [self.menu_call("SelectMode")], ((i - 1.5) * 300, 0), (270, 330), color,
-                              children=kids + [self.label("Name", title, (0, 60), (260, 80), 27)], extra=extra)
+            kids.insert(0, self.frame("Highlight", "#ffd23f", size=(282, 352), width=7, oid=hl, active=False))
+            kids.insert(1, self.emblem(name))
+            btn = self.button(name, "", [self.menu_call("SelectMode")], ((i - 1.5) * 285, 0), (260, 330), color,
+                              children=kids + [self.label("Name", title, (0, 60), (250, 80), 26)], extra=extra)
             cards.append(btn)
         refs["modeClicked"] = highlights
         training = self.id()
@@ -216,12 +239,12 @@ class Menu:
             hl = self.id()
             highlights.append(hl)
             map_buttons.append(self.button(name, title, [self.menu_call("SelectCampaignMap", i)],
-                                           (-500, 120 - 130 * i), (230, 110), color, 28, children=[
-                    self.frame("Highlight", "#ffd23f", size=(246, 126), width=6, oid=hl, active=False)]))
+                                           (-470, 120 - 130 * i), (200, 110), color, 22, children=[
+                    self.frame("Highlight", "#ffd23f", size=(216, 126), width=6, oid=hl, active=False)]))
             ids = []
             g = self.grid(grid + "Levels", LEVELS[grid], 10, ids, children=[])
             grids.append(g["id"])
-            g["children"].append(self.play_button(quick, pos=(340, -260)))
+            g["children"].append(self.play_button(quick, pos=(310, -260)))
             refs["levels" + grid] = ids
             map_buttons.append(g)
         refs["campaignMapLevels"] = grids
@@ -307,7 +330,7 @@ class Menu:
                     {"type": "Image", "fields": {"color": GOLD, "sprite": "rounded", "raycastTarget": False}}],
                     oid=fill)], oid=bar),
             self.label("Percent", "0%", (0, -70), (300, 50), 32, INK, oid=pct),
-            self.label("Tip", "Tip: head shots count double towards your stars.", (0, -260), (1000, 36), 22,
+            self.label("Tip", "Tip: a shot to the head ends a fight fastest.", (0, -260), (1000, 36), 22,
                        "#8a96a6")], color="#070b12f0")
 
     def daily(self):
@@ -369,16 +392,16 @@ class Menu:
     def shop(self, refs):
         models, thumbs, borders, locks = [], [], [], []
         for i, w in enumerate(WEAPONS):
-            m = self.node("WeaponModel %d" % i, self.rect((-300, 30), (520, 300)), [], self.weapon_art(i), i == 0)
+            m = self.node("WeaponModel %d" % i, self.rect((-290, 30), (480, 300)), [], self.weapon_art(i, 0.9), i == 0)
             models.append(m)
             b, l = self.id(), self.id()
             borders.append(b)
             locks.append(l)
             thumbs.append(self.button("Weapon %d" % i, "", [(SHOP, "Weapon_Manager", "CustomSelect", i)],
-                                      ((i - 3) * 168, -262), (156, 110), CARD, children=[
+                                      ((i - 3) * 160, -262), (150, 110), CARD, children=[
                     self.node("Art", self.rect((0, 12), (150, 70)), [], self.weapon_art(i, 0.28)),
-                    self.label("Name", w[0].upper(), (0, -36), (150, 30), 16, "#dfe6ee"),
-                    self.frame("Border", "#ffd23f", size=(166, 120), width=5, oid=b, active=i == 0),
+                    self.label("Name", w[0].upper(), (0, -36), (146, 30), 15, "#dfe6ee"),
+                    self.frame("Border", "#ffd23f", size=(160, 120), width=5, oid=b, active=i == 0),
                     self.lock_icon("Lock", (54, 30), 0.6, active=i != 0)]))
             thumbs[-1]["children"][-1]["id"] = l
         bars = {}
@@ -389,30 +412,30 @@ class Menu:
             bars[key] = slider
             bars[key + "Value"] = value
             y = 95 - 45 * j
-            rows += [self.label(title + "Label", title, (250, y), (170, 40), 24, "#c8d2de", align="MiddleLeft"),
-                     self.node(title + "Bar", self.rect((440, y), (230, 20)), [
+            rows += [self.label(title + "Label", title, (230, y), (150, 40), 24, "#c8d2de", align="MiddleLeft"),
+                     self.node(title + "Bar", self.rect((405, y), (200, 20)), [
                          {"type": "Image", "fields": {"color": "#1c2736", "sprite": "rounded", "raycastTarget": False}},
                          {"type": "Slider", "fields": {"minValue": 0, "maxValue": 100, "fillRect": fill,
                                                        "interactable": False, "disabledColor": "#ffffff"}}], [
                          self.node("Fill", self.rect((0, 0), (0, 0), (0, 0), (0, 1)), [
                              {"type": "Image", "fields": {"color": GOLD, "sprite": "rounded",
                                                           "raycastTarget": False}}], oid=fill)], oid=slider),
-                     self.label(title + "Value", "0", (590, y), (70, 40), 24, INK, align="MiddleRight", oid=value)]
+                     self.label(title + "Value", "0", (545, y), (50, 40), 24, INK, align="MiddleRight", oid=value)]
         name_t, price_t, price_p, equip, buy, notice, marker = (self.id() for _ in range(7))
         content = self.stretch("ShopContent", [
-            self.box("Stage", "#22324ad0", (-300, 20), (600, 330), sprite=None, children=[
-                self.box("Floor", "#ffffff18", (0, -120), (600, 6), sprite=None)]),
+            self.box("Stage", "#22324ad0", (-290, 20), (540, 330), sprite=None, children=[
+                self.box("Floor", "#ffffff18", (0, -120), (540, 6), sprite=None)]),
             *models,
-            self.label("WeaponName", WEAPONS[0][0].upper(), (390, 200), (500, 60), 42, "#ffe066", oid=name_t),
-            self.node("PriceGroup", self.rect((390, 150), (300, 50)), [], [
+            self.label("WeaponName", WEAPONS[0][0].upper(), (380, 200), (400, 60), 40, "#ffe066", oid=name_t),
+            self.node("PriceGroup", self.rect((380, 150), (300, 50)), [], [
                 self.coin((-60, 0), 34), self.label("Price", "0", (30, 0), (160, 50), 34, "#ffd23f", oid=price_t)],
                 oid=price_p),
             *rows,
-            self.button("Buy", "BUY", [(SHOP, "Weapon_Manager", "BuyWeapon", None)], (390, -110), (300, 80), GOLD,
+            self.button("Buy", "BUY", [(SHOP, "Weapon_Manager", "BuyWeapon", None)], (380, -110), (300, 80), GOLD,
                         36, oid=buy),
-            self.button("Equip", "EQUIP", [(SHOP, "Weapon_Manager", "Equip", None)], (390, -110), (300, 80), GREEN,
+            self.button("Equip", "EQUIP", [(SHOP, "Weapon_Manager", "Equip", None)], (380, -110), (300, 80), GREEN,
                         36, oid=equip),
-            self.label("Equipped", "EQUIPPED", (390, -166), (300, 30), 22, "#7ee08a", oid=marker),
+            self.label("Equipped", "EQUIPPED", (380, -166), (300, 30), 22, "#7ee08a", oid=marker),
             *thumbs,
             self.box("NotEnoughCash", "#2a0b0bf0", (0, 0), (620, 260), active=False, oid=notice, hit=True,
                      children=[self.label("Text", "NOT ENOUGH COINS", (0, 50), (600, 60), 40, "#ff6b6b"),
@@ -471,11 +494,12 @@ class Menu:
                                                        self.menu_call("BackCustom")], (0, -130), (280, 84), GREEN,
                             32)])], color="#000000a0", active=False)
         focus = self.node("FocusLayer", self.rect((0, 0), (0, 0), (0, 0), (1, 1)), [], [
-            self.frame("FocusFrame", "#ffffff", size=(100, 100), width=4, active=False, oid=self.id())])
+            self.frame("FocusFrame", "#7fe6ff", size=(100, 100), width=6, active=False, oid=self.id())])
         focus_frame = focus["children"][0]["id"]
 
         canvas = {"id": self.id(), "name": "MenuCanvas", "layer": "UI", "components": [
-            {"type": "Canvas", "fields": {"sortOrder": 0, "referenceResolution": [REF_W, REF_H]}}], "children": [
+            {"type": "Canvas", "fields": {"sortOrder": 0, "referenceResolution": [REF_W, REF_H],
+                                          "matchWidthOrHeight": 1.0}}], "children": [
             self.stretch("Shade", [], "#0a142060")] + panels + [shop_content, top_bar, tutorial, focus]}
 
         back_targets = [8, 0, 1, 1, 1, 1, 5, 0, 0, 0, -1, 0, 0, 0, 1]

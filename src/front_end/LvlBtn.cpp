@@ -3,6 +3,7 @@
 #include <string>
 
 #include "front_end/MenuManager.h"
+#include "player/PlayerUi.h"
 #include "platform/ui/Button.h"
 
 void LvlBtn::reflect(engine::TypeBuilder<LvlBtn>& t) {
@@ -16,18 +17,12 @@ void LvlBtn::reflect(engine::TypeBuilder<LvlBtn>& t) {
       .field("level", &LvlBtn::level);
 }
 
-namespace {
-void setActive(const engine::Ref<engine::GameObject>& object, bool active) {
-  if (object) object->setActive(active);
-}
-}  // namespace
-
 void LvlBtn::showState() {
   UiText::show(lvlText, std::to_string(lvlNumber));
   if (auto* button = getComponent<engine::Button>()) button->interactable = !isLcoked;
-  setActive(lockedObject, isLcoked);
-  setActive(normalObject, !isLcoked);
-  setActive(selectedObject, !isLcoked && isSelected);
+  PlayerUi::setActive(lockedObject, isLcoked);
+  PlayerUi::setActive(normalObject, !isLcoked);
+  PlayerUi::setActive(selectedObject, !isLcoked && isSelected);
 }
 
 void LvlBtn::onPointerClick(const engine::PointerEvent&) { press(); }

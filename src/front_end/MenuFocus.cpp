@@ -9,6 +9,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Objects.h"
 #include "platform/input/Input.h"
+#include "platform/input/InputModule.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
@@ -67,6 +68,8 @@ Vec2 MenuFocus::heldDirection() const {
 }
 
 void MenuFocus::update() {
+  // A finger or the mouse takes over from the keys: the frame goes until a key is used again.
+  if (!engine::InputModule::current().pointerEvents().empty()) usingKeys_ = false;
   const Vec2 dir = heldDirection();
   const float now = engine::Time::unscaledTime();
   if (dir != Vec2(0.0f) && (dir != lastDirection_ || now >= repeatAt_)) {
@@ -80,6 +83,7 @@ void MenuFocus::update() {
 }
 
 void MenuFocus::move(const Vec2& direction) {
+  usingKeys_ = true;
   const std::vector<Target> targets = usableTargets();
   if (targets.empty()) return;
   const Target* from = nullptr;
@@ -105,6 +109,7 @@ void MenuFocus::move(const Vec2& direction) {
 }
 
 void MenuFocus::submit() {
+  usingKeys_ = true;
   GameObject* object = focused_.get();
   if (!object || !object->activeInHierarchy()) return move(Vec2(0.0f, 1.0f));
   if (LvlBtn* level = object->getComponent<LvlBtn>()) {
@@ -122,8 +127,10 @@ void MenuFocus::lateUpdate() {
   if (object && object->activeInHierarchy())
     if (auto* b = object->getComponent<engine::Button>()) target = targetOf(*b);
   if (!target) {
-    if (object) focused_.reset();
+    focused_.reset();
     highlight->setActive(false);
+    // The panel changed under the keys: the focus moves on to the new panel's first button.
+    if (usingKeys_ && object) move(Vec2(0.0f, 1.0f));
     return;
   }
   auto* rect = highlight->getComponent<engine::RectTransform>();

@@ -4,7 +4,8 @@
 
 /// Keyboard and gamepad focus for the menu: the arrows (or the left stick) move a frame to the
 /// nearest usable button in that direction, Enter (or Space, or the pad's A) presses it. The
-/// frame appears with the first such key, so mouse and touch players never see it.
+/// frame appears with the first such key, so mouse and touch players never see it; when a press
+/// changes the panel, the focus moves on to the new panel's top-left button.
 class MenuFocus : public engine::Component {
  public:
   /// The frame drawn around the focused button: a child of a full-screen object of the canvas.
@@ -31,5 +32,6 @@ class MenuFocus : public engine::Component {
 
   engine::Ref<engine::GameObject> focused_;
   engine::Vec2 lastDirection_{0.0f};
+  bool usingKeys_ = false;
   float repeatAt_ = 0.0f;
 };

@@ -13,6 +13,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
+#include "player/PlayerUi.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Slider.h"
 
@@ -80,18 +81,14 @@ void MenuManager::reflect(engine::TypeBuilder<MenuManager>& t) {
 }
 
 namespace {
-void setActive(const Ref<GameObject>& object, bool active) {
-  if (object) object->setActive(active);
-}
-
 void setAllActive(const std::vector<Ref<GameObject>>& objects, bool active) {
-  for (const auto& o : objects) setActive(o, active);
+  for (const auto& o : objects) PlayerUi::setActive(o, active);
 }
 
 /// Shows only entry `index` of a list (none when the index is outside it).
 void showOnly(const std::vector<Ref<GameObject>>& objects, int index) {
   setAllActive(objects, false);
-  if (index >= 0 && index < static_cast<int>(objects.size())) setActive(objects[static_cast<size_t>(index)], true);
+  if (index >= 0 && index < static_cast<int>(objects.size())) PlayerUi::setActive(objects[static_cast<size_t>(index)], true);
 }
 
 /// Locks and unlocks one grid from its progress key. The stored counter is outside input: it is
@@ -259,7 +256,7 @@ void MenuManager::SelectTdmEnv() {
 
 void MenuManager::showTdmMarkers() {
   const bool first = GameKeys::get(GameKeys::MultiPlayerMap) == "Map1";
-  for (size_t i = 0; i < tdmModeSelected.size(); ++i) setActive(tdmModeSelected[i], (i % 2 == 0) == first);
+  for (size_t i = 0; i < tdmModeSelected.size(); ++i) PlayerUi::setActive(tdmModeSelected[i], (i % 2 == 0) == first);
 }
 
 void MenuManager::showModeHighlight() {

@@ -6,6 +6,7 @@
 #include "game_flow/WeaponOwnership.h"
 #include "platform/core/Log.h"
 #include "platform/store/Prefs.h"
+#include "player/PlayerUi.h"
 #include "platform/ui/Slider.h"
 
 using engine::GameObject;
@@ -49,10 +50,6 @@ void Weapon_Manager::reflect(engine::TypeBuilder<Weapon_Manager>& t) {
 }
 
 namespace {
-void setActive(const Ref<GameObject>& object, bool active) {
-  if (object) object->setActive(active);
-}
-
 template <class T>
 T entry(const std::vector<T>& list, int index, T fallback = T()) {
   return index >= 0 && index < static_cast<int>(list.size()) ? list[static_cast<size_t>(index)] : fallback;
@@ -68,13 +65,13 @@ bool Weapon_Manager::owned(int index) { return WeaponOwnership::owned(index); }
 void Weapon_Manager::start() {
   engine::Prefs::setInt(GameKeys::composed(GameKeys::WeaponIsUnlock, 0), GameKeys::kWeaponZeroOwned);
   currentWeapon = 0;
-  setActive(notEnoughCash, false);
+  PlayerUi::setActive(notEnoughCash, false);
   UpdateStatus();
   refreshLocks();
 }
 
 void Weapon_Manager::refreshLocks() {
-  for (size_t i = 0; i < locks.size(); ++i) setActive(locks[i], !owned(static_cast<int>(i)));
+  for (size_t i = 0; i < locks.size(); ++i) PlayerUi::setActive(locks[i], !owned(static_cast<int>(i)));
 }
 
 void Weapon_Manager::CustomSelect(int index) {
@@ -89,12 +86,12 @@ void Weapon_Manager::CustomSelect(int index) {
 void Weapon_Manager::UpdateStatus() {
   const int w = currentWeapon;
   const bool isOwned = owned(w);
-  setActive(equiped, isOwned);
-  setActive(buy, !isOwned);
-  setActive(weaponPriceParent, !isOwned);
+  PlayerUi::setActive(equiped, isOwned);
+  PlayerUi::setActive(buy, !isOwned);
+  PlayerUi::setActive(weaponPriceParent, !isOwned);
   if (!isOwned) UiText::show(weaponPrice, std::to_string(entry(weaponPrices, w)));
-  setActive(entry(locks, w), !isOwned);
-  setActive(equippedMarker, isOwned && GameKeys::get(GameKeys::Weapon) == w);
+  PlayerUi::setActive(entry(locks, w), !isOwned);
+  PlayerUi::setActive(equippedMarker, isOwned && GameKeys::get(GameKeys::Weapon) == w);
   setBar(power, entry(powerStat, w));
   setBar(damage, entry(damageStat, w));
   setBar(grip, entry(gripStat, w));
@@ -103,9 +100,9 @@ void Weapon_Manager::UpdateStatus() {
   UiText::show(entry(specsValue, 0), std::to_string(entry(damageStat, w)));
   UiText::show(entry(specsValue, 1), std::to_string(entry(gripStat, w)));
   UiText::show(entry(specsValue, 2), std::to_string(entry(rangeStat, w)));
-  for (const auto& model : weapons) setActive(model, false);
-  for (size_t i = 0; i < selectedBorder.size(); ++i) setActive(selectedBorder[i], static_cast<int>(i) == w);
-  setActive(entry(weapons, w), true);
+  for (const auto& model : weapons) PlayerUi::setActive(model, false);
+  for (size_t i = 0; i < selectedBorder.size(); ++i) PlayerUi::setActive(selectedBorder[i], static_cast<int>(i) == w);
+  PlayerUi::setActive(entry(weapons, w), true);
 }
 
 void Weapon_Manager::BuyWeapon() {
@@ -125,25 +122,26 @@ void Weapon_Manager::BuyWeapon() {
 
 engine::Routine Weapon_Manager::notEnoughCashRoutine() {
   co_await engine::nextFrame();
-  setActive(notEnoughCash, true);
+  PlayerUi::setActive(notEnoughCash, true);
   co_await engine::wait(kNotEnoughSeconds);
-  setActive(notEnoughCash, false);
+  PlayerUi::setActive(notEnoughCash, false);
 }
 
 void Weapon_Manager::Equip() {
   if (!owned(currentWeapon)) return;
   GameKeys::set(GameKeys::Weapon, currentWeapon);
+  UpdateStatus();
   CloseParent();
   if (MenuManager* menu = MenuManager::Instance()) menu->EnablePanel(MenuManager::AfterEquipPanel);
 }
 
 void Weapon_Manager::Not_EnoughCashPanel() {
-  setActive(notEnoughCash, false);
-  setActive(weaponPanel, true);
-  setActive(parentObject, true);
+  PlayerUi::setActive(notEnoughCash, false);
+  PlayerUi::setActive(weaponPanel, true);
+  PlayerUi::setActive(parentObject, true);
 }
 
-void Weapon_Manager::OpenParent() { setActive(parentObject, true); }
-void Weapon_Manager::CloseParent() { setActive(parentObject, false); }
+void Weapon_Manager::OpenParent() { PlayerUi::setActive(parentObject, true); }
+void Weapon_Manager::CloseParent() { PlayerUi::setActive(parentObject, false); }
 
 GF_REGISTER_COMPONENT(Weapon_Manager, "Weapon_Manager");

@@ -239,6 +239,19 @@ TEST_F(MenuManagerTest, ArrowsMoveTheFocusAndEnterPressesIt) {
   engine::InputModule::current().scriptKey("Return");
   frames(2);
   EXPECT_EQ(shownPanel(menu), 1);
+  // The focus follows onto the mode panel, so Enter again picks a mode.
+  ASSERT_NE(focus->focused(), nullptr);
+  EXPECT_EQ(focus->focused()->name(), "Back");
+  engine::InputModule::current().scriptKey("Down");
+  frames(2);
+  EXPECT_EQ(focus->focused()->name(), "Campaign");
+  engine::InputModule::current().scriptKey("Right");
+  frames(2);
+  EXPECT_EQ(focus->focused()->name(), "Sniper");
+  engine::InputModule::current().scriptKey("Return");
+  frames(2);
+  EXPECT_EQ(shownPanel(menu), MenuManager::SniperPanel);
+  EXPECT_EQ(getString("Mode"), "Sniper");
 }
 
 TEST_F(MenuManagerTest, CoinsCountUpToTheBalanceAndTheZombieRecordsShow) {

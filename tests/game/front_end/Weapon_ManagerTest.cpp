@@ -98,6 +98,7 @@ TEST_F(Weapon_ManagerTest, EquipStoresTheWeaponAndLeadsToTheModeSelection) {
   EXPECT_FALSE(shop.equippedMarker->activeSelf());
   ASSERT_TRUE(tap("Equip"));
   EXPECT_EQ(getInt("Weapon"), 5);
+  EXPECT_TRUE(shop.equippedMarker->activeSelf());
   EXPECT_EQ(shownPanel(*MenuManager::Instance()), MenuManager::AfterEquipPanel);
   frames(1);
   EXPECT_FALSE(shop.parentObject->activeSelf());
