@@ -68,6 +68,8 @@ fs::path findContentDir(const std::string& override) {
   if (!override.empty()) return override;
   const fs::path besideExe = executableDir() / "content";
   if (fs::exists(besideExe / "project.json")) return besideExe;
+  const fs::path installed = (executableDir() / GF_INSTALLED_CONTENT).lexically_normal();
+  if (fs::exists(installed / "project.json")) return installed;
   return GF_CONTENT_DIR;
 }
 
@@ -95,6 +97,7 @@ bool GameApp::setUp() {
   }
   engine::Engine& e = *engine_;
   if (options_.quiet) e.log().setEnabled(false);
+  engine::Log::info("content from " + contentDir_.string());
   e.application().dataDir = dataDir_;
   engine::Prefs::install(std::make_unique<engine::SqlitePrefStore>(
       dataDir_, [](const std::string& line) { engine::Log::warning(line); }));

@@ -38,7 +38,8 @@ class GameApp {
   bool screenshotWritten_ = false;
 };
 
-/// The content folder: --content-dir, else next to the executable, else the source tree's.
+/// The content folder: --content-dir, else next to the executable, else the installed one
+/// (share/gunfront of the binary's prefix), else the source tree's.
 std::filesystem::path findContentDir(const std::string& override);
 
 }  // namespace gunfront
