@@ -78,6 +78,10 @@ GameApp::~GameApp() = default;
 
 bool GameApp::setUp() {
   const auto started = Clock::now();
+  if (!options_.headless && !displayFound()) {
+    fail("no display was found; run with --headless to play without a window (e.g. --headless --autoplay)");
+    return false;
+  }
   contentDir_ = findContentDir(options_.contentDir);
   if (!fs::exists(contentDir_ / "project.json")) {
     fail("no game content at " + contentDir_.string() + " (project.json missing); use --content-dir");
@@ -103,10 +107,6 @@ bool GameApp::setUp() {
       dataDir_, [](const std::string& line) { engine::Log::warning(line); }));
 
   if (!options_.headless) {
-    if (!displayFound()) {
-      fail("no display was found; run with --headless to play without a window (e.g. --headless --autoplay)");
-      return false;
-    }
     std::string error;
     window_ = engine::Window::create(windowFor(options_), &error);
     if (!window_) {
