@@ -37,20 +37,25 @@ bool displayFound() {
   if (!set("DISPLAY") && !set("WAYLAND_DISPLAY")) return false;
   // Probing for Wayland where there is none prints its own complaint; X alone is asked then.
   if (!set("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+  // Left initialised for the window: connecting twice in a row can fail on a busy X server.
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
   const char* driver = SDL_GetCurrentVideoDriver();
-  const bool real = driver && std::string(driver) != "offscreen" && std::string(driver) != "dummy";
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
-  return real;
+  return driver && std::string(driver) != "offscreen" && std::string(driver) != "dummy";
 }
 
-engine::WindowDesc windowFor(const Options& options) {
+// The command line wins over the settings file.
+engine::WindowDesc windowFor(const Options& options, const DesktopSettings& settings) {
   engine::WindowDesc desc;
   desc.title = "Gunfront";
-  desc.fullscreen = options.fullscreen;
+  desc.fullscreen = options.fullscreen || settings.fullscreen;
+  desc.display = settings.display;
+  desc.vsync = settings.vsync;
   if (options.windowWidth > 0 && options.windowHeight > 0) {
     desc.width = options.windowWidth;
     desc.height = options.windowHeight;
+  } else if (settings.width > 0 && settings.height > 0) {
+    desc.width = settings.width;
+    desc.height = settings.height;
   } else {
     desc.fitDisplay = true;
   }
@@ -107,16 +112,7 @@ bool GameApp::setUp() {
       dataDir_, [](const std::string& line) { engine::Log::warning(line); }));
 
   if (!options_.headless) {
-    std::string error;
-    window_ = engine::Window::create(windowFor(options_), &error);
-    if (!window_) {
-      fail(error + " (use --headless where there is no display)");
-      return false;
-    }
-    e.module<engine::RenderModule>().attachWindow(window_.get());
-    engine::InputModule& input = e.module<engine::InputModule>();
-    input.openGamepads();
-    input.setMouseEmulatesTouch(options_.touch);
+    if (!openWindow()) return false;
   }
 
   if (options_.autoplay) autoplay::installAutoplay(e);
@@ -131,6 +127,24 @@ bool GameApp::setUp() {
   }
   const auto ms = std::chrono::duration<double, std::milli>(Clock::now() - started).count();
   engine::Log::info("start-up " + std::to_string(static_cast<int>(ms)) + " ms");
+  return true;
+}
+
+bool GameApp::openWindow() {
+  config_ = DesktopConfig::load(DesktopConfig::defaultPath(),
+                                [](const std::string& line) { engine::Log::warning("settings: " + line); });
+  std::string error;
+  window_ = engine::Window::create(windowFor(options_, config_->settings()), &error);
+  if (!window_) {
+    fail(error + " (use --headless where there is no display)");
+    return false;
+  }
+  fullscreenStored_ = window_->fullscreen();
+  engine_->module<engine::RenderModule>().attachWindow(window_.get());
+  engine::InputModule& input = engine_->module<engine::InputModule>();
+  config_->applyTo(input.bindings());
+  input.openGamepads();
+  input.setMouseEmulatesTouch(options_.touch);
   return true;
 }
 
@@ -160,6 +174,10 @@ bool GameApp::pumpEvents() {
     if (event.type == SDL_QUIT) return false;
     if (!window_->handleEvent(event)) engine_->module<engine::InputModule>().handleEvent(event);
   }
+  if (window_->fullscreen() != fullscreenStored_) {
+    fullscreenStored_ = window_->fullscreen();
+    config_->rememberFullscreen(fullscreenStored_);
+  }
   return !window_->closeRequested();
 }
 
@@ -185,12 +203,22 @@ void GameApp::reportMissingScreenshot() const {
     fail("the screenshot could not be written to " + options_.screenshot);
 }
 
+void GameApp::capFrameRate(uint64_t frameStart) const {
+  const int cap = config_ ? config_->settings().frameCap : 0;
+  if (cap <= 0 || !options_.screenshot.empty()) return;
+  const double elapsed =
+      static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / static_cast<double>(SDL_GetPerformanceFrequency());
+  const double left = 1.0 / cap - elapsed;
+  if (left > 0.0) SDL_Delay(static_cast<Uint32>(left * 1000.0));
+}
+
 int GameApp::run() {
   if (!setUp()) return 1;
   uint64_t last = SDL_GetPerformanceCounter();
   while (!shouldStop()) {
     if (window_) {
       if (!pumpEvents()) break;
+      capFrameRate(last);
       const uint64_t now = SDL_GetPerformanceCounter();
       const float dt = static_cast<float>(now - last) / static_cast<float>(SDL_GetPerformanceFrequency());
       last = now;

@@ -1,9 +1,11 @@
 #pragma once
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/CommandLine.h"
+#include "app/DesktopConfig.h"
 
 namespace engine {
 class Engine;
@@ -27,6 +29,9 @@ class GameApp {
   bool shouldStop() const;
   /// Handles window and input events; false once the player closed the window.
   bool pumpEvents();
+  bool openWindow();
+  /// Sleeps what is left of the frame under the configured frame cap.
+  void capFrameRate(uint64_t frameStart) const;
   void afterFrame();
   void reportMissingScreenshot() const;
 
@@ -36,6 +41,9 @@ class GameApp {
   std::unique_ptr<engine::Engine> engine_;
   std::unique_ptr<engine::Window> window_;
   bool screenshotWritten_ = false;
+  /// Windowed runs only: the player's desktop settings and the full-screen state last stored.
+  std::optional<DesktopConfig> config_;
+  bool fullscreenStored_ = false;
 };
 
 /// The content folder: --content-dir, else next to the executable, else the installed one
