@@ -7,6 +7,7 @@
 
 #include <SDL2/SDL.h>
 
+#include "app/ScreenshotFolder.h"
 #include "game_flow/LevelSelection.h"
 #include "autoplay/Autoplay.h"
 #include "platform/core/Engine.h"
@@ -16,6 +17,7 @@
 #include "platform/store/DataDir.h"
 #include "platform/store/Prefs.h"
 #include "platform/store/SqlitePrefStore.h"
+#include "platform/ui/Toast.h"
 
 namespace gunfront {
 
@@ -172,6 +174,7 @@ bool GameApp::pumpEvents() {
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
     if (event.type == SDL_QUIT) return false;
+    if (event.type == SDL_KEYDOWN && !event.key.repeat && event.key.keysym.sym == SDLK_F12) screenshotKeyPressed_ = true;
     if (!window_->handleEvent(event)) engine_->module<engine::InputModule>().handleEvent(event);
   }
   if (window_->fullscreen() != fullscreenStored_) {
@@ -191,7 +194,25 @@ void GameApp::afterFrame() {
                       " instances, " + std::to_string(stats.cameras) + " cameras");
     screenshotWritten_ = render.writeScreenshot(options_.screenshot);
   }
+  if (screenshotKeyPressed_) saveScreenshotFromKey();
   if (window_) engine_->module<engine::RenderModule>().present();
+}
+
+void GameApp::saveScreenshotFromKey() {
+  screenshotKeyPressed_ = false;
+  const fs::path folder = ScreenshotFolder::find(dataDir_);
+  std::error_code ec;
+  fs::create_directories(folder, ec);
+  const fs::path file = ScreenshotFolder::freshFile(folder, ScreenshotFolder::nowStamp());
+  if (!engine_->module<engine::RenderModule>().writeScreenshot(file.string())) {
+    engine::Toast::show("The screenshot could not be saved in " + folder.string());
+    return;
+  }
+  engine::Log::info("screenshot " + file.string());
+  std::string shown = file.string();
+  if (const char* home = std::getenv("HOME"); home && *home && shown.rfind(home, 0) == 0)
+    shown = "~" + shown.substr(std::string(home).size());
+  engine::Toast::show("Screenshot saved: " + shown, 3.0f);
 }
 
 void GameApp::reportMissingScreenshot() const {

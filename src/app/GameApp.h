@@ -34,6 +34,8 @@ class GameApp {
   void capFrameRate(uint64_t frameStart) const;
   void afterFrame();
   void reportMissingScreenshot() const;
+  /// F12: the frame just drawn goes to the screenshot folder, and a toast says where.
+  void saveScreenshotFromKey();
 
   Options options_;
   std::filesystem::path contentDir_;
@@ -44,6 +46,7 @@ class GameApp {
   /// Windowed runs only: the player's desktop settings and the full-screen state last stored.
   std::optional<DesktopConfig> config_;
   bool fullscreenStored_ = false;
+  bool screenshotKeyPressed_ = false;
 };
 
 /// The content folder: --content-dir, else next to the executable, else the installed one
