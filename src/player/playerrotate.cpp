@@ -45,8 +45,13 @@ void playerrotate::awake() {
   originalRotation = transform()->localRotation();
   if (!GameKeys::has(GameKeys::TouchChange.name)) GameKeys::set(GameKeys::TouchSens, GameKeys::TouchSens.initial);
   normalSens = storedSensitivity();
+  shareSensitivityWithPitch();
   PlayerUi::setSliderValue(SensitivityBar, normalSens);
   showSensitivity();
+}
+
+void playerrotate::shareSensitivityWithPitch() const {
+  if (camerarotate* pitch = camerarotate::Instance()) pitch->normalSens = normalSens;
 }
 
 void playerrotate::showSensitivity() {
@@ -56,6 +61,7 @@ void playerrotate::showSensitivity() {
 void playerrotate::SensApply() {
   GameKeys::set(GameKeys::TouchSens, PlayerUi::sliderValue(SensitivityBar, normalSens));
   normalSens = storedSensitivity();
+  shareSensitivityWithPitch();
   showSensitivity();
   GameKeys::set(GameKeys::TouchChange, 1);
 }

@@ -7,6 +7,8 @@
 #include "game_flow/LevelSelection.h"
 #include "platform/input/InputModule.h"
 #include "platform/store/Prefs.h"
+#include "platform/ui/Slider.h"
+#include "player/camerarotate.h"
 #include "player/playerrotate.h"
 #include "support/EngineFixture.h"
 #include "support/SdlEvents.h"
@@ -82,12 +84,21 @@ TEST_F(MouseCaptureTest, AClickCapturesAndTheMouseThenTurnsTheView) {
   frames(1);
   // 100 pixels × 0.1 axis units per pixel × the stored sensitivity (2 on a fresh install).
   EXPECT_NEAR(yaw->rotationX - before, 20.0f, 1e-3f);
+}
 
-  // A higher sensitivity turns further for the same movement.
-  yaw->normalSens = 4.0f;
-  send(mouseMotion(100, 0));
+TEST_F(MouseCaptureTest, TheSensitivitySliderSetsHowFarTheMouseTurnsBothWays) {
+  engine::Slider* slider = yaw->SensitivityBar ? yaw->SensitivityBar->getComponent<engine::Slider>() : nullptr;
+  ASSERT_NE(slider, nullptr);
+  slider->setValue(3.5f);
+  yaw->SensApply();
+  camerarotate* pitch = camerarotate::Instance();
+  ASSERT_NE(pitch, nullptr);
+  clickView();
+  const float yawBefore = yaw->rotationX, pitchBefore = pitch->rotationY;
+  send(mouseMotion(100, -50));  // right and up
   frames(1);
-  EXPECT_NEAR(yaw->rotationX - before, 60.0f, 1e-3f);
+  EXPECT_NEAR(yaw->rotationX - yawBefore, 35.0f, 1e-3f);
+  EXPECT_NEAR(pitch->rotationY - pitchBefore, 17.5f, 1e-3f);
 }
 
 TEST_F(MouseCaptureTest, EscReleasesAndPausesAndEscAgainResumesCaptured) {
