@@ -71,6 +71,21 @@ void readBool(const toml::table& file, const char* section, const char* key, boo
   warn(std::string("[") + section + "] " + key + ": expected true or false; using " + (value ? "true" : "false"));
 }
 
+/// Reads a number above 0 and at most `high`; anything else keeps `value` and is reported.
+void readSpeed(const toml::table& file, const char* section, const char* key, double high, float& value,
+               const DesktopConfig::Warn& warn) {
+  const toml::node* node = file.at_path(std::string(section) + "." + key).node();
+  if (!node) return;
+  const std::optional<double> read = node->value<double>();
+  if (read && std::isfinite(*read) && *read > 0.0 && *read <= high) {
+    value = static_cast<float>(*read);
+    return;
+  }
+  std::ostringstream text;
+  text << "[" << section << "] " << key << ": expected a number above 0 and at most " << high << "; using " << value;
+  warn(text.str());
+}
+
 void readKeys(const toml::table& file, DesktopSettings& out, const DesktopConfig::Warn& warn) {
   const toml::table* keys = file["keys"].as_table();
   if (!keys) return;
@@ -96,13 +111,8 @@ DesktopSettings read(const toml::table& file, const DesktopConfig::Warn& warn) {
   readInt(file, "window", "display", 0, 63, s.display, warn);
   readBool(file, "window", "vsync", s.vsync, warn);
   readInt(file, "window", "frame_cap", 0, 1000, s.frameCap, warn);
-  if (const toml::node* node = file.at_path("mouse.sensitivity").node()) {
-    const std::optional<double> read = node->value<double>();
-    if (read && std::isfinite(*read) && *read > 0.0 && *read <= 10.0)
-      s.mouseSensitivity = static_cast<float>(*read);
-    else
-      warn("[mouse] sensitivity: expected a number above 0 and at most 10; using 0.1");
-  }
+  readSpeed(file, "mouse", "sensitivity", 10.0, s.mouseSensitivity, warn);
+  readSpeed(file, "gamepad", "look_speed", 1000.0, s.padLookSpeed, warn);
   if ((s.width == 0) != (s.height == 0)) {
     warn("[window] width and height: set both or neither; fitting the display");
     s.width = s.height = 0;
@@ -141,6 +151,11 @@ std::string DesktopConfig::defaultText() {
          "# How far the view turns per pixel of mouse movement, before the in-game sensitivity.\n"
          "sensitivity = 0.1\n"
          "\n"
+         "[gamepad]\n"
+         "# How fast the right stick turns the view when pushed all the way, before the in-game\n"
+         "# sensitivity.\n"
+         "look_speed = 40\n"
+         "\n"
          "[keys]\n"
          "# One key name or a list of them per action, as SDL names keys: \"W\", \"Up\", \"Space\",\n"
          "# \"Left Shift\", \"Keypad 8\". The mouse buttons fire (left) and aim (right); Esc pauses.\n";
@@ -170,6 +185,8 @@ DesktopConfig DesktopConfig::load(const fs::path& path, const Warn& warn) {
 
 void DesktopConfig::applyTo(engine::InputBindings& bindings) const {
   bindings.mouseSensitivity = settings_.mouseSensitivity;
+  for (engine::PadAxisBinding& axis : bindings.padAxes)
+    if (axis.use == engine::PadAxisUse::Look) axis.scale = std::copysign(settings_.padLookSpeed, axis.scale);
   for (const auto& [name, keyNames] : settings_.keys) {
     const KeyAction* action = nullptr;
     for (const KeyAction& a : kActions)

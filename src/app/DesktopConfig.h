@@ -19,6 +19,7 @@ struct DesktopSettings {
   bool vsync = true;
   int frameCap = 0;  // frames per second at most; 0: no cap beyond vsync
   float mouseSensitivity = 0.1f;  // look axis units per pixel
+  float padLookSpeed = 40.0f;     // look axis units per second with the right stick fully over
   /// Keys named in the file per action ("jump" → {"Space"}); actions left out keep the defaults.
   std::vector<std::pair<std::string, std::vector<std::string>>> keys;
 };
@@ -42,7 +43,7 @@ class DesktopConfig {
   /// Stores the full-screen choice in the file so that the next start keeps it; the rest of the
   /// file stays as the player wrote it.
   void rememberFullscreen(bool on);
-  /// Puts the file's keys and mouse sensitivity into `bindings`; unknown key names are reported
+  /// Puts the file's keys, mouse sensitivity and pad look speed into `bindings`; unknown key names are reported
   /// and that action keeps its default keys.
   void applyTo(engine::InputBindings& bindings) const;
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -66,7 +67,7 @@ TEST_F(DesktopConfigTest, AFirstStartWritesTheCommentedDefaultsWhichReadBackAsTh
 
 TEST_F(DesktopConfigTest, KeysAreReboundAndBadNamesKeepTheDefaults) {
   write("[keys]\nforward = [\"I\", \"Keypad 8\"]\njump = \"Return\"\ncrouch = [\"Ctrl\"]\nfly = \"Q\"\n"
-        "[mouse]\nsensitivity = 0.25\n");
+        "[mouse]\nsensitivity = 0.25\n[gamepad]\nlook_speed = 90\n");
   const DesktopConfig config = load();
   engine::InputBindings bindings = engine::InputBindings::defaults();
   config.applyTo(bindings);
@@ -75,6 +76,14 @@ TEST_F(DesktopConfigTest, KeysAreReboundAndBadNamesKeepTheDefaults) {
   EXPECT_EQ(keysOf(bindings, "Jump", 1.0f), std::vector<SDL_Scancode>{SDL_SCANCODE_RETURN});
   EXPECT_EQ(keysOf(bindings, "Crouch", 1.0f), std::vector<SDL_Scancode>{SDL_SCANCODE_C}) << "no key is named Ctrl";
   EXPECT_FLOAT_EQ(bindings.mouseSensitivity, 0.25f);
+  for (const engine::PadAxisBinding& axis : bindings.padAxes) {
+    if (axis.use == engine::PadAxisUse::Look) {
+      EXPECT_FLOAT_EQ(std::abs(axis.scale), 90.0f);
+    }
+    if (axis.axis == SDL_CONTROLLER_AXIS_RIGHTY) {
+      EXPECT_LT(axis.scale, 0.0f) << "the stick keeps its direction";
+    }
+  }
   ASSERT_EQ(warnings.size(), 2u);
   EXPECT_NE(warnings[0].find("crouch: no key is named \"Ctrl\""), std::string::npos) << warnings[0];
   EXPECT_NE(warnings[1].find("fly: no such action"), std::string::npos) << warnings[1];
@@ -89,6 +98,7 @@ TEST_F(DesktopConfigTest, BadValuesAndADamagedFileFallBackWithOneLineAndTheFileS
       {"[window]\nfullscreen = \"yes\"\n", "[window] fullscreen: expected true or false"},
       {"[window]\nwidth = 800\n", "[window] width and height: set both or neither"},
       {"[mouse]\nsensitivity = nan\n", "[mouse] sensitivity: expected a number above 0"},
+      {"[gamepad]\nlook_speed = 0\n", "[gamepad] look_speed: expected a number above 0 and at most 1000; using 40"},
       {"[window\nfullscreen = true\n", "gunfront.toml:1: "},
   };
   for (const Case& c : cases) {

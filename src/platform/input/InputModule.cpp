@@ -289,6 +289,15 @@ void InputModule::padRemoved(int32_t instance) {
   pads_.erase(it);
 }
 
+void InputModule::endFrame() {
+  const int vibrations = engine_.application().vibrations;
+  if (vibrations == vibrationsFelt_) return;
+  vibrationsFelt_ = vibrations;
+  // About what a phone's short buzz feels like; pads without motors ignore it.
+  for (const auto& [instance, pad] : pads_)
+    SDL_GameControllerRumble(static_cast<SDL_GameController*>(pad), 0x6000, 0x9000, 150);
+}
+
 void InputModule::releaseDevices() {
   // Keys released while another window has focus never reach us; let go of everything.
   for (auto& [name, c] : controls_)

@@ -36,6 +36,8 @@ class InputModule : public EngineModule {
   /// Applies the queued input for this frame; runs once per frame whoever calls it first.
   void poll();
   void beginFrame() override { poll(); }
+  /// Passes the frame's phone vibrations on to the pads as a short rumble.
+  void endFrame() override;
 
   bool getButton(Name control) const;
   bool getButtonDown(Name control) const;
@@ -136,6 +138,7 @@ class InputModule : public EngineModule {
   int nextFinger_ = 1;
   uint32_t touchSources_ = 0;
   int64_t polledFrame_ = -1;
+  int vibrationsFelt_ = 0;
 };
 
 }  // namespace engine
