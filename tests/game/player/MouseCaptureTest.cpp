@@ -121,6 +121,15 @@ TEST_F(MouseCaptureTest, EscReleasesAndPausesAndEscAgainResumesCaptured) {
   EXPECT_EQ(lock(), CursorLockMode::Locked);
 }
 
+TEST_F(MouseCaptureTest, ThePadsStartButtonPausesAndResumesLikeEsc) {
+  input().scriptPress("Cancel");  // what Back and Start are bound to
+  frames(2);
+  EXPECT_TRUE(showing(GameManager::PausePanel));
+  input().scriptPress("Cancel");
+  frames(2);
+  EXPECT_TRUE(showing(GameManager::InPlay));
+}
+
 TEST_F(MouseCaptureTest, LosingTheFocusPausesAndReleases) {
   clickView();
   send(key(SDL_SCANCODE_W, true));
