@@ -204,8 +204,9 @@ void InputModule::applyMouseButton(const SDL_MouseButtonEvent& button, bool down
     if (down && !mouseDownOnUi_) viewClicked_ = true;
   }
   if (mouseIsTouch_) return;
-  // A press that landed on the UI belongs to the UI; its release must still let go.
-  if (left && down && !locked && mouseDownOnUi_) return;
+  // With the cursor free a press belongs to the UI or captures the mouse; it fires only once
+  // captured. Its release must still let go.
+  if (left && down && !locked) return;
   for (const MouseBinding& b : bindings_.mouse)
     if (b.button == button.button)
       control(b.control).setDigital(InputSource::mouseButton(b.button), down ? 1.0f : 0.0f);

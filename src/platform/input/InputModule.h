@@ -70,7 +70,8 @@ class InputModule : public EngineModule {
 
   /// Pointer changes of this frame, for the UI.
   const std::vector<PointerInput>& pointerEvents() const { return framePointers_; }
-  /// Lets the UI say when a mouse press lands on it, so that clicking a button does not fire.
+  /// Lets the UI say when a mouse press lands on it. The left button fires only while the
+  /// cursor is locked; a free cursor's click is the UI's or captures the mouse.
   void setPointerOverUi(std::function<bool(const Vec2&)> test) { pointerOverUi_ = std::move(test); }
 
   /// With touch emulation the mouse is a finger: it drives the UI and the touch controls,

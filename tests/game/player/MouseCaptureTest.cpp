@@ -78,8 +78,16 @@ TEST_F(MouseCaptureTest, AClickCapturesAndTheMouseThenTurnsTheView) {
   frames(1);
   EXPECT_FLOAT_EQ(yaw->rotationX, before) << "a free mouse does not turn the view";
 
-  clickView();
+  send(mouseButton(SDL_BUTTON_LEFT, true, 640, 300));
+  frames(1);
+  EXPECT_FALSE(input().getButton("Fire1")) << "the click that captures does not fire";
+  send(mouseButton(SDL_BUTTON_LEFT, false, 640, 300));
+  frames(1);
   ASSERT_EQ(lock(), CursorLockMode::Locked);
+  send(mouseButton(SDL_BUTTON_LEFT, true, 640, 300));
+  frames(1);
+  EXPECT_TRUE(input().getButton("Fire1")) << "captured, the left button fires";
+  send(mouseButton(SDL_BUTTON_LEFT, false, 640, 300));
   send(mouseMotion(100, 0));
   frames(1);
   // 100 pixels × 0.1 axis units per pixel × the stored sensitivity (2 on a fresh install).
