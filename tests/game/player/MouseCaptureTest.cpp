@@ -1,22 +1,17 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
-
-#include <filesystem>
 
 #include "game_flow/GameManager.h"
 #include "game_flow/LevelSelection.h"
 #include "platform/input/InputModule.h"
-#include "platform/store/Prefs.h"
 #include "platform/ui/Slider.h"
 #include "player/camerarotate.h"
 #include "player/playerrotate.h"
-#include "support/EngineFixture.h"
+#include "support/ShippedContentFixture.h"
 #include "support/SdlEvents.h"
 
 namespace player::test {
 namespace {
 
-namespace fs = std::filesystem;
 using engine::CursorLockMode;
 using engine::test::key;
 using engine::test::mouseButton;
@@ -24,12 +19,10 @@ using engine::test::mouseMotion;
 using engine::test::windowEvent;
 
 // NukeArea level 1 as shipped, driven by the desktop's mouse and keys.
-class MouseCaptureTest : public engine::test::EngineFixture {
+class MouseCaptureTest : public engine::test::ShippedContentFixture {
  protected:
   void SetUp() override {
-    dataDir_ = fs::temp_directory_path() / ("gf_capture_" + std::to_string(::getpid()));
-    EngineFixture::SetUp();
-    engine().application().dataDir = dataDir_;
+    ShippedContentFixture::SetUp();
     std::string error;
     const std::optional<int> scene = LevelSelection::writeDirectStart("Campaign", "NukeArea", 1, error);
     ASSERT_TRUE(scene) << error;
@@ -38,15 +31,6 @@ class MouseCaptureTest : public engine::test::EngineFixture {
     level = GameManager::Instance();
     yaw = playerrotate::Instance();
     ASSERT_TRUE(level && yaw);
-  }
-  void TearDown() override {
-    EngineFixture::TearDown();
-    fs::remove_all(dataDir_);
-  }
-  engine::EngineConfig config() const override {
-    engine::EngineConfig c = EngineFixture::config();
-    c.contentDir = GF_CONTENT_DIR;
-    return c;
   }
   engine::InputModule& input() { return engine().module<engine::InputModule>(); }
   void send(const SDL_Event& e) { input().handleEvent(e); }
@@ -68,7 +52,6 @@ class MouseCaptureTest : public engine::test::EngineFixture {
 
   GameManager* level = nullptr;
   playerrotate* yaw = nullptr;
-  fs::path dataDir_;
 };
 
 TEST_F(MouseCaptureTest, AClickCapturesAndTheMouseThenTurnsTheView) {
