@@ -142,6 +142,9 @@ bool GameApp::openWindow() {
     return false;
   }
   fullscreenStored_ = window_->fullscreen();
+  const glm::ivec2 size = window_->windowSize();
+  engine::Log::info("window " + std::to_string(size.x) + "x" + std::to_string(size.y) +
+                    (fullscreenStored_ ? ", full screen" : "") + ", settings in " + config_->path().string());
   engine_->module<engine::RenderModule>().attachWindow(window_.get());
   engine::InputModule& input = engine_->module<engine::InputModule>();
   config_->applyTo(input.bindings());
@@ -179,6 +182,9 @@ bool GameApp::pumpEvents() {
   }
   if (window_->fullscreen() != fullscreenStored_) {
     fullscreenStored_ = window_->fullscreen();
+  const glm::ivec2 size = window_->windowSize();
+  engine::Log::info("window " + std::to_string(size.x) + "x" + std::to_string(size.y) +
+                    (fullscreenStored_ ? ", full screen" : "") + ", settings in " + config_->path().string());
     config_->rememberFullscreen(fullscreenStored_);
   }
   return !window_->closeRequested();

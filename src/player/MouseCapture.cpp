@@ -2,6 +2,7 @@
 
 #include "game_flow/GameManager.h"
 #include "game_flow/SceneInstance.h"
+#include "platform/core/Log.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputModule.h"
 #include "platform/render/RenderModule.h"
@@ -22,6 +23,7 @@ bool showing(const GameManager& level, int panel) {
 void capture(bool on) {
   if (released() == !on) return;
   PlayerInput::setCursorReleased(!on);
+  engine::Log::info(on ? "mouse captured" : "mouse released");
 }
 
 // A free mouse that does not turn the view would puzzle a player who has just started a level.
