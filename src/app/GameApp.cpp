@@ -7,6 +7,7 @@
 
 #include <SDL2/SDL.h>
 
+#include "app/ScreenshotFolder.h"
 #include "game_flow/LevelSelection.h"
 #include "game_flow/TrainingGround.h"
 #include "autoplay/Autoplay.h"
@@ -17,6 +18,7 @@
 #include "platform/store/DataDir.h"
 #include "platform/store/Prefs.h"
 #include "platform/store/SqlitePrefStore.h"
+#include "platform/ui/Toast.h"
 
 namespace gunfront {
 
@@ -38,20 +40,25 @@ bool displayFound() {
   if (!set("DISPLAY") && !set("WAYLAND_DISPLAY")) return false;
   // Probing for Wayland where there is none prints its own complaint; X alone is asked then.
   if (!set("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+  // Left initialised for the window: connecting twice in a row can fail on a busy X server.
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
   const char* driver = SDL_GetCurrentVideoDriver();
-  const bool real = driver && std::string(driver) != "offscreen" && std::string(driver) != "dummy";
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
-  return real;
+  return driver && std::string(driver) != "offscreen" && std::string(driver) != "dummy";
 }
 
-engine::WindowDesc windowFor(const Options& options) {
+// The command line wins over the settings file.
+engine::WindowDesc windowFor(const Options& options, const DesktopSettings& settings) {
   engine::WindowDesc desc;
   desc.title = "Gunfront";
-  desc.fullscreen = options.fullscreen;
+  desc.fullscreen = options.fullscreen || settings.fullscreen;
+  desc.display = settings.display;
+  desc.vsync = settings.vsync;
   if (options.windowWidth > 0 && options.windowHeight > 0) {
     desc.width = options.windowWidth;
     desc.height = options.windowHeight;
+  } else if (settings.width > 0 && settings.height > 0) {
+    desc.width = settings.width;
+    desc.height = settings.height;
   } else {
     desc.fitDisplay = true;
   }
@@ -69,6 +76,8 @@ fs::path findContentDir(const std::string& override) {
   if (!override.empty()) return override;
   const fs::path besideExe = executableDir() / "content";
   if (fs::exists(besideExe / "project.json")) return besideExe;
+  const fs::path installed = (executableDir() / GF_INSTALLED_CONTENT).lexically_normal();
+  if (fs::exists(installed / "project.json")) return installed;
   return GF_CONTENT_DIR;
 }
 
@@ -77,6 +86,10 @@ GameApp::~GameApp() = default;
 
 bool GameApp::setUp() {
   const auto started = Clock::now();
+  if (!options_.headless && !displayFound()) {
+    fail("no display was found; run with --headless to play without a window (e.g. --headless --autoplay)");
+    return false;
+  }
   contentDir_ = findContentDir(options_.contentDir);
   if (!fs::exists(contentDir_ / "project.json")) {
     fail("no game content at " + contentDir_.string() + " (project.json missing); use --content-dir");
@@ -96,25 +109,13 @@ bool GameApp::setUp() {
   }
   engine::Engine& e = *engine_;
   if (options_.quiet) e.log().setEnabled(false);
+  engine::Log::info("content from " + contentDir_.string());
   e.application().dataDir = dataDir_;
   engine::Prefs::install(std::make_unique<engine::SqlitePrefStore>(
       dataDir_, [](const std::string& line) { engine::Log::warning(line); }));
 
   if (!options_.headless) {
-    if (!displayFound()) {
-      fail("no display was found; run with --headless to play without a window (e.g. --headless --autoplay)");
-      return false;
-    }
-    std::string error;
-    window_ = engine::Window::create(windowFor(options_), &error);
-    if (!window_) {
-      fail(error + " (use --headless where there is no display)");
-      return false;
-    }
-    e.module<engine::RenderModule>().attachWindow(window_.get());
-    engine::InputModule& input = e.module<engine::InputModule>();
-    input.openGamepads();
-    input.setMouseEmulatesTouch(options_.touch);
+    if (!openWindow()) return false;
   }
 
   if (options_.autoplay) autoplay::installAutoplay(e);
@@ -138,6 +139,27 @@ bool GameApp::setUp() {
   }
   const auto ms = std::chrono::duration<double, std::milli>(Clock::now() - started).count();
   engine::Log::info("start-up " + std::to_string(static_cast<int>(ms)) + " ms");
+  return true;
+}
+
+bool GameApp::openWindow() {
+  config_ = DesktopConfig::load(DesktopConfig::defaultPath(),
+                                [](const std::string& line) { engine::Log::warning("settings: " + line); });
+  std::string error;
+  window_ = engine::Window::create(windowFor(options_, config_->settings()), &error);
+  if (!window_) {
+    fail(error + " (use --headless where there is no display)");
+    return false;
+  }
+  fullscreenStored_ = window_->fullscreen();
+  const glm::ivec2 size = window_->windowSize();
+  engine::Log::info("window " + std::to_string(size.x) + "x" + std::to_string(size.y) +
+                    (fullscreenStored_ ? ", full screen" : "") + ", settings in " + config_->path().string());
+  engine_->module<engine::RenderModule>().attachWindow(window_.get());
+  engine::InputModule& input = engine_->module<engine::InputModule>();
+  config_->applyTo(input.bindings());
+  input.openGamepads();
+  input.setMouseEmulatesTouch(options_.touch);
   return true;
 }
 
@@ -172,7 +194,15 @@ bool GameApp::pumpEvents() {
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
     if (event.type == SDL_QUIT) return false;
+    if (event.type == SDL_KEYDOWN && !event.key.repeat && event.key.keysym.sym == SDLK_F12) screenshotKeyPressed_ = true;
     if (!window_->handleEvent(event)) engine_->module<engine::InputModule>().handleEvent(event);
+  }
+  if (window_->fullscreen() != fullscreenStored_) {
+    fullscreenStored_ = window_->fullscreen();
+  const glm::ivec2 size = window_->windowSize();
+  engine::Log::info("window " + std::to_string(size.x) + "x" + std::to_string(size.y) +
+                    (fullscreenStored_ ? ", full screen" : "") + ", settings in " + config_->path().string());
+    config_->rememberFullscreen(fullscreenStored_);
   }
   return !window_->closeRequested();
 }
@@ -187,7 +217,25 @@ void GameApp::afterFrame() {
                       " instances, " + std::to_string(stats.cameras) + " cameras");
     screenshotWritten_ = render.writeScreenshot(options_.screenshot);
   }
+  if (screenshotKeyPressed_) saveScreenshotFromKey();
   if (window_) engine_->module<engine::RenderModule>().present();
+}
+
+void GameApp::saveScreenshotFromKey() {
+  screenshotKeyPressed_ = false;
+  const fs::path folder = ScreenshotFolder::find(dataDir_);
+  std::error_code ec;
+  fs::create_directories(folder, ec);
+  const fs::path file = ScreenshotFolder::freshFile(folder, ScreenshotFolder::nowStamp());
+  if (!engine_->module<engine::RenderModule>().writeScreenshot(file.string())) {
+    engine::Toast::show("The screenshot could not be saved in " + folder.string());
+    return;
+  }
+  engine::Log::info("screenshot " + file.string());
+  std::string shown = file.string();
+  if (const char* home = std::getenv("HOME"); home && *home && shown.rfind(home, 0) == 0)
+    shown = "~" + shown.substr(std::string(home).size());
+  engine::Toast::show("Screenshot saved: " + shown, 3.0f);
 }
 
 void GameApp::reportMissingScreenshot() const {
@@ -199,12 +247,22 @@ void GameApp::reportMissingScreenshot() const {
     fail("the screenshot could not be written to " + options_.screenshot);
 }
 
+void GameApp::capFrameRate(uint64_t frameStart) const {
+  const int cap = config_ ? config_->settings().frameCap : 0;
+  if (cap <= 0 || !options_.screenshot.empty()) return;
+  const double elapsed =
+      static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / static_cast<double>(SDL_GetPerformanceFrequency());
+  const double left = 1.0 / cap - elapsed;
+  if (left > 0.0) SDL_Delay(static_cast<Uint32>(left * 1000.0));
+}
+
 int GameApp::run() {
   if (!setUp()) return 1;
   uint64_t last = SDL_GetPerformanceCounter();
   while (!shouldStop()) {
     if (window_) {
       if (!pumpEvents()) break;
+      capFrameRate(last);
       const uint64_t now = SDL_GetPerformanceCounter();
       const float dt = static_cast<float>(now - last) / static_cast<float>(SDL_GetPerformanceFrequency());
       last = now;

@@ -1,9 +1,11 @@
 #pragma once
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/CommandLine.h"
+#include "app/DesktopConfig.h"
 
 namespace engine {
 class Engine;
@@ -27,8 +29,13 @@ class GameApp {
   bool shouldStop() const;
   /// Handles window and input events; false once the player closed the window.
   bool pumpEvents();
+  bool openWindow();
+  /// Sleeps what is left of the frame under the configured frame cap.
+  void capFrameRate(uint64_t frameStart) const;
   void afterFrame();
   void reportMissingScreenshot() const;
+  /// F12: the frame just drawn goes to the screenshot folder, and a toast says where.
+  void saveScreenshotFromKey();
 
   Options options_;
   std::filesystem::path contentDir_;
@@ -36,9 +43,14 @@ class GameApp {
   std::unique_ptr<engine::Engine> engine_;
   std::unique_ptr<engine::Window> window_;
   bool screenshotWritten_ = false;
+  /// Windowed runs only: the player's desktop settings and the full-screen state last stored.
+  std::optional<DesktopConfig> config_;
+  bool fullscreenStored_ = false;
+  bool screenshotKeyPressed_ = false;
 };
 
-/// The content folder: --content-dir, else next to the executable, else the source tree's.
+/// The content folder: --content-dir, else next to the executable, else the installed one
+/// (share/gunfront of the binary's prefix), else the source tree's.
 std::filesystem::path findContentDir(const std::string& override);
 
 }  // namespace gunfront

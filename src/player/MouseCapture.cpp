@@ -2,14 +2,18 @@
 
 #include "game_flow/GameManager.h"
 #include "game_flow/SceneInstance.h"
+#include "platform/core/Log.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputModule.h"
+#include "platform/render/RenderModule.h"
+#include "platform/ui/Toast.h"
 #include "player/PlayerInput.h"
 
 namespace MouseCapture {
 
 namespace {
 engine::Ref<GameManager> levelCache;
+engine::Ref<GameManager> levelHinted;
 
 bool showing(const GameManager& level, int panel) {
   return panel < static_cast<int>(level.reference.size()) && level.reference[panel] &&
@@ -19,6 +23,16 @@ bool showing(const GameManager& level, int panel) {
 void capture(bool on) {
   if (released() == !on) return;
   PlayerInput::setCursorReleased(!on);
+  engine::Log::info(on ? "mouse captured" : "mouse released");
+}
+
+// A free mouse that does not turn the view would puzzle a player who has just started a level.
+void hintOncePerLevel(GameManager* level, const engine::InputModule& input) {
+  if (!level || levelHinted.get() == level || input.mouseEmulatesTouch()) return;
+  const engine::RenderModule* render = engine::Engine::current().findModule<engine::RenderModule>();
+  if (!render || !render->window()) return;
+  levelHinted.reset(level);
+  engine::Toast::show("Click to look around, Esc to pause", 4.0f);
 }
 
 void pauseAndRelease(GameManager* level) {
@@ -47,6 +61,8 @@ bool update() {
     capture(false);  // a panel came up (pause button, victory, defeat): its buttons need the cursor
   } else if (input.viewClickedThisFrame()) {
     capture(true);
+  } else if (released()) {
+    hintOncePerLevel(level, input);
   }
   return released();
 }

@@ -13,7 +13,7 @@ float axisRaw(std::string_view axis) { return getAxisRaw(axis); }
 float axis(std::string_view axis) { return getAxis(axis); }
 bool button(std::string_view name) { return getButton(name); }
 bool buttonDown(std::string_view name) { return getButtonDown(name); }
-bool backDown() { return engine::Input::getKeyDown("Escape"); }
+bool backDown() { return engine::Input::getKeyDown("Escape") || getButtonDown("Cancel"); }
 
 void setCursorReleased(bool released) {
   engine::Cursor::setLockState(released ? engine::CursorLockMode::Confined : engine::CursorLockMode::Locked);

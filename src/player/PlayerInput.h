@@ -11,7 +11,7 @@ float axis(std::string_view axis);
 bool button(std::string_view button);
 /// The button went down this frame.
 bool buttonDown(std::string_view button);
-/// The back key (Escape) went down this frame.
+/// The back key went down this frame: Escape, the phone's back key, or the pad's Back or Start.
 bool backDown();
 /// Released: the cursor is free and visible; otherwise it is locked to the look.
 void setCursorReleased(bool released);

@@ -49,8 +49,13 @@ void playerrotate::awake() {
 
 void playerrotate::ApplyStoredSensitivity() {
   normalSens = storedSensitivity();
+  shareSensitivityWithPitch();
   PlayerUi::setSliderValue(SensitivityBar, normalSens);
   showSensitivity();
+}
+
+void playerrotate::shareSensitivityWithPitch() const {
+  if (camerarotate* pitch = camerarotate::Instance()) pitch->normalSens = normalSens;
 }
 
 void playerrotate::showSensitivity() {
@@ -60,6 +65,7 @@ void playerrotate::showSensitivity() {
 void playerrotate::SensApply() {
   GameKeys::set(GameKeys::TouchSens, PlayerUi::sliderValue(SensitivityBar, normalSens));
   normalSens = storedSensitivity();
+  shareSensitivityWithPitch();
   showSensitivity();
   GameKeys::set(GameKeys::TouchChange, 1);
 }

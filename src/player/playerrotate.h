@@ -42,6 +42,8 @@ class playerrotate : public engine::Component {
 
  private:
   void showSensitivity();
+  /// The pitch turns at the same setting, so that the mouse moves the view alike both ways.
+  void shareSensitivityWithPitch() const;
 
   bool stop = false;
   float smoothFactor = 2.0f;

@@ -28,6 +28,10 @@ InputBindings InputBindings::defaults() {
       {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, "Melee"}, {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, "Knife"},
       {SDL_CONTROLLER_BUTTON_LEFTSTICK, "Sprint"},    {SDL_CONTROLLER_BUTTON_BACK, "Cancel"},
       {SDL_CONTROLLER_BUTTON_START, "Cancel"},
+      // Menus and panels: the D-pad moves the focus, A clicks (see UiNavigator).
+      {SDL_CONTROLLER_BUTTON_DPAD_UP, "UiUp"},       {SDL_CONTROLLER_BUTTON_DPAD_DOWN, "UiDown"},
+      {SDL_CONTROLLER_BUTTON_DPAD_LEFT, "UiLeft"},   {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, "UiRight"},
+      {SDL_CONTROLLER_BUTTON_A, "UiSubmit"},
   };
   b.padAxes = {
       {SDL_CONTROLLER_AXIS_LEFTX, "Horizontal", PadAxisUse::Move, 1.0f, {}},

@@ -230,8 +230,9 @@ void InputModule::applyMouseButton(const SDL_MouseButtonEvent& button, bool down
     if (down && !mouseDownOnUi_) viewClicked_ = true;
   }
   if (mouseIsTouch_) return;
-  // A press that landed on the UI belongs to the UI; its release must still let go.
-  if (left && down && !locked && mouseDownOnUi_) return;
+  // With the cursor free a press belongs to the UI or captures the mouse; it fires only once
+  // captured. Its release must still let go.
+  if (left && down && !locked) return;
   for (const MouseBinding& b : bindings_.mouse)
     if (b.button == button.button)
       control(b.control).setDigital(InputSource::mouseButton(b.button), down ? 1.0f : 0.0f);
@@ -313,6 +314,15 @@ void InputModule::padRemoved(int32_t instance) {
   if (it == pads_.end()) return;
   SDL_GameControllerClose(static_cast<SDL_GameController*>(it->second));
   pads_.erase(it);
+}
+
+void InputModule::endFrame() {
+  const int vibrations = engine_.application().vibrations;
+  if (vibrations == vibrationsFelt_) return;
+  vibrationsFelt_ = vibrations;
+  // About what a phone's short buzz feels like; pads without motors ignore it.
+  for (const auto& [instance, pad] : pads_)
+    SDL_GameControllerRumble(static_cast<SDL_GameController*>(pad), 0x6000, 0x9000, 150);
 }
 
 void InputModule::releaseDevices() {

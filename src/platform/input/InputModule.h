@@ -38,6 +38,8 @@ class InputModule : public EngineModule {
   /// Applies the queued input for this frame; runs once per frame whoever calls it first.
   void poll();
   void beginFrame() override { poll(); }
+  /// Passes the frame's phone vibrations on to the pads as a short rumble.
+  void endFrame() override;
 
   bool getButton(Name control) const;
   bool getButtonDown(Name control) const;
@@ -73,7 +75,8 @@ class InputModule : public EngineModule {
 
   /// Pointer changes of this frame, for the UI.
   const std::vector<PointerInput>& pointerEvents() const { return framePointers_; }
-  /// Lets the UI say when a mouse press lands on it, so that clicking a button does not fire.
+  /// Lets the UI say when a mouse press lands on it. The left button fires only while the
+  /// cursor is locked; a free cursor's click is the UI's or captures the mouse.
   void setPointerOverUi(std::function<bool(const Vec2&)> test) { pointerOverUi_ = std::move(test); }
 
   /// With touch emulation the mouse is a finger: it drives the UI and the touch controls,
@@ -147,6 +150,7 @@ class InputModule : public EngineModule {
   int nextFinger_ = 1;
   uint32_t touchSources_ = 0;
   int64_t polledFrame_ = -1;
+  int vibrationsFelt_ = 0;
 };
 
 }  // namespace engine

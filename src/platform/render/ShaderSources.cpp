@@ -262,4 +262,12 @@ out vec4 fragColour;
 void main() { fragColour = vColour * texture(uTexture, vUv); }
 )";
 
+const NamedShader kAllShaders[10] = {
+    {"mesh", false, kMeshVertex},          {"mesh", true, kMeshFragment},
+    {"sky", false, kSkyVertex},            {"sky", true, kSkyFragment},
+    {"line", false, kLineVertex},          {"line", true, kLineFragment},
+    {"billboard", false, kBillboardVertex}, {"billboard", true, kBillboardFragment},
+    {"overlay", false, kOverlayVertex},    {"overlay", true, kOverlayFragment},
+};
+
 }  // namespace engine::shaders

@@ -19,4 +19,12 @@ extern const char* const kBillboardFragment;
 extern const char* const kOverlayVertex;
 extern const char* const kOverlayFragment;
 
+/// Every shader body by name and stage, for tools that check them outside a GL context.
+struct NamedShader {
+  const char* name;
+  bool fragment;
+  const char* body;
+};
+extern const NamedShader kAllShaders[10];
+
 }  // namespace engine::shaders

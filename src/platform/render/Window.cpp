@@ -29,9 +29,11 @@ void requestContext(GlDialect dialect) {
   SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
 }
 
-glm::ivec2 usableDisplaySize() {
+int displayIndex(int wanted) { return wanted >= 0 && wanted < SDL_GetNumVideoDisplays() ? wanted : 0; }
+
+glm::ivec2 usableDisplaySize(int display) {
   SDL_Rect bounds{};
-  if (SDL_GetDisplayUsableBounds(0, &bounds) != 0 || bounds.w <= 0 || bounds.h <= 0) return {0, 0};
+  if (SDL_GetDisplayUsableBounds(display, &bounds) != 0 || bounds.w <= 0 || bounds.h <= 0) return {0, 0};
   return {bounds.w, bounds.h};
 }
 }  // namespace
@@ -55,10 +57,12 @@ std::unique_ptr<Window> Window::create(const WindowDesc& desc, std::string* erro
   if (desc.resizable) flags |= SDL_WINDOW_RESIZABLE;
   if (desc.hidden) flags |= SDL_WINDOW_HIDDEN;
   if (desc.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  const glm::ivec2 size =
-      desc.fitDisplay ? fitInside({desc.width, desc.height}, usableDisplaySize()) : glm::ivec2(desc.width, desc.height);
+  const int display = displayIndex(desc.display);
+  const glm::ivec2 size = desc.fitDisplay ? fitInside({desc.width, desc.height}, usableDisplaySize(display))
+                                          : glm::ivec2(desc.width, desc.height);
   std::unique_ptr<Window> w(new Window());
-  w->window_ = SDL_CreateWindow(desc.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
+  w->window_ = SDL_CreateWindow(desc.title.c_str(), SDL_WINDOWPOS_CENTERED_DISPLAY(display),
+                                SDL_WINDOWPOS_CENTERED_DISPLAY(display), size.x, size.y, flags);
   if (!w->window_) {
     setError(error, "cannot open a window");
     return nullptr;

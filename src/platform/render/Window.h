@@ -19,7 +19,8 @@ struct WindowDesc {
   bool resizable = true;
   bool vsync = true;
   bool hidden = false;  // offscreen work (tests, screenshots) needs no visible window
-  bool fitDisplay = false;  // shrink width × height (same shape) to fit the display's usable area
+  bool fitDisplay = false;
+  int display = 0;  // the display to open on; one that is not there means the first  // shrink width × height (same shape) to fit the display's usable area
   GlDialect dialect = GlDialect::Desktop330;
 };
 

@@ -11,6 +11,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageHitTest.h"
 #include "platform/ui/UiSprites.h"
+#include "platform/ui/HandlerLookup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/UiDrawer.h"
@@ -18,16 +19,6 @@
 namespace engine {
 
 namespace {
-
-// The nearest object, from `from` upwards, with an active component implementing I.
-template <class I>
-GameObject* handlerObject(GameObject* from) {
-  for (Transform* t = from ? from->transform() : nullptr; t; t = t->parent()) {
-    for (const auto& c : t->gameObject()->components())
-      if (dynamic_cast<I*>(c.get()) && c->isActiveAndEnabled()) return t->gameObject();
-  }
-  return nullptr;
-}
 
 // Calls `f` on every active component of `object` implementing I. Handlers may change the
 // object's components, so walk by index over the ones there now.
@@ -154,6 +145,7 @@ void UiModule::beginFrame() {
   // Copy: a handler may add script pointers for the next frame.
   const std::vector<PointerInput> events = input.pointerEvents();
   for (const PointerInput& p : events) deliver(p);
+  navigator_.update(input);
 }
 
 void UiModule::deliver(const PointerInput& p) {
@@ -175,6 +167,7 @@ PointerEvent UiModule::eventFor(int id, const PointerState& s, const Vec2& delta
 }
 
 void UiModule::pointerDown(int id, const Vec2& position) {
+  if (id != UiNavigator::kPadPointer) navigator_.clearFocus();  // a pointer in use needs no focus
   if (pointers_.count(id)) pointerUp(id, position);  // a lost release: finish the old press first
   GameObject* hit = raycast(position);
   PointerState s;
@@ -234,6 +227,7 @@ void UiModule::endFrame() {
 
 void UiModule::draw(DrawList2D& out, const glm::ivec2& screen) {
   drawer_->draw(out, collectUiNodes(sortedCanvases(), Vec2(screen)), Vec2(screen), camera());
+  navigator_.drawFocus(out);
   drawer_->drawToasts(out, toasts_, Vec2(screen), engine_.clock().unscaledTime());
 }
 

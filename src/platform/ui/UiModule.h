@@ -13,6 +13,7 @@
 #include "platform/core/Math.h"
 #include "platform/ui/PointerHandlers.h"
 #include "platform/ui/UiLayout.h"
+#include "platform/ui/UiNavigator.h"
 
 namespace engine {
 
@@ -78,6 +79,9 @@ class UiModule : public EngineModule {
 
   /// Shows a short message at the bottom of the screen for `seconds` of real time.
   void showToast(std::string text, float seconds);
+  /// The pad's focus over the controls (see UiNavigator).
+  UiNavigator& navigator() { return navigator_; }
+
   /// The toasts on screen now, oldest first.
   const std::vector<ToastMessage>& toasts() const { return toasts_; }
 
@@ -107,6 +111,7 @@ class UiModule : public EngineModule {
   std::unique_ptr<UiDrawer> drawer_;
   // Pictures read by the alpha hit test of images that ask for one.
   mutable std::unique_ptr<UiSprites> hitSprites_;
+  UiNavigator navigator_{*this};
 };
 
 }  // namespace engine

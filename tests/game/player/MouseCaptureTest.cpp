@@ -1,20 +1,17 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
-
-#include <filesystem>
 
 #include "game_flow/GameManager.h"
 #include "game_flow/LevelSelection.h"
 #include "platform/input/InputModule.h"
-#include "platform/store/Prefs.h"
+#include "platform/ui/Slider.h"
+#include "player/camerarotate.h"
 #include "player/playerrotate.h"
-#include "support/EngineFixture.h"
+#include "support/ShippedContentFixture.h"
 #include "support/SdlEvents.h"
 
 namespace player::test {
 namespace {
 
-namespace fs = std::filesystem;
 using engine::CursorLockMode;
 using engine::test::key;
 using engine::test::mouseButton;
@@ -22,12 +19,10 @@ using engine::test::mouseMotion;
 using engine::test::windowEvent;
 
 // NukeArea level 1 as shipped, driven by the desktop's mouse and keys.
-class MouseCaptureTest : public engine::test::EngineFixture {
+class MouseCaptureTest : public engine::test::ShippedContentFixture {
  protected:
   void SetUp() override {
-    dataDir_ = fs::temp_directory_path() / ("gf_capture_" + std::to_string(::getpid()));
-    EngineFixture::SetUp();
-    engine().application().dataDir = dataDir_;
+    ShippedContentFixture::SetUp();
     std::string error;
     const std::optional<int> scene = LevelSelection::writeDirectStart("Campaign", "NukeArea", 1, error);
     ASSERT_TRUE(scene) << error;
@@ -36,15 +31,6 @@ class MouseCaptureTest : public engine::test::EngineFixture {
     level = GameManager::Instance();
     yaw = playerrotate::Instance();
     ASSERT_TRUE(level && yaw);
-  }
-  void TearDown() override {
-    EngineFixture::TearDown();
-    fs::remove_all(dataDir_);
-  }
-  engine::EngineConfig config() const override {
-    engine::EngineConfig c = EngineFixture::config();
-    c.contentDir = GF_CONTENT_DIR;
-    return c;
   }
   engine::InputModule& input() { return engine().module<engine::InputModule>(); }
   void send(const SDL_Event& e) { input().handleEvent(e); }
@@ -66,7 +52,6 @@ class MouseCaptureTest : public engine::test::EngineFixture {
 
   GameManager* level = nullptr;
   playerrotate* yaw = nullptr;
-  fs::path dataDir_;
 };
 
 TEST_F(MouseCaptureTest, AClickCapturesAndTheMouseThenTurnsTheView) {
@@ -76,18 +61,35 @@ TEST_F(MouseCaptureTest, AClickCapturesAndTheMouseThenTurnsTheView) {
   frames(1);
   EXPECT_FLOAT_EQ(yaw->rotationX, before) << "a free mouse does not turn the view";
 
-  clickView();
+  send(mouseButton(SDL_BUTTON_LEFT, true, 640, 300));
+  frames(1);
+  EXPECT_FALSE(input().getButton("Fire1")) << "the click that captures does not fire";
+  send(mouseButton(SDL_BUTTON_LEFT, false, 640, 300));
+  frames(1);
   ASSERT_EQ(lock(), CursorLockMode::Locked);
+  send(mouseButton(SDL_BUTTON_LEFT, true, 640, 300));
+  frames(1);
+  EXPECT_TRUE(input().getButton("Fire1")) << "captured, the left button fires";
+  send(mouseButton(SDL_BUTTON_LEFT, false, 640, 300));
   send(mouseMotion(100, 0));
   frames(1);
   // 100 pixels × 0.1 axis units per pixel × the stored sensitivity (2 on a fresh install).
   EXPECT_NEAR(yaw->rotationX - before, 20.0f, 1e-3f);
+}
 
-  // A higher sensitivity turns further for the same movement.
-  yaw->normalSens = 4.0f;
-  send(mouseMotion(100, 0));
+TEST_F(MouseCaptureTest, TheSensitivitySliderSetsHowFarTheMouseTurnsBothWays) {
+  engine::Slider* slider = yaw->SensitivityBar ? yaw->SensitivityBar->getComponent<engine::Slider>() : nullptr;
+  ASSERT_NE(slider, nullptr);
+  slider->setValue(3.5f);
+  yaw->SensApply();
+  camerarotate* pitch = camerarotate::Instance();
+  ASSERT_NE(pitch, nullptr);
+  clickView();
+  const float yawBefore = yaw->rotationX, pitchBefore = pitch->rotationY;
+  send(mouseMotion(100, -50));  // right and up
   frames(1);
-  EXPECT_NEAR(yaw->rotationX - before, 60.0f, 1e-3f);
+  EXPECT_NEAR(yaw->rotationX - yawBefore, 35.0f, 1e-3f);
+  EXPECT_NEAR(pitch->rotationY - pitchBefore, 17.5f, 1e-3f);
 }
 
 TEST_F(MouseCaptureTest, EscReleasesAndPausesAndEscAgainResumesCaptured) {
@@ -108,6 +110,15 @@ TEST_F(MouseCaptureTest, EscReleasesAndPausesAndEscAgainResumesCaptured) {
   EXPECT_TRUE(showing(GameManager::InPlay));
   EXPECT_EQ(engine().clock().timeScale(), 1.0f);
   EXPECT_EQ(lock(), CursorLockMode::Locked);
+}
+
+TEST_F(MouseCaptureTest, ThePadsStartButtonPausesAndResumesLikeEsc) {
+  input().scriptPress("Cancel");  // what Back and Start are bound to
+  frames(2);
+  EXPECT_TRUE(showing(GameManager::PausePanel));
+  input().scriptPress("Cancel");
+  frames(2);
+  EXPECT_TRUE(showing(GameManager::InPlay));
 }
 
 TEST_F(MouseCaptureTest, LosingTheFocusPausesAndReleases) {

@@ -182,12 +182,19 @@ TEST_F(InputMappingTest, MouseLooksOnlyWhileLockedAndAPressOnTheUiDoesNotFire) {
   send(mouseButton(SDL_BUTTON_LEFT, true, 50, 50));
   frames(1);
   EXPECT_FALSE(Input::getButton("Fire1")) << "the press went to the UI";
+  EXPECT_FALSE(input().viewClickedThisFrame());
   ASSERT_EQ(input().pointerEvents().size(), 1u);
   EXPECT_EQ(input().pointerEvents()[0].id, PointerInput::kMousePointer);
   send(mouseButton(SDL_BUTTON_LEFT, false, 50, 50));
   send(mouseButton(SDL_BUTTON_LEFT, true, 500, 50));
   frames(1);
-  EXPECT_TRUE(Input::getButton("Fire1")) << "a press beside the UI fires";
+  EXPECT_FALSE(Input::getButton("Fire1")) << "a free cursor's press beside the UI is the click that captures";
+  EXPECT_TRUE(input().viewClickedThisFrame());
+  send(mouseButton(SDL_BUTTON_LEFT, false, 500, 50));
+  input().setCursorLockMode(CursorLockMode::Locked);
+  send(mouseButton(SDL_BUTTON_LEFT, true, 500, 50));
+  frames(1);
+  EXPECT_TRUE(Input::getButton("Fire1")) << "captured, it fires";
 }
 
 TEST_F(InputMappingTest, FingersAndTheEmulatedTouchMouseBecomePointers) {

@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "game_flow/GameManager.h"
+#include "game_flow/LevelSelection.h"
+#include "platform/input/InputModule.h"
+#include "platform/ui/UiModule.h"
+#include "support/ShippedContentFixture.h"
+
+namespace frontend::test {
+namespace {
+
+using engine::GameObject;
+
+// The shipped menu and pause panel worked with the pad's D-pad and A alone.
+class PadNavigationTest : public engine::test::ShippedContentFixture {
+ protected:
+  engine::UiNavigator& navigator() { return engine().module<engine::UiModule>().navigator(); }
+  void press(const char* control) {
+    engine().module<engine::InputModule>().scriptPress(control);
+    frames(2);
+  }
+  std::string focusedName() {
+    GameObject* f = navigator().focused();
+    return f ? f->name() : "";
+  }
+  /// Every control the D-pad reaches from the first focus, with the objects themselves.
+  std::map<std::string, engine::Ref<GameObject>> reachable() {
+    press("UiDown");
+    std::map<std::string, engine::Ref<GameObject>> seen;
+    std::vector<engine::Ref<GameObject>> todo;
+    if (GameObject* first = navigator().focused()) todo.emplace_back(first);
+    while (!todo.empty()) {
+      engine::Ref<GameObject> at = todo.back();
+      todo.pop_back();
+      if (!at || seen.count(at->name())) continue;
+      seen[at->name()] = at;
+      for (const char* direction : {"UiUp", "UiDown", "UiLeft", "UiRight"}) {
+        navigator().setFocus(at.get());
+        press(direction);
+        if (GameObject* next = navigator().focused(); next && !seen.count(next->name())) todo.emplace_back(next);
+      }
+    }
+    return seen;
+  }
+};
+
+TEST_F(PadNavigationTest, EveryModeOfTheMenuIsReachedAndAPressStartsIt) {
+  engine().scenes().loadNow(Scenes::Startup);
+  frames(5);
+  ASSERT_EQ(engine().scenes().activeIndex(), Scenes::Menu);
+  EXPECT_EQ(navigator().focused(), nullptr) << "no focus until the D-pad is used";
+  auto controls = reachable();
+  for (const char* mode : {"Campaign", "Sniper", "Zombie", "MultiPlayer"}) EXPECT_TRUE(controls.count(mode)) << mode;
+
+  navigator().setFocus(controls["Zombie"].get());
+  press("UiSubmit");
+  frames(2);
+  EXPECT_EQ(engine().scenes().activeIndex(), 3);
+}
+
+TEST_F(PadNavigationTest, ThePausePanelIsWorkedWithThePad) {
+  std::string error;
+  const std::optional<int> scene = LevelSelection::writeDirectStart("Campaign", "NukeArea", 1, error);
+  ASSERT_TRUE(scene) << error;
+  engine().scenes().loadNow(*scene);
+  frames(5);
+  GameManager* level = GameManager::Instance();
+  ASSERT_NE(level, nullptr);
+  press("Cancel");  // Start
+  ASSERT_TRUE(level->reference[GameManager::PausePanel]->activeSelf());
+
+  auto controls = reachable();
+  for (const char* button : {"Resume", "Restart", "Home"}) EXPECT_TRUE(controls.count(button)) << button;
+  EXPECT_FALSE(controls.count("PauseButton")) << "the HUD under the panel is out of reach";
+
+  navigator().setFocus(controls["Resume"].get());
+  press("UiSubmit");
+  EXPECT_TRUE(level->reference[GameManager::InPlay]->activeSelf());
+  EXPECT_EQ(engine().clock().timeScale(), 1.0f);
+}
+
+}  // namespace
+}  // namespace frontend::test
