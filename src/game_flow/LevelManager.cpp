@@ -4,7 +4,7 @@
 
 engine::Ref<LevelManager> LevelManager::localInstance;
 
-LevelManager* LevelManager::Instance() { return SceneInstance::lookup(localInstance); }
+LevelManager* LevelManager::Instance() { return SceneInstance::cached(localInstance); }
 
 void LevelManager::reflect(engine::TypeBuilder<LevelManager>& t) {
   t.field("ZombiesFailKills", &LevelManager::ZombiesFailKills);
