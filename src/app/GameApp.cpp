@@ -10,6 +10,7 @@
 #include "autoplay/Autoplay.h"
 #include "platform/core/Engine.h"
 #include "platform/input/InputModule.h"
+#include "platform/nav/NavigationModule.h"
 #include "platform/render/RenderModule.h"
 #include "platform/render/Window.h"
 #include "platform/store/DataDir.h"
@@ -64,6 +65,7 @@ bool GameApp::setUp() {
   engine::Engine& e = *engine_;
   if (options_.quiet) e.log().setEnabled(false);
   e.application().dataDir = dataDir_;
+  useBuildCache(e, engine::cacheDirFor(options_.dataDir.empty() ? fs::path() : dataDir_));
   engine::Prefs::install(std::make_unique<engine::SqlitePrefStore>(
       dataDir_, [](const std::string& line) { engine::Log::warning(line); }));
 
@@ -95,6 +97,12 @@ bool GameApp::setUp() {
   const auto ms = std::chrono::duration<double, std::milli>(Clock::now() - started).count();
   engine::Log::info("start-up " + std::to_string(static_cast<int>(ms)) + " ms");
   return true;
+}
+
+void GameApp::useBuildCache(engine::Engine& e, const fs::path& cacheDir) {
+  // Made now rather than by the first agent, so that a level's navmesh is part of its load.
+  e.module<engine::NavigationModule>().setCacheDirectory(cacheDir / "navmesh");
+  e.application().cacheDir = cacheDir;
 }
 
 void GameApp::applyLevelSelection() {
