@@ -22,6 +22,7 @@
 #include "platform/core/Random.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/physics/RagdollRest.h"
 #include "platform/physics/Rigidbody.h"
 #include "player/weaponselector.h"
 
@@ -73,6 +74,14 @@ void HealthScript::reflect(engine::TypeBuilder<HealthScript>& t) {
       .message("StopAnimation", &HealthScript::StopAnimation)
       .message("SingleHitDamage", &HealthScript::SingleHitDamage);
 }
+
+engine::Registry<HealthScript>& HealthScript::living() {
+  static engine::Registry<HealthScript> registry;
+  return registry;
+}
+
+void HealthScript::onEnable() { living().add(this); }
+void HealthScript::onDisable() { living().remove(this); }
 
 void HealthScript::awake() {
   if (rigidbodies.empty()) gatherRagdoll();
@@ -178,6 +187,7 @@ void HealthScript::KillAI() {
     collider->setEnabled(true);
     collider->gameObject()->setTag("Untagged");
   }
+  startRoutine(engine::restRagdoll(rigidbodies, getComponent<engine::Rigidbody>()));
   if (deathParticle) deathParticle->setActive(true);
   dropPickup();
   reportDeath();

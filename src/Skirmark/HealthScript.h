@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/Registry.h"
 
 namespace engine {
 class Animator;
@@ -71,11 +72,16 @@ class HealthScript : public engine::Component {
   /// A soldier is alive while its health component is enabled.
   bool alive() const { return enabled(); }
   float maxShieldPoints() const { return maxShields; }
+  /// Every soldier whose health component is on (alive) in an active object: what targeting
+  /// goes through instead of searching the scene.
+  static engine::Registry<HealthScript>& living();
 
   static void reflect(engine::TypeBuilder<HealthScript>& t);
   void awake() override;
   void update() override;
   void onTriggerStay(engine::Collider* other) override;
+  void onEnable() override;
+  void onDisable() override;
 
  private:
   void ReduceHealthAndShields(float damage);

@@ -44,8 +44,9 @@ void TargetScript::chooseTarget() {
   if (!friendly) {
     if (engine::GameObject* player = engine::findWithTag("Player")) consider(player->transform());
   }
-  for (HealthScript* other : engine::findObjectsOfType<HealthScript>())
-    if (hostile(*other)) consider(other->transform());
+  HealthScript::living().forEach([&](HealthScript& other) {
+    if (hostile(other)) consider(other.transform());
+  });
   if (best != target_.get()) seenFor_ = 0.0f;
   target_ = best;
 }

@@ -13,6 +13,7 @@
 #include "autoplay/Autoplay.h"
 #include "platform/core/Engine.h"
 #include "platform/input/InputModule.h"
+#include "platform/nav/NavigationModule.h"
 #include "platform/render/RenderModule.h"
 #include "platform/render/Window.h"
 #include "platform/store/DataDir.h"
@@ -111,6 +112,7 @@ bool GameApp::setUp() {
   if (options_.quiet) e.log().setEnabled(false);
   engine::Log::info("content from " + contentDir_.string());
   e.application().dataDir = dataDir_;
+  useBuildCache(e, engine::cacheDirFor(options_.dataDir.empty() ? fs::path() : dataDir_));
   engine::Prefs::install(std::make_unique<engine::SqlitePrefStore>(
       dataDir_, [](const std::string& line) { engine::Log::warning(line); }));
 
@@ -161,6 +163,12 @@ bool GameApp::openWindow() {
   input.openGamepads();
   input.setMouseEmulatesTouch(options_.touch);
   return true;
+}
+
+void GameApp::useBuildCache(engine::Engine& e, const fs::path& cacheDir) {
+  // Made now rather than by the first agent, so that a level's navmesh is part of its load.
+  e.module<engine::NavigationModule>().setCacheDirectory(cacheDir / "navmesh");
+  e.application().cacheDir = cacheDir;
 }
 
 void GameApp::applyLevelSelection() {

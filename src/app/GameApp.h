@@ -25,6 +25,8 @@ class GameApp {
 
  private:
   bool setUp();
+  /// Keeps navmeshes and rendered sounds under `cacheDir` between runs.
+  void useBuildCache(engine::Engine& e, const std::filesystem::path& cacheDir);
   void applyLevelSelection();
   bool shouldStop() const;
   /// Handles window and input events; false once the player closed the window.

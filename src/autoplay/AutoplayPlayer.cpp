@@ -55,8 +55,9 @@ bool living(const Skirmark::HealthScript* s) {
 
 std::vector<Skirmark::HealthScript*> livingSoldiers() {
   std::vector<Skirmark::HealthScript*> out;
-  for (Skirmark::HealthScript* s : engine::findObjectsOfType<Skirmark::HealthScript>())
-    if (living(s)) out.push_back(s);
+  Skirmark::HealthScript::living().forEach([&](Skirmark::HealthScript& s) {
+    if (living(&s)) out.push_back(&s);
+  });
   return out;
 }
 

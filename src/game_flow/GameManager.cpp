@@ -55,7 +55,7 @@ void showInterstitial() {
 bool modeIs(std::string_view mode) { return GameKeys::get(GameKeys::Mode) == mode; }
 }  // namespace
 
-GameManager* GameManager::Instance() { return SceneInstance::lookup(localInstance); }
+GameManager* GameManager::Instance() { return SceneInstance::cached(localInstance); }
 
 void GameManager::reflect(engine::TypeBuilder<GameManager>& t) {
   t.requiredField("reference", &GameManager::reference)

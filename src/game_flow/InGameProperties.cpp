@@ -29,7 +29,7 @@
 
 engine::Ref<InGameProperties> InGameProperties::localInstance;
 
-InGameProperties* InGameProperties::Instance() { return SceneInstance::lookup(localInstance); }
+InGameProperties* InGameProperties::Instance() { return SceneInstance::cached(localInstance); }
 
 void InGameProperties::reflect(engine::TypeBuilder<InGameProperties>& t) {
   t.requiredField("indicator", &InGameProperties::indicator)

@@ -30,7 +30,7 @@ bool under(const engine::Component& c, const engine::GameObject& root) {
 }
 }  // namespace
 
-LevelManager* LevelManager::Instance() { return SceneInstance::lookup(localInstance); }
+LevelManager* LevelManager::Instance() { return SceneInstance::cached(localInstance); }
 
 void LevelManager::reflect(engine::TypeBuilder<LevelManager>& t) {
   t.field("coinsText", &LevelManager::coinsText)

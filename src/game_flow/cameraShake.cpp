@@ -12,7 +12,7 @@ constexpr float kShakeMagnitude = 4.0f;
 constexpr float kJitter = 0.02f;
 }  // namespace
 
-cameraShake* cameraShake::Instance() { return SceneInstance::lookup(localInstance); }
+cameraShake* cameraShake::Instance() { return SceneInstance::cached(localInstance); }
 
 void cameraShake::reflect(engine::TypeBuilder<cameraShake>& t) {
   t.message("ShakeStart", &cameraShake::ShakeStart);

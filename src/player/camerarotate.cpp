@@ -9,7 +9,7 @@ using namespace engine;
 
 Ref<camerarotate> camerarotate::LocalInstance;
 
-camerarotate* camerarotate::Instance() { return SceneInstance::lookup(LocalInstance); }
+camerarotate* camerarotate::Instance() { return SceneInstance::cached(LocalInstance); }
 
 void camerarotate::reflect(TypeBuilder<camerarotate>& t) {
   t.field("minimumY", &camerarotate::minimumY)

@@ -26,7 +26,7 @@ float storedSensitivity() {
 }
 }  // namespace
 
-playerrotate* playerrotate::Instance() { return SceneInstance::lookup(LocalInstance); }
+playerrotate* playerrotate::Instance() { return SceneInstance::cached(LocalInstance); }
 
 void playerrotate::reflect(TypeBuilder<playerrotate>& t) {
   t.field("sensitivityX", &playerrotate::sensitivityX)

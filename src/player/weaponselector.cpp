@@ -24,7 +24,7 @@ const Vec3 kItemDropOffset{0.0f, 0.9f, 1.0f};
 
 Ref<weaponselector> weaponselector::LocalInstance;
 
-weaponselector* weaponselector::Instance() { return SceneInstance::lookup(LocalInstance); }
+weaponselector* weaponselector::Instance() { return SceneInstance::cached(LocalInstance); }
 
 void weaponselector::reflect(TypeBuilder<weaponselector>& t) {
   t.requiredField("Weapons", &weaponselector::Weapons)

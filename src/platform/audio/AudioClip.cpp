@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/audio/SoundCache.h"
 #include "platform/audio/SoundSynth.h"
+#include "platform/core/Engine.h"
 #include "platform/core/ContentError.h"
 
 namespace engine {
@@ -21,8 +23,8 @@ AudioClip AudioClip::fromInt16(std::string name, std::span<const int16_t> sample
     return AudioClip(std::move(name), std::move(f), sampleRate);
 }
 
-std::shared_ptr<AudioClip> AudioClip::loadAsset(const std::string& path, Engine&) {
-    if (auto clip = SoundSynth::make(path))
+std::shared_ptr<AudioClip> AudioClip::loadAsset(const std::string& path, Engine& engine) {
+    if (auto clip = cachedSynthSound(path, engine.application().cacheDir))
         return clip;
     throw ContentError("sound '" + path + "' is not one of the synthesised sounds (names start with \"" +
                        SoundSynth::kPrefix + "\")");

@@ -9,6 +9,9 @@ struct ApplicationState {
   std::string productName = "Gunfront";
   std::string identifier = "com.gunfront.game";
   std::filesystem::path dataDir;
+  /// Where build products (navmeshes, rendered sounds) are kept between runs; empty keeps
+  /// them in memory only (tests, tools).
+  std::filesystem::path cacheDir;
   /// Internet reachability as the platform reports it; tests switch it off.
   bool internetReachable = true;
   /// Vibrations requested so far (a phone would buzz).

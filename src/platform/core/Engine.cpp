@@ -73,6 +73,7 @@ void Engine::step(float unscaledDt) {
   routines_->runEndOfFrame();
   world_->flushDestroyed();
   forEachModule(&EngineModule::endFrame);
+  scenes_->frameDone();
   inFrame_ = false;
   scenes_->advanceBackgroundLoads();
   scenes_->applyPending();

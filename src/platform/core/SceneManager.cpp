@@ -11,6 +11,7 @@ namespace engine {
 void SceneManager::load(int buildIndex) {
   if (engine_.inFrame()) {
     pending_ = buildIndex;
+    pendingSince_ = std::chrono::steady_clock::now();
     return;
   }
   try {
@@ -27,10 +28,14 @@ double msSince(std::chrono::steady_clock::time_point start) {
 }
 }  // namespace
 
-void SceneManager::loadNow(int buildIndex) {
+void SceneManager::loadNow(int buildIndex) { loadNow(buildIndex, std::chrono::steady_clock::now()); }
+
+void SceneManager::loadNow(int buildIndex, TimePoint requested) {
   const std::string path = engine_.project().scenePath(buildIndex);
   if (path.empty()) throw ContentError("scene " + std::to_string(buildIndex) + " is not in project.json's scene list");
   loadFile(path, buildIndex);
+  timing_.since = requested;  // building is inside this span
+  timing_.beforeMs = 0.0;
 }
 
 void SceneManager::loadFile(const std::string& path, int buildIndex) {
@@ -58,8 +63,15 @@ void SceneManager::activate(std::vector<GameObject*> roots, int buildIndex, cons
   engine_.clock().markLevelLoaded();
   engine_.world().attachAll(roots);
   engine_.forEachModule(&EngineModule::sceneLoaded);
-  const double ms = buildMs + msSince(started);
-  Log::info("scene " + std::to_string(buildIndex) + " loaded in " + std::to_string(static_cast<int>(ms)) + " ms");
+  timing_ = {buildIndex, started, buildMs, true};
+}
+
+void SceneManager::frameDone() {
+  if (!timing_.waiting) return;
+  timing_.waiting = false;
+  const double ms = timing_.beforeMs + msSince(timing_.since);
+  Log::info("scene " + std::to_string(timing_.buildIndex) + " loaded in " + std::to_string(static_cast<int>(ms)) +
+            " ms");
 }
 
 std::shared_ptr<AsyncLoad> SceneManager::loadAsync(int buildIndex) {
@@ -110,7 +122,7 @@ void SceneManager::applyPending() {
   const int index = pending_;
   pending_ = -1;
   try {
-    loadNow(index);
+    loadNow(index, pendingSince_);
   } catch (const ContentError& e) {
     lastError_ = e.what();
     Log::error(lastError_);

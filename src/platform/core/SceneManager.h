@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,16 +49,31 @@ class SceneManager {
   // ---- frame loop ----
   void advanceBackgroundLoads();
   void applyPending();
+  /// End of a frame: once the first frame of a freshly loaded scene has run, logs "scene N
+  /// loaded in … ms", counted from the request to here (navmesh, spawns and first updates in).
+  void frameDone();
 
  private:
   std::vector<GameObject*> build(const std::string& path);
   /// Swaps the built scene in; `buildMs` is how long building it took, for the load-time line.
   void activate(std::vector<GameObject*> roots, int buildIndex, const std::string& path, double buildMs);
+  using TimePoint = std::chrono::steady_clock::time_point;
+  void loadNow(int buildIndex, TimePoint requested);
+
+  /// The load whose first frame has not run yet.
+  struct LoadTiming {
+    int buildIndex = -1;
+    TimePoint since;          // the request, or the activation of a background load
+    double beforeMs = 0.0;    // time spent before `since` (a background load's build)
+    bool waiting = false;
+  };
 
   Engine& engine_;
   int activeIndex_ = -1;
   std::string activeName_;
   int pending_ = -1;
+  TimePoint pendingSince_;
+  LoadTiming timing_;
   std::string lastError_;
   std::vector<std::shared_ptr<AsyncLoad>> async_;
 };

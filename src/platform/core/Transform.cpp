@@ -13,6 +13,7 @@ std::weak_ptr<void> Transform::lifeToken() const { return owner_.lifeToken(); }
 void Transform::markDirty() {
   if (dirty_) return;  // descendants of a dirty transform are dirty already
   dirty_ = true;
+  ++changes_;
   for (Transform* c : children_) c->markDirty();
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,9 @@ class Transform {
 
   GameObject* gameObject() const { return &owner_; }
   std::weak_ptr<void> lifeToken() const;
+  /// Grows whenever the world pose may have changed (its own or an ancestor's); equal values
+  /// mean the pose is the same, so a reader can skip comparing it.
+  std::uint32_t changeCount() const { return changes_; }
 
   Vec3 position() const;
   void setPosition(const Vec3& p);
@@ -98,6 +102,7 @@ class Transform {
   Vec3 localScale_{1.0f};
 
   mutable bool dirty_ = true;
+  std::uint32_t changes_ = 0;
   mutable Mat4 world_{1.0f};
   mutable Vec3 worldPosition_{0.0f};
   mutable Quat worldRotation_{1, 0, 0, 0};

@@ -1,6 +1,7 @@
 #include "platform/core/World.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "platform/core/Component.h"
 #include "platform/core/Engine.h"
@@ -12,7 +13,13 @@ namespace {
 int hookIndex(uint32_t hook) { return hook == kHookUpdate ? 0 : hook == kHookFixedUpdate ? 1 : 2; }
 }  // namespace
 
-World::World(Engine& engine) : engine_(engine) {}
+World::World(Engine& engine) : engine_(engine) { renewFindStamp(); }
+
+void World::renewFindStamp() {
+  // One counter for every world: a stamp read from an earlier engine never matches a later one.
+  static std::atomic<std::uint64_t> next{1};
+  findStamp_ = next++;
+}
 
 World::~World() {
   // Children first keeps every parent pointer valid while its subtree goes.
@@ -86,6 +93,7 @@ void World::activationChanged(GameObject& object, bool wasActive) {
 }
 
 void World::activateTree(GameObject& go) {
+  renewFindStamp();
   for (size_t i = 0; i < go.components_.size(); ++i) {
     if (!go.activeInHierarchy()) return;  // a hook switched the object off again
     Component& c = *go.components_[i];
@@ -141,6 +149,7 @@ void World::componentEnabledChanged(Component& c) {
 void World::componentAdded(Component& c) {
   GameObject& go = *c.owner_;
   if (!go.activeInHierarchy()) return;
+  renewFindStamp();
   c.awoken_ = true;
   c.awake();
   if (go.activeInHierarchy()) enableComponent(c);

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -55,6 +56,9 @@ class World {
   /// Root objects of the running world in scene order (persistent ones first).
   std::vector<GameObject*> roots() const;
   size_t objectCount() const { return objects_.size(); }
+  /// Changes whenever an object may have become findable (an activation, an added component);
+  /// never the same in two worlds, so a remembered miss holds exactly until it changes.
+  std::uint64_t findStamp() const { return findStamp_; }
 
   // ---- frame loop (called by Engine) ----
   void runPendingStarts();
@@ -101,6 +105,8 @@ class World {
   std::vector<GameObject*> destroyQueue_;
   std::vector<Component*> componentDestroyQueue_;
   bool hookListsDirty_ = false;
+  std::uint64_t findStamp_ = 0;
+  void renewFindStamp();
 };
 
 template <class F>

@@ -1,23 +1,9 @@
 #pragma once
-#include <cstddef>
-#include <cstdint>
-#include <string>
+#include "platform/core/ContentHash.h"
 
 namespace engine {
 
-/// 64-bit FNV-1a over raw bytes; used to key cached navmeshes by their inputs.
-class NavHash {
- public:
-  /// Mixes `size` bytes into the hash.
-  void add(const void* data, std::size_t size);
-  /// Mixes one trivially copyable value.
-  template <class T> void addValue(const T& v) { add(&v, sizeof v); }
-  std::uint64_t value() const { return h_; }
-  /// The hash as 16 lowercase hex digits, safe as a file name.
-  std::string hex() const;
-
- private:
-  std::uint64_t h_ = 1469598103934665603ull;
-};
+/// Navmesh inputs and cache files are keyed and checked with the engine's content hash.
+using NavHash = ContentHash;
 
 }  // namespace engine

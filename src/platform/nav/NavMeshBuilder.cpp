@@ -106,8 +106,8 @@ NavBuildResult NavMeshBuilder::build(const NavBuildInput& input) {
   }
   if (!result.data) {
     result.data = runRecast(input, result.tilesBuilt);
-    if (cache_ && !cache_->store(result.key, result.data))
-      result.error = "navmesh cache file could not be written under " + cache_->directory().string();
+    // A cache folder that cannot be written only means the next load builds again.
+    result.savedToDisk = cache_ && cache_->store(result.key, result.data) && !cache_->directory().empty();
   }
   result.milliseconds =
       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();

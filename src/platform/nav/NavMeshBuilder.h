@@ -14,7 +14,8 @@ struct NavBuildResult {
   bool fromCache = false;                   ///< true when Recast did not run
   int tilesBuilt = 0;                       ///< tiles Recast voxelised in this call
   double milliseconds = 0.0;
-  std::string error;                        ///< why the input was rejected or the disk cache not written
+  bool savedToDisk = false;                  ///< a fresh build was written to the disk cache
+  std::string error;                        ///< why the input was rejected
   std::string key;                          ///< the input hash the cache uses
 };
 

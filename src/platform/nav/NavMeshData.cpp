@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "platform/nav/NavHash.h"
+#include "platform/core/CacheFile.h"
 
 namespace engine {
 
@@ -17,8 +17,9 @@ constexpr std::uint32_t kMaxCount = 1u << 20;
 class Writer {
  public:
   template <class T> void put(const T& v) {
-    const auto* p = reinterpret_cast<const std::uint8_t*>(&v);
-    out.insert(out.end(), p, p + sizeof v);
+    const std::size_t at = out.size();
+    out.resize(at + sizeof v);
+    std::memcpy(out.data() + at, &v, sizeof v);
   }
   void bytes(const std::vector<std::uint8_t>& b) { out.insert(out.end(), b.begin(), b.end()); }
   std::vector<std::uint8_t> out;
@@ -73,22 +74,14 @@ std::vector<std::uint8_t> NavMeshData::serialize() const {
     w.put(static_cast<std::uint32_t>(t.bytes.size()));
     w.bytes(t.bytes);
   }
-  NavHash h;
-  h.add(w.out.data(), w.out.size());
-  w.put(h.value());
+  sealCacheBytes(w.out);
   return std::move(w.out);
 }
 
 std::optional<NavMeshData> NavMeshData::deserialize(const std::vector<std::uint8_t>& bytes) {
-  if (bytes.size() < sizeof(std::uint64_t)) return std::nullopt;
-  const std::size_t body = bytes.size() - sizeof(std::uint64_t);
-  NavHash h;
-  h.add(bytes.data(), body);
-  std::uint64_t stored = 0;
-  std::memcpy(&stored, bytes.data() + body, sizeof stored);
-  if (stored != h.value()) return std::nullopt;
-
-  Reader r(bytes.data(), body);
+  std::vector<std::uint8_t> body = bytes;
+  if (!unsealCacheBytes(body)) return std::nullopt;
+  Reader r(body.data(), body.size());
   NavMeshData d;
   std::uint32_t magic = 0, version = 0, nlinks = 0, ntiles = 0;
   if (!r.get(magic) || !r.get(version) || magic != kMagic || version != kVersion) return std::nullopt;

@@ -44,7 +44,7 @@ void NavigationModule::gatherLinks(NavBuildInput& in) {
   }
 }
 
-void NavigationModule::rebuild() {
+NavBuildInput NavigationModule::sceneGeometry() const {
   NavBuildInput geometry;
   if (source_) {
     source_(geometry);
@@ -52,7 +52,22 @@ void NavigationModule::rebuild() {
     // By default the level is what the physics world holds as static geometry.
     physics->staticTriangles(geometry.verts, geometry.tris);
   }
-  rebuild(std::move(geometry));
+  return geometry;
+}
+
+void NavigationModule::rebuild() { rebuild(sceneGeometry()); }
+
+void NavigationModule::sceneLoaded() {
+  NavBuildInput geometry = sceneGeometry();
+  if (!geometry.tris.empty()) {
+    rebuild(std::move(geometry));
+    return;
+  }
+  built_ = false;
+  if (agents_.empty()) {  // the last scene's mesh has nobody left on it
+    crowd_.reset();
+    mesh_.reset();
+  }
 }
 
 void NavigationModule::rebuildIfStale() {
@@ -100,6 +115,7 @@ void NavigationModule::removeAgent(NavMeshAgent* agent) {
 }
 
 void NavigationModule::navigationStep() {
+  if (agents_.empty()) return;  // a menu's frame builds nothing
   rebuildIfStale();
   const float dt = engine_.clock().deltaTime();
   if (!crowd_ || !(dt > 0.0f)) return;

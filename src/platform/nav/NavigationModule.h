@@ -56,7 +56,9 @@ class NavigationModule : public EngineModule {
   std::vector<std::vector<Vec3>> debugPaths() const;
 
   void navigationStep() override;
-  void sceneLoaded() override { rebuild(); }
+  /// A scene with level geometry gets its navmesh as part of its load; one without (the
+  /// menus) only when something asks for it.
+  void sceneLoaded() override;
   /// The module may be made after its scene loaded (by the first agent or query): it then
   /// builds on first use.
   void rebuildIfStale();
@@ -66,6 +68,7 @@ class NavigationModule : public EngineModule {
 
  private:
   void gatherLinks(NavBuildInput& in);
+  NavBuildInput sceneGeometry() const;
 
   Engine& engine_;
   GeometrySource source_;

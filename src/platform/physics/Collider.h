@@ -41,6 +41,7 @@ class Collider : public Component {
   Rigidbody* body_ = nullptr;
   PhysicsPose lastPose_;
   int lastLayer_ = 0;
+  std::uint32_t lastChange_ = 0;  // the transform's change count when lastPose_ was taken
 };
 
 }  // namespace engine

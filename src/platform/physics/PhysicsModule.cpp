@@ -51,6 +51,7 @@ void PhysicsModule::add(Collider& c) {
   c.body_ = body;
   c.lastLayer_ = c.gameObject()->layer();
   c.lastPose_ = body ? relativePose(*c.transform(), *body->transform()) : pose;
+  c.lastChange_ = c.transform()->changeCount();
   colliders_.push_back(&c);
 }
 
@@ -128,6 +129,10 @@ void PhysicsModule::pushPoses() {
       c->lastLayer_ = c->gameObject()->layer();
       world_->setColliderDesc(c->id_, c->desc());
     }
+    // Unmoved level geometry and frozen bodies are most of the list: skip them cheaply.
+    const std::uint32_t change = c->transform()->changeCount();
+    if (change == c->lastChange_) continue;
+    c->lastChange_ = change;
     if (c->body_) {
       const PhysicsPose rel = relativePose(*c->transform(), *c->body_->transform());
       if (samePose(rel, c->lastPose_)) continue;

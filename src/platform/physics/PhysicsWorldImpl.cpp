@@ -165,6 +165,9 @@ void PhysicsWorld::Impl::place(ColliderRec& c) {
     c.object->setActivationState(DISABLE_DEACTIVATION);
   } else {
     cf |= btCollisionObject::CF_STATIC_OBJECT;
+    // Asleep from the start: Bullet then leaves its bounds alone each step (moving it updates
+    // them explicitly) and never pairs it with other sleeping objects.
+    c.object->setActivationState(ISLAND_SLEEPING);
   }
   c.object->setCollisionFlags(cf);
   addObject(c.object.get(), b != nullptr);

@@ -42,6 +42,7 @@ void StaticGeometry::rebuild(const std::vector<Source>& sources) {
     part->object = std::make_unique<btCollisionObject>();
     part->object->setCollisionShape(part->shape.get());
     part->object->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
+    part->object->setActivationState(ISLAND_SLEEPING);  // as static colliders of their own
     part->object->setUserPointer(static_cast<PhysicsOwner*>(part.get()));
     world_.addCollisionObject(part->object.get(), btBroadphaseProxy::StaticFilter, btBroadphaseProxy::AllFilter);
     parts_.push_back(std::move(part));

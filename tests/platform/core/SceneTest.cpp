@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -95,6 +96,34 @@ TEST_F(SceneTest, LevelClockRestartsWithEachScene) {
   engine().scenes().loadNow(1);
   EXPECT_NEAR(engine().clock().timeSinceLevelLoad(), 0.0f, 1e-6f);
   EXPECT_GT(engine().clock().time(), 1.9f);
+}
+
+}  // namespace
+}  // namespace engine::test
+
+namespace engine::test {
+namespace {
+
+TEST_F(SceneTest, TheLoadLineCountsUpToTheFirstPlayableFrame) {
+  LogCapture capture(engine());
+  // The line comes once the new scene's first frame (its starts and updates) has run, both
+  // for a load at start-up and for one asked for during a frame.
+  engine().scenes().loadNow(0);
+  EXPECT_FALSE(capture.contains("loaded in"));
+  frames(1);
+  EXPECT_EQ(journal().back().rfind("zero.", 0), 0u);
+  EXPECT_TRUE(capture.contains("scene 0 loaded in"));
+  EXPECT_EQ(std::count(journal().begin(), journal().end(), "zero.start"), 1);
+
+  struct Loader : Component {
+    void update() override { Engine::current().scenes().load(1); }
+  };
+  create("Loader")->addComponent<Loader>();
+  frames(1);
+  EXPECT_FALSE(capture.contains("scene 1 loaded in")) << "the load happens at the end of that frame";
+  frames(1);
+  EXPECT_TRUE(capture.contains("scene 1 loaded in"));
+  EXPECT_NE(std::find(journal().begin(), journal().end(), "one.start"), journal().end());
 }
 
 }  // namespace

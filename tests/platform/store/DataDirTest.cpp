@@ -53,5 +53,24 @@ TEST(DataDir, FollowsXdgThenHomeThenWorkingDirectory) {
     }
 }
 
+TEST(DataDir, CacheLivesUnderAChosenDataFolderElseFollowsXdg) {
+    struct Case {
+        std::string chosen;
+        std::optional<std::string> xdg, home;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"/tmp/run", "/xdg/cache", "/home/p", "/tmp/run/cache"},
+        {"", "/xdg/cache", "/home/p", "/xdg/cache/gunfront"},
+        {"", "relative", "/home/p", "/home/p/.cache/gunfront"},
+        {"", std::nullopt, std::nullopt, "./gunfront-cache"},
+    };
+    for (const Case& c : cases) {
+        EnvVar xdg("XDG_CACHE_HOME", c.xdg);
+        EnvVar home("HOME", c.home);
+        EXPECT_EQ(cacheDirFor(c.chosen).string(), c.expected) << "chosen=" << c.chosen;
+    }
+}
+
 } // namespace
 } // namespace engine

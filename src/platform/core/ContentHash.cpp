@@ -1,10 +1,10 @@
-#include "platform/nav/NavHash.h"
+#include "platform/core/ContentHash.h"
 
 #include <cstdio>
 
 namespace engine {
 
-void NavHash::add(const void* data, std::size_t size) {
+void ContentHash::add(const void* data, std::size_t size) {
   const auto* p = static_cast<const unsigned char*>(data);
   for (std::size_t i = 0; i < size; ++i) {
     h_ ^= p[i];
@@ -12,7 +12,7 @@ void NavHash::add(const void* data, std::size_t size) {
   }
 }
 
-std::string NavHash::hex() const {
+std::string ContentHash::hex() const {
   char buf[17];
   std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(h_));
   return buf;
