@@ -14,12 +14,15 @@
 #include "game_flow/PauseSettings.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Objects.h"
+#include "platform/physics/CharacterController.h"
 #include "platform/physics/Collider.h"
 #include "platform/store/Prefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "platform/input/InputScript.h"
+#include "player/Ladder.h"
 #include "player/PlayerUi.h"
 #include "player/TriggerWeapon.h"
 #include "player/machinegun.h"
@@ -68,6 +71,12 @@ class ShippedPlayerTest : public engine::test::EngineFixture {
     player->transform()->setPosition(at);
     frames(3);
   }
+  /// A pickup with `tag` cloned within a couple of metres of `at` (the map's own lie elsewhere).
+  static GameObject* dropNear(const std::string& tag, const Vec3& at) {
+    for (GameObject* go : findGameObjectsWithTag(tag))
+      if (go->name().ends_with("(Clone)") && glm::distance(go->transform()->position(), at) < 2.5f) return go;
+    return nullptr;
+  }
   std::vector<Skirmark::HealthScript*> soldiers() { return findObjectsOfType<Skirmark::HealthScript>(); }
   machinegun* activeGun() { return player->getComponentInChildren<machinegun>(); }
   static Color colourOf(const UiImageRef& part) { return part->getComponent<Image>()->color; }
@@ -93,10 +102,9 @@ TEST_F(ShippedPlayerTest, DeadSoldiersLeaveTheirDropsAndWalkingOverThemCollectsT
     for (auto* s : soldiers())
       if (s->*kind.flag && s->enabled()) soldier = s;
     ASSERT_NE(soldier, nullptr) << "level 1 has a soldier with this drop";
-    ASSERT_EQ(findWithTag(kind.tag), nullptr);
     soldier->Damage(100000.0f);
     frames(1);
-    GameObject* drop = findWithTag(kind.tag);
+    GameObject* drop = dropNear(kind.tag, soldier->transform()->position());
     ASSERT_NE(drop, nullptr) << "the soldier left nothing";
     const Ref<GameObject> dropRef(drop);
     EXPECT_LT(glm::distance(drop->transform()->position(), soldier->transform()->position()), 2.0f);
@@ -124,6 +132,32 @@ TEST_F(ShippedPlayerTest, DeadSoldiersLeaveTheirDropsAndWalkingOverThemCollectsT
       EXPECT_FALSE(dropRef);
     }
   }
+}
+
+TEST_F(ShippedPlayerTest, TheLadderTakesThePlayerUpToTheCatwalk) {
+  Ladder* ladder = findObjectOfType<Ladder>();
+  ASSERT_NE(ladder, nullptr);
+  const Vec3 foot = ladder->ladderBottom->position();
+  const Vec3 out = ladder->transform()->forward();
+  teleport(foot + out * 0.6f);
+  player->getComponent<playerrotate>()->rotationX = ladder->transform()->eulerAngles().y + 180.0f;
+  // A climb starts off the ground: jump at the ladder (jumps are spaced), then push up it.
+  seconds(1.5f);
+  InputScript::setAxis("Vertical", 1.0f);
+  InputScript::hold("Jump");
+  frames(2);
+  InputScript::release("Jump");
+  auto* capsule = player->getComponent<CharacterController>();
+  bool onTop = false;
+  for (int frame = 0; frame < 6 * 60 && !onTop; ++frame) {
+    frames(1);
+    onTop = capsule->isGrounded() && player->transform()->position().y > 3.0f;
+  }
+  InputScript::setAxis("Vertical", 0.0f);
+  // Up and over the top onto the catwalk, standing there.
+  EXPECT_TRUE(onTop) << "at " << player->transform()->position().y;
+  frames(30);
+  EXPECT_GT(player->transform()->position().y, 3.0f);
 }
 
 TEST_F(ShippedPlayerTest, TheDamageArrowTurnsTowardTheShooter) {
