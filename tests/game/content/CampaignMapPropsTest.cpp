@@ -6,19 +6,12 @@
 #include "platform/core/Transform.h"
 #include "player/Ladder.h"
 #include "player/explosive.h"
-#include "support/EngineFixture.h"
+#include "support/ShippedContentFixture.h"
 
 namespace content::test {
 namespace {
 
-class CampaignMapPropsTest : public engine::test::EngineFixture {
- protected:
-  engine::EngineConfig config() const override {
-    engine::EngineConfig c = EngineFixture::config();
-    c.contentDir = GF_CONTENT_DIR;
-    return c;
-  }
-};
+using CampaignMapPropsTest = engine::test::ShippedContentFixture;
 
 // Every campaign map has something to pick up, something to blow up and a ladder to a floor
 // higher than the ground.

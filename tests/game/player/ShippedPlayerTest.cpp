@@ -30,7 +30,7 @@
 #include "player/playerrotate.h"
 #include "player/raycastfire.h"
 #include "player/weaponselector.h"
-#include "support/EngineFixture.h"
+#include "support/ShippedContentFixture.h"
 
 namespace player::test {
 namespace {
@@ -38,11 +38,11 @@ namespace {
 namespace fs = std::filesystem;
 using namespace engine;
 
-class ShippedPlayerTest : public engine::test::EngineFixture {
+class ShippedPlayerTest : public engine::test::ShippedContentFixture {
  protected:
   void SetUp() override {
     dataDir_ = fs::temp_directory_path() / ("gf_shipped_" + std::to_string(::getpid()));
-    EngineFixture::SetUp();
+    ShippedContentFixture::SetUp();
     engine().application().dataDir = dataDir_;
     std::string error;
     const std::optional<int> scene = LevelSelection::writeDirectStart("Campaign", "NukeArea", 1, error);
@@ -58,13 +58,8 @@ class ShippedPlayerTest : public engine::test::EngineFixture {
     ASSERT_TRUE(body && inventory && hud && firer);
   }
   void TearDown() override {
-    EngineFixture::TearDown();
+    ShippedContentFixture::TearDown();
     fs::remove_all(dataDir_);
-  }
-  EngineConfig config() const override {
-    EngineConfig c = EngineFixture::config();
-    c.contentDir = GF_CONTENT_DIR;
-    return c;
   }
   /// Puts the player down at `at` (on the ground) for the capsule's next move.
   void teleport(const Vec3& at) {
