@@ -127,6 +127,20 @@ TEST_F(ShippedPlayerTest, DeadSoldiersLeaveTheirDropsAndWalkingOverThemCollectsT
       EXPECT_FALSE(dropRef);
     }
   }
+  // On a keyboard the pick-up button has a key.
+  GameObject* spot = create("Spot");
+  spot->transform()->setPosition(player->transform()->position() + Vec3(4.0f, 0.0f, 0.0f));
+  inventory->DropWeapon(spot->transform());
+  frames(1);
+  GameObject* rifle = dropNear("PickUpWeapon", spot->transform()->position());
+  ASSERT_NE(rifle, nullptr);
+  const int slot = rifle->getComponent<TriggerWeapon>()->weaponNumber;
+  inventory->SwitchWeapon(0);
+  teleport({rifle->transform()->position().x, player->transform()->position().y, rifle->transform()->position().z});
+  ASSERT_TRUE(body->pickupHand->activeSelf());
+  InputScript::press("PickUp");
+  frames(2);
+  EXPECT_EQ(inventory->currentWeapon(), slot);
 }
 
 TEST_F(ShippedPlayerTest, TheLadderTakesThePlayerUpToTheCatwalk) {
