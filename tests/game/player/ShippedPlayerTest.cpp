@@ -297,6 +297,15 @@ TEST_F(ShippedPlayerTest, ThePausePanelReachesTheSettingsAndResetMovesTheSliders
   frames(1);
   EXPECT_FALSE(speed->isActiveAndEnabled());
   EXPECT_TRUE(click(canvas, "Resume"));
+
+  // Resumed straight from the settings page (the back key): nothing of it stays.
+  ASSERT_TRUE(click(canvas, "PauseButton"));
+  ASSERT_TRUE(click(canvas, "Settings"));
+  GameManager::Instance()->Resume();
+  frames(1);
+  EXPECT_FALSE(speed->isActiveAndEnabled());
+  EXPECT_FALSE(find("LevelCanvas/SettingsPage"));
+  EXPECT_FALSE(GameManager::Instance()->reference[GameManager::PausePanel]->activeSelf());
 }
 
 TEST_F(ShippedPlayerTest, EnemiesCountsDownAndTheDefeatPanelSpeaksOfSoldiers) {
