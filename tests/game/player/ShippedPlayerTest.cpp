@@ -118,12 +118,13 @@ TEST_F(ShippedPlayerTest, DeadSoldiersLeaveTheirDropsAndWalkingOverThemCollectsT
       // A weapon is offered with the pick-up button and taken when it is pressed.
       auto* offer = drop->getComponent<TriggerWeapon>();
       ASSERT_NE(offer, nullptr);
+      const int offered = offer->weaponNumber;
       ASSERT_TRUE(body->pickupHand && body->pickupHand->activeSelf());
       auto* pickUp = body->pickupHand->getComponent<Button>();
       ASSERT_NE(pickUp, nullptr);
       EXPECT_TRUE(pickUp->click());
       frames(1);
-      EXPECT_EQ(inventory->currentWeapon(), offer->weaponNumber);
+      EXPECT_EQ(inventory->currentWeapon(), offered);
       EXPECT_FALSE(dropRef);
     }
   }
