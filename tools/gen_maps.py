@@ -11,6 +11,8 @@ import math
 import os
 import random
 
+import map_props
+
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
 
 MATERIALS = {
@@ -153,6 +155,7 @@ class Map:
         return pts
 
     def write(self, extra=None):
+        map_props.add_props(self)
         doc = {"objects": [{"name": "Map_" + self.name, "children": self.children}]}
         path = os.path.join(ROOT, "templates", "maps", self.name + ".json")
         os.makedirs(os.path.dirname(path), exist_ok=True)

@@ -126,7 +126,7 @@ void AutoplayPlayer::update() {
     if (sight.visible) lastSeen_ = engine::Time::time();
     if (sight.visible && (sniper || glm::distance(sight.point, eye) <= MatchTactics::engageRange(engageRange)))
       engage(intent, eye, forward, sight, sniper);
-    else
+    else if (sniper || !collectDrop(intent, feet, *body))
       approach(intent, feet, eye, sniper);
     reloadWhenDry(intent, sight.visible);
   }

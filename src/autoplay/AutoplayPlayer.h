@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "autoplay/ZombieAutoplay.h"
@@ -55,6 +56,10 @@ class AutoplayPlayer : public engine::Component {
   engine::Vec3 walkTowards(const engine::Vec3& from, const engine::Vec3& goal);
   void engage(Intent& intent, const engine::Vec3& eye, const engine::Vec3& forward, const Sight& sight, bool sniper);
   void approach(Intent& intent, const engine::Vec3& feet, const engine::Vec3& eye, bool sniper);
+  /// Between fights: walks over a pickup a dead soldier left nearby and takes an offered
+  /// weapon (AutoplayDrops.cpp). False when there is none worth the detour.
+  bool collectDrop(Intent& intent, const engine::Vec3& feet, playercontroller& body);
+  engine::GameObject* nearestDrop(const engine::Vec3& feet, const playercontroller& body);
   void unstick(Intent& intent, const engine::Vec3& feet, bool wantsToMove);
   void reloadWhenDry(Intent& intent, bool inFight);
   void apply(const Intent& intent, const engine::Vec3& forward);
@@ -84,6 +89,11 @@ class AutoplayPlayer : public engine::Component {
   bool haveLastLook_ = false;
   bool holding_ = false;
   ZombieAutoplay zombies_;
+  engine::Ref<engine::GameObject> drop_;
+  std::string dropName_;
+  float dropGiveUpAt_ = 0.0f;
+  float dropDistance_ = 0.0f;
+  std::vector<engine::Ref<engine::GameObject>> droppedOut_;
 };
 
 }  // namespace autoplay

@@ -9,6 +9,7 @@
 #include "game_flow/LevelTable.h"
 #include "game_flow/LevelsController.h"
 #include "game_flow/LevelsControllerSniper.h"
+#include "game_flow/PauseSettings.h"
 #include "game_flow/SceneInstance.h"
 #include "game_flow/TeamDeathManager.h"
 #include "game_flow/UiText.h"
@@ -355,6 +356,8 @@ void GameManager::Pause() {
 
 void GameManager::Resume() {
   engine::Time::setTimeScale(1.0f);
+  // Leaving the pause from its settings page (the back key) leaves no settings on screen.
+  if (PauseSettings* settings = engine::findObjectOfType<PauseSettings>(true)) settings->Close();
   EnableReference(InPlay);
   IndicatorEnable();
 }

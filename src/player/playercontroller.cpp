@@ -183,6 +183,8 @@ void playercontroller::update() {
   controller->move(moveDirection * Time::deltaTime());
   land(controller->isGrounded());
   showHealth();
+  // The pick-up button's key for hands on a keyboard or a pad.
+  if (pickupHand && pickupHand->activeInHierarchy() && PlayerInput::buttonDown("PickUp")) weaponPickUp();
 }
 
 void playercontroller::climb(float v) {

@@ -15,7 +15,7 @@ InputBindings InputBindings::defaults() {
       {SDL_SCANCODE_R, "Reload", 1.0f},          {SDL_SCANCODE_G, "ThrowGrenade", 1.0f},
       {SDL_SCANCODE_V, "Melee", 1.0f},           {SDL_SCANCODE_F, "Knife", 1.0f},
       {SDL_SCANCODE_LSHIFT, "Sprint", 1.0f},     {SDL_SCANCODE_ESCAPE, "Cancel", 1.0f},
-      {SDL_SCANCODE_AC_BACK, "Cancel", 1.0f},
+      {SDL_SCANCODE_AC_BACK, "Cancel", 1.0f},    {SDL_SCANCODE_E, "PickUp", 1.0f},
   };
   b.mouse = {
       {SDL_BUTTON_LEFT, "Fire1"},
@@ -32,6 +32,7 @@ InputBindings InputBindings::defaults() {
       {SDL_CONTROLLER_BUTTON_DPAD_UP, "UiUp"},       {SDL_CONTROLLER_BUTTON_DPAD_DOWN, "UiDown"},
       {SDL_CONTROLLER_BUTTON_DPAD_LEFT, "UiLeft"},   {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, "UiRight"},
       {SDL_CONTROLLER_BUTTON_A, "UiSubmit"},
+      {SDL_CONTROLLER_BUTTON_START, "Cancel"},        {SDL_CONTROLLER_BUTTON_DPAD_UP, "PickUp"},
   };
   b.padAxes = {
       {SDL_CONTROLLER_AXIS_LEFTX, "Horizontal", PadAxisUse::Move, 1.0f, {}},

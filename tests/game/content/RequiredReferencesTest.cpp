@@ -9,7 +9,7 @@
 #include "platform/core/ContentLoader.h"
 #include "platform/core/RequiredReferences.h"
 #include "platform/core/Transform.h"
-#include "support/EngineFixture.h"
+#include "support/ShippedContentFixture.h"
 
 namespace content::test {
 namespace {
@@ -40,13 +40,8 @@ engine::Json readJson(const std::string& rel) {
   return engine::Json::parse(in);
 }
 
-class RequiredReferencesTest : public engine::test::EngineFixture {
+class RequiredReferencesTest : public engine::test::ShippedContentFixture {
  protected:
-  engine::EngineConfig config() const override {
-    engine::EngineConfig c = EngineFixture::config();
-    c.contentDir = GF_CONTENT_DIR;
-    return c;
-  }
   std::vector<std::string> unsetIn(const std::vector<GameObject*>& roots, const std::string& file) {
     std::vector<std::string> lines;
     for (const GameObject* root : roots)

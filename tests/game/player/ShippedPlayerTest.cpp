@@ -14,12 +14,15 @@
 #include "game_flow/PauseSettings.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Objects.h"
+#include "platform/physics/CharacterController.h"
 #include "platform/physics/Collider.h"
 #include "platform/store/Prefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "platform/input/InputScript.h"
+#include "player/Ladder.h"
 #include "player/PlayerUi.h"
 #include "player/TriggerWeapon.h"
 #include "player/machinegun.h"
@@ -27,7 +30,7 @@
 #include "player/playerrotate.h"
 #include "player/raycastfire.h"
 #include "player/weaponselector.h"
-#include "support/EngineFixture.h"
+#include "support/ShippedContentFixture.h"
 
 namespace player::test {
 namespace {
@@ -35,11 +38,11 @@ namespace {
 namespace fs = std::filesystem;
 using namespace engine;
 
-class ShippedPlayerTest : public engine::test::EngineFixture {
+class ShippedPlayerTest : public engine::test::ShippedContentFixture {
  protected:
   void SetUp() override {
     dataDir_ = fs::temp_directory_path() / ("gf_shipped_" + std::to_string(::getpid()));
-    EngineFixture::SetUp();
+    ShippedContentFixture::SetUp();
     engine().application().dataDir = dataDir_;
     std::string error;
     const std::optional<int> scene = LevelSelection::writeDirectStart("Campaign", "NukeArea", 1, error);
@@ -55,18 +58,19 @@ class ShippedPlayerTest : public engine::test::EngineFixture {
     ASSERT_TRUE(body && inventory && hud && firer);
   }
   void TearDown() override {
-    EngineFixture::TearDown();
+    ShippedContentFixture::TearDown();
     fs::remove_all(dataDir_);
-  }
-  EngineConfig config() const override {
-    EngineConfig c = EngineFixture::config();
-    c.contentDir = GF_CONTENT_DIR;
-    return c;
   }
   /// Puts the player down at `at` (on the ground) for the capsule's next move.
   void teleport(const Vec3& at) {
     player->transform()->setPosition(at);
     frames(3);
+  }
+  /// A pickup with `tag` cloned within a couple of metres of `at` (the map's own lie elsewhere).
+  static GameObject* dropNear(const std::string& tag, const Vec3& at) {
+    for (GameObject* go : findGameObjectsWithTag(tag))
+      if (go->name().ends_with("(Clone)") && glm::distance(go->transform()->position(), at) < 2.5f) return go;
+    return nullptr;
   }
   std::vector<Skirmark::HealthScript*> soldiers() { return findObjectsOfType<Skirmark::HealthScript>(); }
   machinegun* activeGun() { return player->getComponentInChildren<machinegun>(); }
@@ -93,10 +97,9 @@ TEST_F(ShippedPlayerTest, DeadSoldiersLeaveTheirDropsAndWalkingOverThemCollectsT
     for (auto* s : soldiers())
       if (s->*kind.flag && s->enabled()) soldier = s;
     ASSERT_NE(soldier, nullptr) << "level 1 has a soldier with this drop";
-    ASSERT_EQ(findWithTag(kind.tag), nullptr);
     soldier->Damage(100000.0f);
     frames(1);
-    GameObject* drop = findWithTag(kind.tag);
+    GameObject* drop = dropNear(kind.tag, soldier->transform()->position());
     ASSERT_NE(drop, nullptr) << "the soldier left nothing";
     const Ref<GameObject> dropRef(drop);
     EXPECT_LT(glm::distance(drop->transform()->position(), soldier->transform()->position()), 2.0f);
@@ -115,15 +118,56 @@ TEST_F(ShippedPlayerTest, DeadSoldiersLeaveTheirDropsAndWalkingOverThemCollectsT
       // A weapon is offered with the pick-up button and taken when it is pressed.
       auto* offer = drop->getComponent<TriggerWeapon>();
       ASSERT_NE(offer, nullptr);
+      const int offered = offer->weaponNumber;
       ASSERT_TRUE(body->pickupHand && body->pickupHand->activeSelf());
       auto* pickUp = body->pickupHand->getComponent<Button>();
       ASSERT_NE(pickUp, nullptr);
       EXPECT_TRUE(pickUp->click());
       frames(1);
-      EXPECT_EQ(inventory->currentWeapon(), offer->weaponNumber);
+      EXPECT_EQ(inventory->currentWeapon(), offered);
       EXPECT_FALSE(dropRef);
     }
   }
+  // On a keyboard the pick-up button has a key.
+  GameObject* spot = create("Spot");
+  spot->transform()->setPosition(player->transform()->position() + Vec3(4.0f, 0.0f, 0.0f));
+  inventory->DropWeapon(spot->transform());
+  frames(1);
+  GameObject* rifle = dropNear("PickUpWeapon", spot->transform()->position());
+  ASSERT_NE(rifle, nullptr);
+  const int slot = rifle->getComponent<TriggerWeapon>()->weaponNumber;
+  inventory->SwitchWeapon(0);
+  teleport({rifle->transform()->position().x, player->transform()->position().y, rifle->transform()->position().z});
+  ASSERT_TRUE(body->pickupHand->activeSelf());
+  InputScript::press("PickUp");
+  frames(2);
+  EXPECT_EQ(inventory->currentWeapon(), slot);
+}
+
+TEST_F(ShippedPlayerTest, TheLadderTakesThePlayerUpToTheCatwalk) {
+  Ladder* ladder = findObjectOfType<Ladder>();
+  ASSERT_NE(ladder, nullptr);
+  const Vec3 foot = ladder->ladderBottom->position();
+  const Vec3 out = ladder->transform()->forward();
+  teleport(foot + out * 0.6f);
+  player->getComponent<playerrotate>()->rotationX = ladder->transform()->eulerAngles().y + 180.0f;
+  // A climb starts off the ground: jump at the ladder (jumps are spaced), then push up it.
+  seconds(1.5f);
+  InputScript::setAxis("Vertical", 1.0f);
+  InputScript::hold("Jump");
+  frames(2);
+  InputScript::release("Jump");
+  auto* capsule = player->getComponent<CharacterController>();
+  bool onTop = false;
+  for (int frame = 0; frame < 6 * 60 && !onTop; ++frame) {
+    frames(1);
+    onTop = capsule->isGrounded() && player->transform()->position().y > 3.0f;
+  }
+  InputScript::setAxis("Vertical", 0.0f);
+  // Up and over the top onto the catwalk, standing there.
+  EXPECT_TRUE(onTop) << "at " << player->transform()->position().y;
+  frames(30);
+  EXPECT_GT(player->transform()->position().y, 3.0f);
 }
 
 TEST_F(ShippedPlayerTest, TheDamageArrowTurnsTowardTheShooter) {
@@ -254,6 +298,15 @@ TEST_F(ShippedPlayerTest, ThePausePanelReachesTheSettingsAndResetMovesTheSliders
   frames(1);
   EXPECT_FALSE(speed->isActiveAndEnabled());
   EXPECT_TRUE(click(canvas, "Resume"));
+
+  // Resumed straight from the settings page (the back key): nothing of it stays.
+  ASSERT_TRUE(click(canvas, "PauseButton"));
+  ASSERT_TRUE(click(canvas, "Settings"));
+  GameManager::Instance()->Resume();
+  frames(1);
+  EXPECT_FALSE(speed->isActiveAndEnabled());
+  EXPECT_FALSE(find("LevelCanvas/SettingsPage"));
+  EXPECT_FALSE(GameManager::Instance()->reference[GameManager::PausePanel]->activeSelf());
 }
 
 TEST_F(ShippedPlayerTest, EnemiesCountsDownAndTheDefeatPanelSpeaksOfSoldiers) {
