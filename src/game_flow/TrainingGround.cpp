@@ -42,6 +42,11 @@ void TrainingGround::start() {
     setEnabled(false);
     return;
   }
+  // The level number and enemy count of the other modes mean nothing here.
+  if (GameManager* run = GameManager::Instance()) {
+    if (run->levelNumberG) run->levelNumberG->setActive(false);
+    if (run->totalKillG) run->totalKillG->setActive(false);
+  }
   invoke("StartNextWave", firstWaveDelay);
   nextScheduled_ = true;
   showProgress();
