@@ -312,6 +312,7 @@ def city_area():
 if __name__ == "__main__":
     write_materials()
     map_effects.write_assets()
+    map_effects.write_test_range()
     nuke_area()
     octane_ghost()
     city_area()

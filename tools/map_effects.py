@@ -186,3 +186,41 @@ def training_ground(m):
     bobbing_pickup(m, "BonusGrenades", "grenades", (-8, 0.8, -28))
     switch_off_far(m, {"RangeLight%d" % i for i in range(4)}, 60)
     pointer(m)
+
+
+def write_test_range():
+    """A small test range holding every effect component, opened on its own by the effect tests;
+    its mode-forcing component sets "Mode" as a level scene opened this way would need."""
+    def obj(name, components, **header):
+        return dict({"name": name, "components": components}, **header)
+    light = {"type": "Light", "fields": {"type": "Point", "intensity": 1.0, "range": 8}}
+    objects = [
+        obj("ModeForcing", [{"type": "My_Test_Script", "fields": {"zombie": True, "teamDeathMath": True}}]),
+        obj("Player", [], tag="Player"),
+        obj("Main Camera", [{"type": "Camera"}], tag="MainCamera", rotation=[10, 30, 0]),
+        obj("Spinner", [{"type": "ParticleRotation", "fields": {"RotateSpeed": 90, "RotateY": True}}]),
+        obj("Still", [{"type": "ParticleRotation", "fields": {"RotateSpeed": 90}}], rotation=[0, 45, 0]),
+        obj("Turner", [{"type": "tazo_rotate", "fields": {"rotate_y": 60}}]),
+        obj("Stepper", [{"type": "SimpleRotation", "fields": {"rotationSpeed": 3}}]),
+        obj("Bob", [{"type": "Float", "fields": {"amplitude": 50, "frequency": 2}}], position=[0, 2, 0]),
+        obj("Board", [{"type": "BillBoard"}]),
+        obj("SteadyLamp", [light, {"type": "LightFlicker", "fields": {"MinLightIntensity": 0.8,
+                                                                      "MaxLightIntensity": 0.8}}]),
+        obj("NoiseLamp", [light, {"type": "Lightflicker", "fields": {"minFlickerIntensity": 0.5,
+                                                                     "maxFlickerIntensity": 2.5}}]),
+        obj("NearLight", [light, {"type": "LightOptimize", "fields": {"availableDistance": 10}}], position=[5, 0, 0]),
+        obj("FarLight", [light, {"type": "LightOptimize", "fields": {"availableDistance": 10}}], position=[50, 0, 0]),
+        obj("Belt", [mesh("box", (2, 0.2, 6), "fx_conveyor"),
+                     {"type": "TextureScroll", "fields": {"uvAnimationRate": [0.5, 0.25]}}]),
+        obj("Keeper", [{"type": "SelfDestruct", "fields": {"selfdestruct_in": 0}}]),
+        obj("Shell", [{"type": "SelfDestruct", "fields": {"selfdestruct_in": 0.5}}]),
+        obj("Pointer", [{"type": "CursorChanger", "fields": {"cursor": CURSOR}}]),
+        obj("Overlay", [{"type": "Canvas"}], children=[
+            obj("Frame", [{"type": "RectTransform"}, {"type": "Image", "fields": {"sprite": "ring"}},
+                          {"type": "ImageThreshHold"}])]),
+    ]
+    path = os.path.join(ROOT, "scenes", "test_ranges", "effects_range.json")
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w") as f:
+        json.dump({"objects": objects}, f, indent=1)
+        f.write("\n")
