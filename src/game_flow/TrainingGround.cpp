@@ -14,6 +14,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Objects.h"
 #include "platform/ui/Text.h"
+#include "player/machinegun.h"
 
 namespace {
 constexpr float kVictoryPanelDelay = 2.0f;
@@ -27,6 +28,7 @@ void TrainingGround::reflect(engine::TypeBuilder<TrainingGround>& t) {
       .field("nextWaveDelay", &TrainingGround::nextWaveDelay)
       .field("corpseSeconds", &TrainingGround::corpseSeconds)
       .field("escapeLimit", &TrainingGround::escapeLimit)
+      .field("ammoPerWave", &TrainingGround::ammoPerWave)
       .message("StartNextWave", &TrainingGround::StartNextWave)
       .message("ShowVictory", &TrainingGround::ShowVictory);
 }
@@ -68,6 +70,7 @@ void TrainingGround::update() {
   if (running && !roundRunning_) {
     wavesStarted_ = std::min(wavesStarted_ + 1, waveCount);
     engine::Log::info("training: wave " + std::to_string(wavesStarted_) + " of " + std::to_string(waveCount));
+    handOutAmmo();
     showProgress();
   }
   roundRunning_ = running;
@@ -105,6 +108,10 @@ void TrainingGround::trackUnits() {
     }
   }
   std::erase_if(tracked_, [](const Tracked& t) { return !t.unit; });
+}
+
+void TrainingGround::handOutAmmo() {
+  for (machinegun* gun : engine::findObjectsOfType<machinegun>(true)) gun->ammo += ammoPerWave;
 }
 
 bool TrainingGround::targetsLeft() const { return waveManager->transform()->childCount() > 0; }
