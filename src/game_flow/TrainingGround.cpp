@@ -136,7 +136,10 @@ void TrainingGround::finish(bool victory) {
   GameManager* run = GameManager::Instance();
   if (!run) return;
   if (!victory) return run->GameFail();
+  // Practice pays nothing: no next level and no reward to double.
   if (run->nextState) run->nextState->setActive(false);
+  for (const auto& button : run->rewardBtns)
+    if (button) button->setActive(false);
   if (run->winEffect) run->winEffect->setActive(true);
   if (SoundController* sound = SoundController::instance()) sound->PlayFromPool(AudioType::LevelCompleteAudio);
   startRoutine(ShowVictory());
