@@ -10,6 +10,8 @@
 #include "Quorvane/Tidecall/WaveManager.h"
 #include "Skirmark/BaseScript.h"
 #include "Skirmark/HealthScript.h"
+#include "effects/LightOptimize.h"
+#include "effects/ParticleRotation.h"
 #include "game_flow/GameManager.h"
 #include "game_flow/TrainingGround.h"
 #include "platform/core/Transform.h"
@@ -122,6 +124,19 @@ TEST_F(TrainingGroundSceneTest, ClearingEveryWaveShowsTheVictoryPanel) {
   ASSERT_NE(run, nullptr);
   EXPECT_TRUE(run->reference[GameManager::VictoryPanel]->activeSelf());
   EXPECT_FALSE(run->nextState->activeSelf()) << "no next level after training";
+}
+
+// The map's effect props run in the shipped scene: the range lights found the player, the
+// tower fan turns.
+TEST_F(TrainingGroundSceneTest, MapEffectsAreLive) {
+  const auto lights = engine::findObjectsOfType<LightOptimize>();
+  EXPECT_EQ(lights.size(), 4u);
+  for (const LightOptimize* l : lights) EXPECT_TRUE(l->player);
+  auto* fan = engine::find("TowerFan")->getComponentInChildren<ParticleRotation>();
+  ASSERT_NE(fan, nullptr);
+  const float before = fan->OriAngleZ;
+  seconds(0.5f);
+  EXPECT_NEAR(fan->OriAngleZ - before, 0.5f * fan->RotateSpeed, 0.1f * fan->RotateSpeed);
 }
 
 }  // namespace
