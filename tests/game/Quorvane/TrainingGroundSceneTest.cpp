@@ -126,6 +126,21 @@ TEST_F(TrainingGroundSceneTest, ClearingEveryWaveShowsTheVictoryPanel) {
   EXPECT_FALSE(run->nextState->activeSelf()) << "no next level after training";
 }
 
+// The channels outlive the scene (they are content assets); a restart mid-wave starts the
+// counters afresh.
+TEST_F(TrainingGroundSceneTest, RestartMidWaveStartsTheCountersAfresh) {
+  seconds(ground_->firstWaveDelay + 1.0f);
+  ASSERT_FALSE(units().empty());
+  GameManager::Instance()->Restart();
+  frames(3);
+  EXPECT_EQ(shown("TotalEnemiesText"), "Total Enemies: 32");
+  EXPECT_EQ(shown("AliveEnemiesText"), "Alive Enemies: 0");
+  manager_ = engine::findObjectOfType<WaveManager>();
+  ground_ = engine::findObjectOfType<TrainingGround>();
+  seconds(ground_->firstWaveDelay + 1.0f);
+  EXPECT_EQ(shown("AliveEnemiesText"), "Alive Enemies: " + std::to_string(units().size()));
+}
+
 // The map's effect props run in the shipped scene: the range lights found the player, the
 // tower fan turns.
 TEST_F(TrainingGroundSceneTest, MapEffectsAreLive) {
