@@ -12,6 +12,7 @@ import os
 import random
 
 import map_props
+import map_effects
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
 
@@ -221,6 +222,7 @@ def nuke_area():
         m.crate_cluster("Crates%d" % i, x, z, rng)
     for i, (x, z) in enumerate([(-45, 45), (45, 45), (-45, -45), (45, -45), (0, 0)]):
         m.add_light("YardLight%d" % i, (x, 7, z), "#fff0d0", 0.6, 18)
+    map_effects.nuke_area(m)
     m.write({"spawn": [0, 0, -46], "perch": None})
 
 
@@ -254,6 +256,7 @@ def octane_ghost():
         m.crate_cluster("Crates%d" % i, x, z, rng)
     for i, (x, z) in enumerate([(-45, -45), (45, 45), (0, 0), (-45, 45), (45, -45), (0, 30), (0, -30)]):
         m.add_light("SodiumLamp%d" % i, (x, 8, z), "#ffa040", 1.6, 22)
+    map_effects.octane_ghost(m)
     m.write({"spawn": [0, 0, -46], "perch": None})
 
 
@@ -304,11 +307,14 @@ def city_area():
         m.crate_cluster("Crates%d" % i, x, z, rng, count=2)
     for i, (x, z) in enumerate([(-16, -16), (16, 16), (-16, 16), (16, -16)]):
         m.add_light("StreetLight%d" % i, (x, 6, z), "#ffd090", 0.9, 18)
+    map_effects.city_area(m)
     m.write({"spawn": [0, 0, -46], "perch": perch})
 
 
 if __name__ == "__main__":
     write_materials()
+    map_effects.write_assets()
+    map_effects.write_test_range()
     nuke_area()
     octane_ghost()
     city_area()

@@ -229,4 +229,4 @@ write("scenes/nuke_area.json", level_scene("NUKE AREA", "NukeArea", ["templates/
 write("scenes/city_area.json", level_scene("CITY AREA", "CityArea", ["templates/levels/CityArea_campaign.json",
                                                                     "templates/levels/CityArea_sniper.json"]))
 import gen_training_ground  # noqa: E402  (the training ground reuses the level scene above)
-gen_training_ground.write_all(level_scene, text, button, rect, canvas, Ids)
+gen_training_ground.write_all(level_scene, text, image, button, rect, canvas, Ids)

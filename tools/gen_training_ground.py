@@ -7,6 +7,7 @@ import json
 import os
 
 import gen_maps
+import map_effects
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
 EVENTS = "events/training/"
@@ -72,6 +73,7 @@ def training_map():
         m.add_box("GateR%d" % i, (x + 5.5, 1.5, -38), (0.6, 3, 0.6), "hazard", tag="Metal")
     for i, (x, z) in enumerate([(-30, -30), (30, -30), (-30, 30), (30, 30)]):
         m.add_light("RangeLight%d" % i, (x, 7, z), "#fff0d0", 0.6, 20)
+    map_effects.training_ground(m)
     m.write({"spawn": PLAYER_SPAWN, "perch": None})
 
 
@@ -162,7 +164,7 @@ def listeners():
         listen("Int", "alive_enemies", [call(STATS, KIT + "Demo.DisplayStats", "SetAliveEnemies")])]}
 
 
-def hud(text, button, rect, canvas, ids):
+def hud(text, image, button, rect, canvas, ids):
     stats = [(2301, "TotalEnemiesText", "Total Enemies: 0"), (2302, "DeployedEnemiesText", "Deployed Enemies: 0"),
              (2303, "AliveEnemiesText", "Alive Enemies: 0")]
     rows = []
@@ -177,14 +179,19 @@ def hud(text, button, rect, canvas, ids):
                    size=(240, 64), color="#c98b00", arg=-1)
     spawn["id"] = SPAWN_BTN
     spawn["components"][0] = rect((1, 0.5), (1, 0.5), (-150, 150), (240, 64))
-    c = canvas(ids, "TrainingCanvas", 12, rows + [wave, spawn])
+    # Behind the counters; its rounded corners let touches through to the look pad.
+    backdrop = image(ids, "StatsBackdrop", "#00000055", pos=(10, -264), size=(380, 118), amin=(0, 1),
+                     extra={"sprite": "rounded"})
+    backdrop["components"][0]["fields"]["pivot"] = [0, 0.5]
+    backdrop["components"].append({"type": "ImageThreshHold"})
+    c = canvas(ids, "TrainingCanvas", 12, [backdrop] + rows + [wave, spawn])
     c["id"] = STATS
     c["components"].append({"type": KIT + "Demo.DisplayStats", "fields": {
         "totalEnemiesText": 2301, "deployedEnemiesText": 2302, "AliveEnemiesText": 2303}})
     return c
 
 
-def training_ground_scene(level_scene, text, button, rect, canvas, ids):
+def training_ground_scene(level_scene, text, image, button, rect, canvas, ids):
     doc = level_scene("TRAINING GROUND", "TrainingGround", [])
     for o in doc["objects"]:
         if o.get("id") == 1000:
@@ -193,7 +200,7 @@ def training_ground_scene(level_scene, text, button, rect, canvas, ids):
         {"id": WM, "name": "WaveManager", "components": [
             {"type": KIT + "WaveManager"},
             {"type": KIT + "Demo.ManagerSpawnButton", "fields": {"button": SPAWN_BTN}}]},
-    ] + spawners() + [listeners(), hud(text, button, rect, canvas, ids),
+    ] + spawners() + [listeners(), hud(text, image, button, rect, canvas, ids),
                       {"id": 2400, "name": "TrainingGround", "components": [{"type": "TrainingGround", "fields": {
                           "waveManager": WM, "waveText": WAVE_TEXT, "waveCount": 3, "escapeLimit": 8}}]}]
     # Before the GameManager, which stays last.
@@ -201,10 +208,10 @@ def training_ground_scene(level_scene, text, button, rect, canvas, ids):
     return doc
 
 
-def write_all(level_scene, text, button, rect, canvas, Ids):
+def write_all(level_scene, text, image, button, rect, canvas, Ids):
     ids = Ids()
     ids.n = 3000  # clear of the fixed ids above and of the level scene's own
     write_channels()
     write_trainees()
     training_map()
-    _dump("scenes/training_ground.json", training_ground_scene(level_scene, text, button, rect, canvas, ids))
+    _dump("scenes/training_ground.json", training_ground_scene(level_scene, text, image, button, rect, canvas, ids))

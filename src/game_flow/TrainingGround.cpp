@@ -14,6 +14,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Objects.h"
 #include "platform/ui/Text.h"
+#include "player/machinegun.h"
 
 namespace {
 constexpr float kVictoryPanelDelay = 2.0f;
@@ -27,6 +28,7 @@ void TrainingGround::reflect(engine::TypeBuilder<TrainingGround>& t) {
       .field("nextWaveDelay", &TrainingGround::nextWaveDelay)
       .field("corpseSeconds", &TrainingGround::corpseSeconds)
       .field("escapeLimit", &TrainingGround::escapeLimit)
+      .field("ammoPerWave", &TrainingGround::ammoPerWave)
       .message("StartNextWave", &TrainingGround::StartNextWave)
       .message("ShowVictory", &TrainingGround::ShowVictory);
 }
@@ -41,6 +43,11 @@ void TrainingGround::start() {
     if (!waveManager) engine::Log::warning("TrainingGround: no WaveManager set");
     setEnabled(false);
     return;
+  }
+  // The level number and enemy count of the other modes mean nothing here.
+  if (GameManager* run = GameManager::Instance()) {
+    if (run->levelNumberG) run->levelNumberG->setActive(false);
+    if (run->totalKillG) run->totalKillG->setActive(false);
   }
   invoke("StartNextWave", firstWaveDelay);
   nextScheduled_ = true;
@@ -63,6 +70,7 @@ void TrainingGround::update() {
   if (running && !roundRunning_) {
     wavesStarted_ = std::min(wavesStarted_ + 1, waveCount);
     engine::Log::info("training: wave " + std::to_string(wavesStarted_) + " of " + std::to_string(waveCount));
+    handOutAmmo();
     showProgress();
   }
   roundRunning_ = running;
@@ -102,6 +110,10 @@ void TrainingGround::trackUnits() {
   std::erase_if(tracked_, [](const Tracked& t) { return !t.unit; });
 }
 
+void TrainingGround::handOutAmmo() {
+  for (machinegun* gun : engine::findObjectsOfType<machinegun>(true)) gun->ammo += ammoPerWave;
+}
+
 bool TrainingGround::targetsLeft() const { return waveManager->transform()->childCount() > 0; }
 
 bool TrainingGround::allWavesSent() const {
@@ -124,7 +136,10 @@ void TrainingGround::finish(bool victory) {
   GameManager* run = GameManager::Instance();
   if (!run) return;
   if (!victory) return run->GameFail();
+  // Practice pays nothing: no next level and no reward to double.
   if (run->nextState) run->nextState->setActive(false);
+  for (const auto& button : run->rewardBtns)
+    if (button) button->setActive(false);
   if (run->winEffect) run->winEffect->setActive(true);
   if (SoundController* sound = SoundController::instance()) sound->PlayFromPool(AudioType::LevelCompleteAudio);
   startRoutine(ShowVictory());

@@ -32,6 +32,8 @@ class TrainingGround : public engine::Component {
   float corpseSeconds = 2.5f;
   /// Targets that may reach the far end before the run is lost.
   int escapeLimit = 8;
+  /// Rounds added to every gun's reserve when a wave starts: the range hands out ammunition.
+  int ammoPerWave = 150;
 
   /// Writes "Mode" for a direct start and returns the scene to load.
   static int writeDirectStart();
@@ -54,6 +56,7 @@ class TrainingGround : public engine::Component {
   bool targetsLeft() const;
   bool allWavesSent() const;
   void showProgress();
+  void handOutAmmo();
   void finish(bool victory);
   engine::Routine ShowVictory();
 

@@ -26,9 +26,8 @@ using namespace Spawners;
 using namespace Spawners::SpawnerPickers;
 
 namespace {
-/// Removes a component at once as far as lookups on its object go.
 void discard(engine::Ref<engine::Component>& component) {
-  if (component) engine::destroy(component.get());
+  if (component) engine::destroyImmediate(component.get());
   component.reset();
 }
 template <class I>

@@ -38,6 +38,8 @@ inline void destroy(GameObject* object, float delay = 0.0f) {
 inline void destroy(Component* component, float delay = 0.0f) {
   if (component) Engine::current().world().destroy(component, delay);
 }
+/// Takes a component off its object at once (authoring operations that rebuild an object).
+inline void destroyImmediate(Component* component) { Engine::current().world().destroyImmediate(component); }
 inline void dontDestroyOnLoad(GameObject* object) { Engine::current().world().dontDestroyOnLoad(object); }
 /// A new active object in the running world.
 inline GameObject* createObject(std::string name = "GameObject") {

@@ -311,6 +311,7 @@ void World::flushDestroyed() {
   }
   if (doomedObjects.empty() && doomedComponents.empty()) {
     compactHookLists();
+    detachedComponents_.clear();
     return;
   }
   for (Component*& c : pendingStarts_)
@@ -323,6 +324,7 @@ void World::flushDestroyed() {
     list.erase(std::remove_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; }), list.end());
   }
   for (GameObject* go : doomedObjects) eraseObject(go);
+  detachedComponents_.clear();
 }
 
 void World::destroyImmediate(GameObject* object) {
@@ -333,6 +335,27 @@ void World::destroyImmediate(GameObject* object) {
   compactHookLists();
   destroyQueue_.erase(std::remove(destroyQueue_.begin(), destroyQueue_.end(), object), destroyQueue_.end());
   eraseObject(object);
+}
+
+void World::destroyImmediate(Component* component) {
+  if (!component || component->destroyPending_) return;
+  disableComponent(*component);
+  component->destroyPending_ = true;
+  if (component->awoken_) component->onDestroy();
+  engine_.routines().forget(*component);
+  hookListsDirty_ = true;
+  for (Component*& c : pendingStarts_)
+    if (c == component) c = nullptr;
+  componentDestroyQueue_.erase(std::remove(componentDestroyQueue_.begin(), componentDestroyQueue_.end(), component),
+                               componentDestroyQueue_.end());
+  if (GameObject* owner = component->owner_) {
+    auto& list = owner->components_;
+    auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == component; });
+    if (it != list.end()) {
+      detachedComponents_.push_back(std::move(*it));
+      list.erase(it);
+    }
+  }
 }
 
 void World::clearScene() {

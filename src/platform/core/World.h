@@ -46,6 +46,9 @@ class World {
   void destroy(Component* component, float delay = 0.0f);
   /// Destroys at once; not from inside a hook of the object itself.
   void destroyImmediate(GameObject* object);
+  /// Takes a component off its object at once (disable and destroy hooks run now); lookups
+  /// no longer find it. Its memory lasts to the end of the frame, so it is safe from any hook.
+  void destroyImmediate(Component* component);
   void dontDestroyOnLoad(GameObject* object);
 
   GameObject* find(std::string_view nameOrPath) const;
@@ -104,6 +107,8 @@ class World {
   std::vector<DelayedDestroy> delayed_;
   std::vector<GameObject*> destroyQueue_;
   std::vector<Component*> componentDestroyQueue_;
+  // Components taken off their objects at once, kept alive until the end of the frame.
+  std::vector<std::unique_ptr<Component>> detachedComponents_;
   bool hookListsDirty_ = false;
   std::uint64_t findStamp_ = 0;
   void renewFindStamp();

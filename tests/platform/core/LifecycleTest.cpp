@@ -102,6 +102,21 @@ TEST_F(LifecycleTest, DestructionIsDeferredToTheEndOfTheFrameAndRunsDisableThenD
   EXPECT_EQ(find("Child"), nullptr);
 }
 
+TEST_F(LifecycleTest, ComponentDestroyedImmediatelyLeavesItsObjectAtOnceAndStopsRunning) {
+  GameObject* go = create("Host");
+  Recorder* keep = addRecorder(go, "k");
+  Ref<Recorder> gone(addRecorder(go, "g"));
+  frames(1);
+  journal().clear();
+  world().destroyImmediate(gone.get());
+  EXPECT_EQ(journal(), (Journal{"g.onDisable", "g.onDestroy"}));
+  EXPECT_EQ(go->getComponents<Recorder>(), (std::vector<Recorder*>{keep}));
+  journal().clear();
+  frames(1);
+  EXPECT_FALSE(gone);
+  for (const std::string& line : journal()) EXPECT_EQ(line.rfind("g.", 0), std::string::npos) << line;
+}
+
 TEST_F(LifecycleTest, DestroyAfterDelayWaitsGameTime) {
   GameObject* go = create("Later");
   Ref<GameObject> ref(go);
