@@ -270,24 +270,17 @@ void TeamDeathManager::TimerStats() {
   else startRoutine(Victory());
 }
 
-engine::Routine TeamDeathManager::Victory() {
-  matchOver_ = true;
-  co_await engine::waitRealtime(0.0f);
-  GameManager* run = GameManager::Instance();
-  if (run) setShown(run->winEffect, true);
-  playPooled(AudioType::LevelCompleteAudio);
-  co_await engine::waitRealtime(kVictoryPanelDelay);
-  finish(GameManager::TdmVictoryPanel, 0, true);
-}
+engine::Routine TeamDeathManager::Victory() { return MatchEnd(true); }
 
-engine::Routine TeamDeathManager::Defeat() {
+engine::Routine TeamDeathManager::Defeat() { return MatchEnd(false); }
+
+engine::Routine TeamDeathManager::MatchEnd(bool victory) {
   matchOver_ = true;
   co_await engine::waitRealtime(0.0f);
-  GameManager* run = GameManager::Instance();
-  if (run) setShown(run->defeatEffect, true);
-  playPooled(AudioType::LevelFailAudio);
-  co_await engine::waitRealtime(kDefeatPanelDelay);
-  finish(GameManager::TdmDefeatPanel, 1, false);
+  if (GameManager* run = GameManager::Instance()) setShown(victory ? run->winEffect : run->defeatEffect, true);
+  playPooled(victory ? AudioType::LevelCompleteAudio : AudioType::LevelFailAudio);
+  co_await engine::waitRealtime(victory ? kVictoryPanelDelay : kDefeatPanelDelay);
+  finish(victory ? GameManager::TdmVictoryPanel : GameManager::TdmDefeatPanel, victory ? 0 : 1, victory);
 }
 
 void TeamDeathManager::finish(int panel, int textIndex, bool victory) {

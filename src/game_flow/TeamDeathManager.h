@@ -89,6 +89,8 @@ class TeamDeathManager : public engine::Component {
   engine::Routine Respawn();
   engine::Routine Victory();
   engine::Routine Defeat();
+  /// Both endings: the effect, the panel after its delay in real time, the reward, play stopped.
+  engine::Routine MatchEnd(bool victory);
   void finish(int panel, int textIndex, bool victory);
 
   bool matchOver_ = false;
