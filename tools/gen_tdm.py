@@ -154,17 +154,18 @@ class TeamDeathmatch:
 
     def team_box(self, name, label, colour, x, score_id):
         text, image = self.ui["text"], self.ui["image"]
-        box = image(self.ids, name, colour, pos=(x, 0), size=(130, 60), children=[
-            text(self.ids, "Label", label, pos=(0, 16), size=(130, 24), font=16),
-            self.fixed(text(self.ids, "Score", "0", pos=(0, -8), size=(130, 40), font=32), score_id)])
+        box = image(self.ids, name, colour, pos=(x, 0), size=(130, 52), children=[
+            text(self.ids, "Label", label, pos=(0, 14), size=(130, 22), font=15),
+            self.fixed(text(self.ids, "Score", "0", pos=(0, -8), size=(130, 36), font=30), score_id)])
         return box
 
     def hud(self):
         """The score bar at the top of the in-play HUD: both scores and the clock."""
         text, image = self.ui["text"], self.ui["image"]
-        bar = image(self.ids, "TdmScoreBar", "#00000088", pos=(0, -42), size=(440, 68), amin=(0.5, 1), children=[
+        # Clear of the mode caption the level run writes below it.
+        bar = image(self.ids, "TdmScoreBar", "#00000088", pos=(0, -34), size=(440, 58), amin=(0.5, 1), children=[
             self.team_box("AlliesScore", "ALLIES", "#2f6fd6d0", -150, self.player_stats[0]),
-            self.fixed(text(self.ids, "MatchClock", "04:00", pos=(0, 0), size=(150, 60), font=36), self.clock),
+            self.fixed(text(self.ids, "MatchClock", "04:00", pos=(0, 0), size=(150, 52), font=34), self.clock),
             self.team_box("EnemiesScore", "ENEMIES", "#c0392bd0", 150, self.enemy_stats[0])])
         return [self.fixed(bar, self.score_bar)]
 
