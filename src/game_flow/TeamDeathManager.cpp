@@ -183,6 +183,9 @@ void TeamDeathManager::placePlayer() {
 // ---- deaths ---------------------------------------------------------------------------------
 
 void TeamDeathManager::update() {
+  // The fallen player reads 0 until the respawn, whatever still hits the body.
+  if (isplayerDead && player)
+    if (auto* body = player->getComponent<playercontroller>(); body && body->hitpoints < 0.0f) body->hitpoints = 0.0f;
   // A soldier can leave the match without dying (destroyed with its scene objects, for one).
   auto gone = [](const Ref<GameObject>& s) { return !s; };
   enemyTeamList.erase(std::remove_if(enemyTeamList.begin(), enemyTeamList.end(), gone), enemyTeamList.end());
