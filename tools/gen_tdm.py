@@ -54,6 +54,15 @@ SPAWNS = {
                     "enemies": [(-6, 49), (0, 50), (6, 49), (12, 50)]},
 }
 
+# Walls in front of each spawn area, taller than a soldier, with gaps to walk out through:
+# nobody is shot from across the yard the moment they appear. They stand only in a match (the
+# match switches them on before the navmesh is built), so the campaign on these maps is as it was.
+SHIELD_SIZE = (5.0, 2.4, 0.6)
+SHIELDS = {
+    "NukeArea": [(-10, -41), (0, -42), (12, -40), (-2, 43), (9, 42), (20, 43)],
+    "OctaneGhost": [(-10, -41), (0, -40), (12, -44), (-6, 42), (4, 43), (14, 42)],
+}
+
 
 def mask(*layers):
     m = 0
@@ -137,6 +146,7 @@ class TeamDeathmatch:
     def __init__(self, ids, map_name, ui, gm, player, hidden):
         self.ids, self.ui, self.gm, self.player, self.hidden = ids, ui, gm, player, hidden
         self.spawns = SPAWNS[map_name]
+        self.shields = SHIELDS[map_name]
         self.manager = ids()
         self.offer = ids()
         self.clock = ids()
@@ -214,6 +224,12 @@ class TeamDeathmatch:
         ally_points = self.points("TdmAllySpawn", "allies", 0)
         enemy_points = self.points("TdmEnemySpawn", "enemies", 180)
         spawn_area = {"name": "TdmSpawnAreas", "children": player_points + ally_points + enemy_points}
+        shields = {"id": self.ids(), "name": "TdmSpawnShields", "active": False, "children": [
+            {"name": "SpawnShield%d" % i, "layer": "Default", "position": [x, SHIELD_SIZE[1] / 2, z],
+             "components": [{"type": "MeshRenderer", "fields": {"mesh": "box", "size": list(SHIELD_SIZE),
+                                                                "material": "materials/concrete_dark.json"}},
+                            {"type": "BoxCollider", "fields": {"size": list(SHIELD_SIZE)}}]}
+            for i, (x, z) in enumerate(self.shields)]}
         manager = {"id": self.manager, "name": "TeamDeathManager", "components": [
             {"type": "TeamDeathManager", "fields": {
                 "enemyTeam": "templates/soldiers/tdm_enemy.json", "playerTeam": "templates/soldiers/tdm_ally.json",
@@ -224,11 +240,11 @@ class TeamDeathmatch:
                 "playerStats": self.player_stats, "enemyStats": self.enemy_stats,
                 "matchReward": self.reward, "matchDoubleReward": self.double_reward,
                 "playerRespawn": self.overlay, "controller": self.hidden, "tDmEnable": [self.score_bar],
-                "spawnProtection": SPAWN_PROTECTION}},
+                "spawnProtection": SPAWN_PROTECTION, "spawnShields": [shields["id"]]}},
             {"type": "Timer", "fields": {"totalTime": MATCH_SECONDS, "timer": self.clock}}]}
         offer = {"id": self.offer, "name": "TdmDoubleRewardOffer", "components": [
             {"type": "TdmDoubleRewardOffer", "fields": {"buttons": self.double_buttons}}]}
-        return [spawn_area, manager, offer]
+        return [spawn_area, shields, manager, offer]
 
 
 if __name__ == "__main__":

@@ -93,6 +93,7 @@ void TeamDeathManager::reflect(engine::TypeBuilder<TeamDeathManager>& t) {
       .field("tDmEnable", &TeamDeathManager::tDmEnable)
       .field("isplayerDead", &TeamDeathManager::isplayerDead)
       .field("tdmReward", &TeamDeathManager::tdmReward)
+      .field("spawnShields", &TeamDeathManager::spawnShields)
       .field("spawnProtection", &TeamDeathManager::spawnProtection)
       .field("bodyRemoveDelay", &TeamDeathManager::bodyRemoveDelay)
       .message("PlayerDead", &TeamDeathManager::PlayerDead)
@@ -108,6 +109,12 @@ void TeamDeathManager::reflect(engine::TypeBuilder<TeamDeathManager>& t) {
 }
 
 // ---- match start ----------------------------------------------------------------------------
+
+void TeamDeathManager::awake() {
+  // While the scene loads, so that the navmesh built after it walks round them.
+  if (GameKeys::get(GameKeys::Mode) == PlayModes::MultiPlayer)
+    for (const Ref<GameObject>& shield : spawnShields) setShown(shield, true);
+}
 
 void TeamDeathManager::start() {
   engine::Time::setTimeScale(1.0f);

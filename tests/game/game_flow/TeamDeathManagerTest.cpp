@@ -18,6 +18,7 @@
 #include "game_flow/TeamDeathManager.h"
 #include "game_flow/Timer.h"
 #include "platform/core/Assets.h"
+#include "platform/nav/NavigationModule.h"
 #include "platform/store/Prefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -151,6 +152,27 @@ TEST_F(TeamDeathManagerTest, EachMapStartsFourEnemiesAgainstThePlayerAndThreeAll
     EXPECT_EQ(textOf(clock->timer), Timer::clockText(clock->totalTime));
     EXPECT_TRUE(hasEvent("MultiPlayerStart"));
   }
+}
+
+// The walls in front of the spawn areas stand, and are walked round, only in a match.
+TEST_F(TeamDeathManagerTest, SpawnShieldsStandOnlyInAMatch) {
+  auto shieldOnNavmesh = []() {
+    const TeamDeathManager* manager = TeamDeathManager::Instance();
+    EXPECT_TRUE(manager && !manager->spawnShields.empty());
+    engine::Transform* wall = manager->spawnShields[0]->transform()->findDeep("SpawnShield0");
+    EXPECT_NE(wall, nullptr);
+    GameObject* shield = wall->gameObject();
+    const engine::Vec3 foot = shield->transform()->position() * engine::Vec3(1, 0, 1);
+    const auto hit = engine::Navigation::samplePosition(foot, 0.25f);
+    return std::make_pair(shield->activeInHierarchy(), hit.has_value());
+  };
+  startMatch("Map1");
+  EXPECT_EQ(shieldOnNavmesh(), std::make_pair(true, false));
+  engine::Prefs::deleteAll();
+  std::string error;
+  engine().scenes().loadNow(*LevelSelection::writeDirectStart("Campaign", "NukeArea", 1, error));
+  frames(2);
+  EXPECT_EQ(shieldOnNavmesh(), std::make_pair(false, true));
 }
 
 TEST_F(TeamDeathManagerTest, ItsHudStaysHiddenInTheOtherModesOfTheScene) {
