@@ -240,14 +240,21 @@ void TeamDeathManager::PlayerDead() {
 
 engine::Routine TeamDeathManager::Respawn() {
   setShown(playerRespawn, true);
-  if (weaponselector* weapons = weaponselector::Instance()) weapons->SwitchWeapon(kRespawnWeapon);
+  weaponselector* weapons = weaponselector::Instance();
+  const int held = weapons ? weapons->currentWeapon() : 0;
+  if (weapons) weapons->SwitchWeapon(kRespawnWeapon);
   GameManager* run = GameManager::Instance();
   if (run && run->reference.size() > GameManager::PausePanel) setShown(run->reference[GameManager::PausePanel], false);
   // The fallen player stays where it fell until the respawn.
   if (player)
     if (auto* body = player->getComponent<playercontroller>()) body->respondstoInput = false;
   co_await engine::wait(kRespawnDelay);
-  if (weaponselector* weapons = weaponselector::Instance()) weapons->SwitchWeapon(GameKeys::get(GameKeys::Weapon));
+  if ((weapons = weaponselector::Instance())) {
+    // A stored weapon without a slot (damaged or foreign preferences) gives back the one held.
+    const int stored = GameKeys::get(GameKeys::Weapon);
+    const bool owned = stored >= 0 && stored < static_cast<int>(weapons->Weapons.size()) && weapons->Weapons[stored];
+    weapons->SwitchWeapon(owned ? stored : held);
+  }
   placePlayer();
   setShown(playerRespawn, false);
   if ((run = GameManager::Instance())) run->EnableReference(GameManager::InPlay);

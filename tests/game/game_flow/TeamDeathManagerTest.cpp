@@ -282,6 +282,16 @@ TEST_F(TeamDeathManagerTest, ThePlayerRespawnsThreeSecondsAfterDyingAndOnlyOnceA
   EXPECT_EQ(weapons->currentWeapon(), 1);
   EXPECT_EQ(shownPanel(), GameManager::InPlay);
   EXPECT_EQ(TeamDeathManager::playerDeathCount, 1);
+
+  // A stored weapon number without a slot brings back the weapon held before the death.
+  pastProtection();
+  GameKeys::set(GameKeys::Weapon, 99);
+  body->hitpoints = 0.0f;
+  frames(1);
+  ASSERT_TRUE(match->isplayerDead);
+  gameSeconds(3.2f);
+  EXPECT_FALSE(match->isplayerDead);
+  EXPECT_EQ(weapons->currentWeapon(), 1);
 }
 
 TEST_F(TeamDeathManagerTest, TheThirtiethEnemyDeathWinsAndPaysTheRewardAndItsDouble) {
