@@ -11,6 +11,7 @@
 #include "game_flow/LevelSelection.h"
 #include "game_flow/SceneInstance.h"
 #include "game_flow/SpawnProtection.h"
+#include "game_flow/TdmDoubleRewardOffer.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -306,6 +307,7 @@ void TeamDeathManager::finish(int panel, int textIndex, bool victory) {
     setShown(victory ? run->winEffect : run->defeatEffect, false);
   }
   setShown(playerRespawn, false);
+  if (auto* offer = engine::findObjectOfType<TdmDoubleRewardOffer>()) offer->ShowForConnection();
   showAt(matchReward, static_cast<size_t>(textIndex), std::to_string(kReward));
   showAt(matchDoubleReward, static_cast<size_t>(textIndex), std::to_string(2 * kReward));
   if (victory) GameKeys::add(GameKeys::Cash, kReward);

@@ -324,6 +324,7 @@ TEST_F(TeamDeathManagerTest, TheThirtiethEnemyDeathWinsAndPaysTheRewardAndItsDou
 TEST_F(TeamDeathManagerTest, ThePlayersSideLosesOnlyAtItsThirtyFirstDeathAndIsPaidNothing) {
   startMatch();
   pastProtection();
+  engine().application().internetReachable = false;
   TeamDeathManager::playerDeathCount = 29;
   kill(match->playerTeamList[0]);
   EXPECT_EQ(TeamDeathManager::playerDeathCount, 30);
@@ -341,6 +342,9 @@ TEST_F(TeamDeathManagerTest, ThePlayersSideLosesOnlyAtItsThirtyFirstDeathAndIsPa
   EXPECT_EQ(textOf(match->matchDoubleReward[1]), "1500");
   EXPECT_TRUE(hasEvent("MultiPlayerDefeat"));
   EXPECT_FALSE(hasEvent("MultiPlayerVictory"));
+  EXPECT_FALSE(GameManager::Instance()->reference[GameManager::TdmDefeatPanel]->transform()->findDeep("DoubleReward")
+                   ->gameObject()->activeSelf())
+      << "no double-reward offer offline";
   realSeconds(4.0f);
   EXPECT_EQ(shownPanel(), GameManager::TdmDefeatPanel);
 }
