@@ -17,6 +17,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Objects.h"
 #include "platform/core/Random.h"
+#include "player/PlayerUi.h"
 #include "player/playercontroller.h"
 #include "player/playerrotate.h"
 #include "player/weaponselector.h"
@@ -43,10 +44,6 @@ constexpr float kPlayerHitPoints = 20.0f;
 constexpr int kRespawnWeapon = 8;
 constexpr float kVictoryPanelDelay = 3.5f;
 constexpr float kDefeatPanelDelay = 2.0f;
-
-void setShown(const Ref<GameObject>& object, bool shown) {
-  if (object) object->setActive(shown);
-}
 
 void playPooled(AudioType type) {
   if (SoundController* sound = SoundController::instance()) sound->PlayFromPool(type);
@@ -114,21 +111,21 @@ void TeamDeathManager::reflect(engine::TypeBuilder<TeamDeathManager>& t) {
 void TeamDeathManager::awake() {
   // While the scene loads, so that the navmesh built after it walks round them.
   if (GameKeys::get(GameKeys::Mode) == PlayModes::MultiPlayer)
-    for (const Ref<GameObject>& shield : spawnShields) setShown(shield, true);
+    for (const Ref<GameObject>& shield : spawnShields) PlayerUi::setActive(shield, true);
 }
 
 void TeamDeathManager::start() {
   engine::Time::setTimeScale(1.0f);
   if (GameKeys::get(GameKeys::Mode) != PlayModes::MultiPlayer) {
-    for (const Ref<GameObject>& hud : tDmEnable) setShown(hud, false);
+    for (const Ref<GameObject>& hud : tDmEnable) PlayerUi::setActive(hud, false);
     return;
   }
   startMatch();
 }
 
 void TeamDeathManager::startMatch() {
-  for (const Ref<GameObject>& set : controller) setShown(set, false);
-  for (const Ref<GameObject>& hud : tDmEnable) setShown(hud, true);
+  for (const Ref<GameObject>& set : controller) PlayerUi::setActive(set, false);
+  for (const Ref<GameObject>& hud : tDmEnable) PlayerUi::setActive(hud, true);
   enemyDeathCount = playerDeathCount = 0;
   for (size_t i = 0; i < kEnemies; ++i)
     spawnSoldier(enemyTeam, i < enemyTeamSpawnPoints.size() ? enemyTeamSpawnPoints[i].get() : nullptr, enemyTeamList,
@@ -240,12 +237,12 @@ void TeamDeathManager::PlayerDead() {
 }
 
 engine::Routine TeamDeathManager::Respawn() {
-  setShown(playerRespawn, true);
+  PlayerUi::setActive(playerRespawn, true);
   weaponselector* weapons = weaponselector::Instance();
   const int held = weapons ? weapons->currentWeapon() : 0;
   if (weapons) weapons->SwitchWeapon(kRespawnWeapon);
   GameManager* run = GameManager::Instance();
-  if (run && run->reference.size() > GameManager::PausePanel) setShown(run->reference[GameManager::PausePanel], false);
+  if (run && run->reference.size() > GameManager::PausePanel) PlayerUi::setActive(run->reference[GameManager::PausePanel], false);
   // The fallen player stays where it fell until the respawn.
   if (player)
     if (auto* body = player->getComponent<playercontroller>()) body->respondstoInput = false;
@@ -257,7 +254,7 @@ engine::Routine TeamDeathManager::Respawn() {
     weapons->SwitchWeapon(owned ? stored : held);
   }
   placePlayer();
-  setShown(playerRespawn, false);
+  PlayerUi::setActive(playerRespawn, false);
   if ((run = GameManager::Instance())) run->EnableReference(GameManager::InPlay);
 }
 
@@ -295,7 +292,7 @@ engine::Routine TeamDeathManager::Defeat() { return MatchEnd(false); }
 engine::Routine TeamDeathManager::MatchEnd(bool victory) {
   matchOver_ = true;
   co_await engine::waitRealtime(0.0f);
-  if (GameManager* run = GameManager::Instance()) setShown(victory ? run->winEffect : run->defeatEffect, true);
+  if (GameManager* run = GameManager::Instance()) PlayerUi::setActive(victory ? run->winEffect : run->defeatEffect, true);
   playPooled(victory ? AudioType::LevelCompleteAudio : AudioType::LevelFailAudio);
   co_await engine::waitRealtime(victory ? kVictoryPanelDelay : kDefeatPanelDelay);
   finish(victory ? GameManager::TdmVictoryPanel : GameManager::TdmDefeatPanel, victory ? 0 : 1, victory);
@@ -304,9 +301,9 @@ engine::Routine TeamDeathManager::MatchEnd(bool victory) {
 void TeamDeathManager::finish(int panel, int textIndex, bool victory) {
   if (GameManager* run = GameManager::Instance()) {
     run->EnableReference(panel);
-    setShown(victory ? run->winEffect : run->defeatEffect, false);
+    PlayerUi::setActive(victory ? run->winEffect : run->defeatEffect, false);
   }
-  setShown(playerRespawn, false);
+  PlayerUi::setActive(playerRespawn, false);
   if (auto* offer = engine::findObjectOfType<TdmDoubleRewardOffer>()) offer->ShowForConnection();
   showAt(matchReward, static_cast<size_t>(textIndex), std::to_string(kReward));
   showAt(matchDoubleReward, static_cast<size_t>(textIndex), std::to_string(2 * kReward));
