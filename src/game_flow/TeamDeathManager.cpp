@@ -337,8 +337,15 @@ void TeamDeathManager::Resume() {
   EnableIndicator();
 }
 
-void TeamDeathManager::Continue() { engine::Engine::current().scenes().reloadActive(); }
+// The end panels stopped play; the next scene starts with it running.
+void TeamDeathManager::Continue() {
+  engine::Time::setTimeScale(1.0f);
+  engine::Engine::current().scenes().reloadActive();
+}
 
-void TeamDeathManager::LeftMatch() { engine::Engine::current().scenes().load(Scenes::Menu); }
+void TeamDeathManager::LeftMatch() {
+  engine::Time::setTimeScale(1.0f);
+  engine::Engine::current().scenes().load(Scenes::Menu);
+}
 
 GF_REGISTER_COMPONENT(TeamDeathManager, "TeamDeathManager");
