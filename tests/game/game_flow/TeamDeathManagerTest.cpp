@@ -373,5 +373,33 @@ TEST_F(TeamDeathManagerTest, WhenTheClockRunsOutTheRawCountsDecideATieIsAVictory
   }
 }
 
+TEST_F(TeamDeathManagerTest, TheEndPanelsPlayAgainOrLeaveForTheMenu) {
+  auto finishByClock = [&] {
+    match->getComponent<Timer>()->totalTime = 1.0f;
+    gameSeconds(0.5f);
+    realSeconds(3.6f);
+    ASSERT_EQ(shownPanel(), GameManager::TdmVictoryPanel);
+  };
+  auto click = [](const char* name) {
+    GameObject* panel = GameManager::Instance()->reference[GameManager::TdmVictoryPanel].get();
+    return panel->transform()->findDeep(name)->gameObject()->getComponent<engine::Button>()->click();
+  };
+  startMatch("Map2");
+  TeamDeathManager::enemyDeathCount = 5;
+  finishByClock();
+  ASSERT_TRUE(click("Continue"));
+  frames(2);
+  match = TeamDeathManager::Instance();
+  EXPECT_EQ(engine().scenes().activeIndex(), 2);
+  EXPECT_EQ(engine().clock().timeScale(), 1.0f);
+  EXPECT_EQ(TeamDeathManager::enemyDeathCount, 0);
+  EXPECT_EQ(match->enemyTeamList.size(), 4u);
+  finishByClock();
+  ASSERT_TRUE(click("LeftMatch"));
+  frames(2);
+  EXPECT_EQ(engine().scenes().activeIndex(), Scenes::Menu);
+  EXPECT_EQ(engine().clock().timeScale(), 1.0f);
+}
+
 }  // namespace
 }  // namespace gameflow::test
