@@ -54,6 +54,15 @@ SPAWNS = {
                     "enemies": [(-6, 49), (0, 50), (6, 49), (12, 50)]},
 }
 
+# Walls in front of each spawn area, taller than a soldier, with gaps to walk out through:
+# nobody is shot from across the yard the moment they appear. They stand only in a match (the
+# match switches them on before the navmesh is built), so the campaign on these maps is as it was.
+SHIELD_SIZE = (5.0, 2.4, 0.6)
+SHIELDS = {
+    "NukeArea": [(-10, -41), (0, -42), (12, -40), (-2, 43), (9, 42), (20, 43)],
+    "OctaneGhost": [(-10, -41), (0, -40), (12, -44), (-6, 42), (4, 43), (14, 42)],
+}
+
 
 def mask(*layers):
     m = 0
@@ -137,6 +146,7 @@ class TeamDeathmatch:
     def __init__(self, ids, map_name, ui, gm, player, hidden):
         self.ids, self.ui, self.gm, self.player, self.hidden = ids, ui, gm, player, hidden
         self.spawns = SPAWNS[map_name]
+        self.shields = SHIELDS[map_name]
         self.manager = ids()
         self.offer = ids()
         self.clock = ids()
@@ -154,17 +164,18 @@ class TeamDeathmatch:
 
     def team_box(self, name, label, colour, x, score_id):
         text, image = self.ui["text"], self.ui["image"]
-        box = image(self.ids, name, colour, pos=(x, 0), size=(130, 60), children=[
-            text(self.ids, "Label", label, pos=(0, 16), size=(130, 24), font=16),
-            self.fixed(text(self.ids, "Score", "0", pos=(0, -8), size=(130, 40), font=32), score_id)])
+        box = image(self.ids, name, colour, pos=(x, 0), size=(130, 52), children=[
+            text(self.ids, "Label", label, pos=(0, 14), size=(130, 22), font=15),
+            self.fixed(text(self.ids, "Score", "0", pos=(0, -8), size=(130, 36), font=30), score_id)])
         return box
 
     def hud(self):
         """The score bar at the top of the in-play HUD: both scores and the clock."""
         text, image = self.ui["text"], self.ui["image"]
-        bar = image(self.ids, "TdmScoreBar", "#00000088", pos=(0, -42), size=(440, 68), amin=(0.5, 1), children=[
+        # Clear of the mode caption the level run writes below it.
+        bar = image(self.ids, "TdmScoreBar", "#00000088", pos=(0, -34), size=(440, 58), amin=(0.5, 1), children=[
             self.team_box("AlliesScore", "ALLIES", "#2f6fd6d0", -150, self.player_stats[0]),
-            self.fixed(text(self.ids, "MatchClock", "04:00", pos=(0, 0), size=(150, 60), font=36), self.clock),
+            self.fixed(text(self.ids, "MatchClock", "04:00", pos=(0, 0), size=(150, 52), font=34), self.clock),
             self.team_box("EnemiesScore", "ENEMIES", "#c0392bd0", 150, self.enemy_stats[0])])
         return [self.fixed(bar, self.score_bar)]
 
@@ -213,6 +224,12 @@ class TeamDeathmatch:
         ally_points = self.points("TdmAllySpawn", "allies", 0)
         enemy_points = self.points("TdmEnemySpawn", "enemies", 180)
         spawn_area = {"name": "TdmSpawnAreas", "children": player_points + ally_points + enemy_points}
+        shields = {"id": self.ids(), "name": "TdmSpawnShields", "active": False, "children": [
+            {"name": "SpawnShield%d" % i, "layer": "Default", "position": [x, SHIELD_SIZE[1] / 2, z],
+             "components": [{"type": "MeshRenderer", "fields": {"mesh": "box", "size": list(SHIELD_SIZE),
+                                                                "material": "materials/concrete_dark.json"}},
+                            {"type": "BoxCollider", "fields": {"size": list(SHIELD_SIZE)}}]}
+            for i, (x, z) in enumerate(self.shields)]}
         manager = {"id": self.manager, "name": "TeamDeathManager", "components": [
             {"type": "TeamDeathManager", "fields": {
                 "enemyTeam": "templates/soldiers/tdm_enemy.json", "playerTeam": "templates/soldiers/tdm_ally.json",
@@ -223,11 +240,11 @@ class TeamDeathmatch:
                 "playerStats": self.player_stats, "enemyStats": self.enemy_stats,
                 "matchReward": self.reward, "matchDoubleReward": self.double_reward,
                 "playerRespawn": self.overlay, "controller": self.hidden, "tDmEnable": [self.score_bar],
-                "spawnProtection": SPAWN_PROTECTION}},
+                "spawnProtection": SPAWN_PROTECTION, "spawnShields": [shields["id"]]}},
             {"type": "Timer", "fields": {"totalTime": MATCH_SECONDS, "timer": self.clock}}]}
         offer = {"id": self.offer, "name": "TdmDoubleRewardOffer", "components": [
             {"type": "TdmDoubleRewardOffer", "fields": {"buttons": self.double_buttons}}]}
-        return [spawn_area, manager, offer]
+        return [spawn_area, shields, manager, offer]
 
 
 if __name__ == "__main__":

@@ -8,6 +8,7 @@
 #include "platform/core/Objects.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/Physics.h"
+#include "player/playercontroller.h"
 
 namespace Skirmark {
 
@@ -42,7 +43,10 @@ void TargetScript::chooseTarget() {
   // Enemy soldiers fight the player and the player's allies; allies fight enemy soldiers.
   const bool friendly = health_ && health_->FriendlyTeam;
   if (!friendly) {
-    if (engine::GameObject* player = engine::findWithTag("Player")) consider(player->transform());
+    // A fallen player waiting to respawn is nobody to shoot at.
+    engine::GameObject* player = engine::findWithTag("Player");
+    const auto* body = player ? player->getComponent<playercontroller>() : nullptr;
+    if (player && (!body || body->hitpoints > 0.0f)) consider(player->transform());
   }
   HealthScript::living().forEach([&](HealthScript& other) {
     if (hostile(other)) consider(other.transform());

@@ -12,8 +12,8 @@
 namespace autoplay::MatchTactics {
 
 namespace {
-// A little beyond the soldiers' sight: whoever sees first shoots first.
-constexpr float kMatchEngageRange = 75.0f;
+// Inside the soldiers' sight: the player fights them, it does not pick them off from afar.
+constexpr float kMatchEngageRange = 60.0f;
 constexpr float kStrafeFlipSeconds = 1.1f;
 constexpr float kStrafePush = 0.8f;
 // Farther than this from every ally, the player waits for its team.

@@ -7,7 +7,9 @@
 #include "services/AdsManager.h"
 
 void TdmDoubleRewardOffer::reflect(engine::TypeBuilder<TdmDoubleRewardOffer>& t) {
-  t.field("buttons", &TdmDoubleRewardOffer::buttons).message("Offer", &TdmDoubleRewardOffer::Offer);
+  t.field("buttons", &TdmDoubleRewardOffer::buttons)
+      .message("Offer", &TdmDoubleRewardOffer::Offer)
+      .message("ShowForConnection", &TdmDoubleRewardOffer::ShowForConnection);
 }
 
 void TdmDoubleRewardOffer::Offer() {
@@ -22,6 +24,12 @@ void TdmDoubleRewardOffer::Offer() {
   // The advertisement may finish after this scene is gone; the reference then reads null.
   engine::Ref<TdmDoubleRewardOffer> self(this);
   ads->ShowRewarded([self] { if (self) self->paid(); }, [] {}, [] {}, [] {});
+}
+
+void TdmDoubleRewardOffer::ShowForConnection() {
+  const bool online = engine::Application::internetReachable();
+  for (const auto& button : buttons)
+    if (button) button->gameObject()->setActive(online);
 }
 
 void TdmDoubleRewardOffer::paid() {

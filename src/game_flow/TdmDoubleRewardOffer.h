@@ -16,6 +16,8 @@ class TdmDoubleRewardOffer : public engine::Component {
 
   /// Bound to the buttons. Offline, nothing happens.
   void Offer();
+  /// At the end of a match: the buttons show only with an internet connection.
+  void ShowForConnection();
 
   static void reflect(engine::TypeBuilder<TdmDoubleRewardOffer>& t);
 

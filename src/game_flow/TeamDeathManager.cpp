@@ -11,11 +11,13 @@
 #include "game_flow/LevelSelection.h"
 #include "game_flow/SceneInstance.h"
 #include "game_flow/SpawnProtection.h"
+#include "game_flow/TdmDoubleRewardOffer.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Objects.h"
 #include "platform/core/Random.h"
+#include "player/PlayerUi.h"
 #include "player/playercontroller.h"
 #include "player/playerrotate.h"
 #include "player/weaponselector.h"
@@ -42,10 +44,6 @@ constexpr float kPlayerHitPoints = 20.0f;
 constexpr int kRespawnWeapon = 8;
 constexpr float kVictoryPanelDelay = 3.5f;
 constexpr float kDefeatPanelDelay = 2.0f;
-
-void setShown(const Ref<GameObject>& object, bool shown) {
-  if (object) object->setActive(shown);
-}
 
 void playPooled(AudioType type) {
   if (SoundController* sound = SoundController::instance()) sound->PlayFromPool(type);
@@ -93,6 +91,7 @@ void TeamDeathManager::reflect(engine::TypeBuilder<TeamDeathManager>& t) {
       .field("tDmEnable", &TeamDeathManager::tDmEnable)
       .field("isplayerDead", &TeamDeathManager::isplayerDead)
       .field("tdmReward", &TeamDeathManager::tdmReward)
+      .field("spawnShields", &TeamDeathManager::spawnShields)
       .field("spawnProtection", &TeamDeathManager::spawnProtection)
       .field("bodyRemoveDelay", &TeamDeathManager::bodyRemoveDelay)
       .message("PlayerDead", &TeamDeathManager::PlayerDead)
@@ -109,18 +108,24 @@ void TeamDeathManager::reflect(engine::TypeBuilder<TeamDeathManager>& t) {
 
 // ---- match start ----------------------------------------------------------------------------
 
+void TeamDeathManager::awake() {
+  // While the scene loads, so that the navmesh built after it walks round them.
+  if (GameKeys::get(GameKeys::Mode) == PlayModes::MultiPlayer)
+    for (const Ref<GameObject>& shield : spawnShields) PlayerUi::setActive(shield, true);
+}
+
 void TeamDeathManager::start() {
   engine::Time::setTimeScale(1.0f);
   if (GameKeys::get(GameKeys::Mode) != PlayModes::MultiPlayer) {
-    for (const Ref<GameObject>& hud : tDmEnable) setShown(hud, false);
+    for (const Ref<GameObject>& hud : tDmEnable) PlayerUi::setActive(hud, false);
     return;
   }
   startMatch();
 }
 
 void TeamDeathManager::startMatch() {
-  for (const Ref<GameObject>& set : controller) setShown(set, false);
-  for (const Ref<GameObject>& hud : tDmEnable) setShown(hud, true);
+  for (const Ref<GameObject>& set : controller) PlayerUi::setActive(set, false);
+  for (const Ref<GameObject>& hud : tDmEnable) PlayerUi::setActive(hud, true);
   enemyDeathCount = playerDeathCount = 0;
   for (size_t i = 0; i < kEnemies; ++i)
     spawnSoldier(enemyTeam, i < enemyTeamSpawnPoints.size() ? enemyTeamSpawnPoints[i].get() : nullptr, enemyTeamList,
@@ -183,6 +188,9 @@ void TeamDeathManager::placePlayer() {
 // ---- deaths ---------------------------------------------------------------------------------
 
 void TeamDeathManager::update() {
+  // The fallen player reads 0 until the respawn, whatever still hits the body.
+  if (isplayerDead && player)
+    if (auto* body = player->getComponent<playercontroller>(); body && body->hitpoints < 0.0f) body->hitpoints = 0.0f;
   // A soldier can leave the match without dying (destroyed with its scene objects, for one).
   auto gone = [](const Ref<GameObject>& s) { return !s; };
   enemyTeamList.erase(std::remove_if(enemyTeamList.begin(), enemyTeamList.end(), gone), enemyTeamList.end());
@@ -229,17 +237,24 @@ void TeamDeathManager::PlayerDead() {
 }
 
 engine::Routine TeamDeathManager::Respawn() {
-  setShown(playerRespawn, true);
-  if (weaponselector* weapons = weaponselector::Instance()) weapons->SwitchWeapon(kRespawnWeapon);
+  PlayerUi::setActive(playerRespawn, true);
+  weaponselector* weapons = weaponselector::Instance();
+  const int held = weapons ? weapons->currentWeapon() : 0;
+  if (weapons) weapons->SwitchWeapon(kRespawnWeapon);
   GameManager* run = GameManager::Instance();
-  if (run && run->reference.size() > GameManager::PausePanel) setShown(run->reference[GameManager::PausePanel], false);
+  if (run && run->reference.size() > GameManager::PausePanel) PlayerUi::setActive(run->reference[GameManager::PausePanel], false);
   // The fallen player stays where it fell until the respawn.
   if (player)
     if (auto* body = player->getComponent<playercontroller>()) body->respondstoInput = false;
   co_await engine::wait(kRespawnDelay);
-  if (weaponselector* weapons = weaponselector::Instance()) weapons->SwitchWeapon(GameKeys::get(GameKeys::Weapon));
+  if ((weapons = weaponselector::Instance())) {
+    // A stored weapon without a slot (damaged or foreign preferences) gives back the one held.
+    const int stored = GameKeys::get(GameKeys::Weapon);
+    const bool owned = stored >= 0 && stored < static_cast<int>(weapons->Weapons.size()) && weapons->Weapons[stored];
+    weapons->SwitchWeapon(owned ? stored : held);
+  }
   placePlayer();
-  setShown(playerRespawn, false);
+  PlayerUi::setActive(playerRespawn, false);
   if ((run = GameManager::Instance())) run->EnableReference(GameManager::InPlay);
 }
 
@@ -270,32 +285,26 @@ void TeamDeathManager::TimerStats() {
   else startRoutine(Victory());
 }
 
-engine::Routine TeamDeathManager::Victory() {
-  matchOver_ = true;
-  co_await engine::waitRealtime(0.0f);
-  GameManager* run = GameManager::Instance();
-  if (run) setShown(run->winEffect, true);
-  playPooled(AudioType::LevelCompleteAudio);
-  co_await engine::waitRealtime(kVictoryPanelDelay);
-  finish(GameManager::TdmVictoryPanel, 0, true);
-}
+engine::Routine TeamDeathManager::Victory() { return MatchEnd(true); }
 
-engine::Routine TeamDeathManager::Defeat() {
+engine::Routine TeamDeathManager::Defeat() { return MatchEnd(false); }
+
+engine::Routine TeamDeathManager::MatchEnd(bool victory) {
   matchOver_ = true;
   co_await engine::waitRealtime(0.0f);
-  GameManager* run = GameManager::Instance();
-  if (run) setShown(run->defeatEffect, true);
-  playPooled(AudioType::LevelFailAudio);
-  co_await engine::waitRealtime(kDefeatPanelDelay);
-  finish(GameManager::TdmDefeatPanel, 1, false);
+  if (GameManager* run = GameManager::Instance()) PlayerUi::setActive(victory ? run->winEffect : run->defeatEffect, true);
+  playPooled(victory ? AudioType::LevelCompleteAudio : AudioType::LevelFailAudio);
+  co_await engine::waitRealtime(victory ? kVictoryPanelDelay : kDefeatPanelDelay);
+  finish(victory ? GameManager::TdmVictoryPanel : GameManager::TdmDefeatPanel, victory ? 0 : 1, victory);
 }
 
 void TeamDeathManager::finish(int panel, int textIndex, bool victory) {
   if (GameManager* run = GameManager::Instance()) {
     run->EnableReference(panel);
-    setShown(victory ? run->winEffect : run->defeatEffect, false);
+    PlayerUi::setActive(victory ? run->winEffect : run->defeatEffect, false);
   }
-  setShown(playerRespawn, false);
+  PlayerUi::setActive(playerRespawn, false);
+  if (auto* offer = engine::findObjectOfType<TdmDoubleRewardOffer>()) offer->ShowForConnection();
   showAt(matchReward, static_cast<size_t>(textIndex), std::to_string(kReward));
   showAt(matchDoubleReward, static_cast<size_t>(textIndex), std::to_string(2 * kReward));
   if (victory) GameKeys::add(GameKeys::Cash, kReward);
@@ -328,8 +337,15 @@ void TeamDeathManager::Resume() {
   EnableIndicator();
 }
 
-void TeamDeathManager::Continue() { engine::Engine::current().scenes().reloadActive(); }
+// The end panels stopped play; the next scene starts with it running.
+void TeamDeathManager::Continue() {
+  engine::Time::setTimeScale(1.0f);
+  engine::Engine::current().scenes().reloadActive();
+}
 
-void TeamDeathManager::LeftMatch() { engine::Engine::current().scenes().load(Scenes::Menu); }
+void TeamDeathManager::LeftMatch() {
+  engine::Time::setTimeScale(1.0f);
+  engine::Engine::current().scenes().load(Scenes::Menu);
+}
 
 GF_REGISTER_COMPONENT(TeamDeathManager, "TeamDeathManager");

@@ -43,6 +43,8 @@ class TeamDeathManager : public engine::Component {
   std::vector<engine::Ref<engine::GameObject>> tDmEnable;
   bool isplayerDead = false;
   bool tdmReward = false;
+  /// Cover in front of the spawn areas, kept inactive in the content and shown only in a match.
+  std::vector<engine::Ref<engine::GameObject>> spawnShields;
   /// Seconds a fresh arrival (soldier or player) cannot be hurt.
   float spawnProtection = 3.0f;
   /// Seconds a fallen soldier's body stays before it is cleared away.
@@ -74,6 +76,7 @@ class TeamDeathManager : public engine::Component {
   bool matchOver() const { return matchOver_; }
 
   static void reflect(engine::TypeBuilder<TeamDeathManager>& t);
+  void awake() override;
   void start() override;
   void update() override;
 
@@ -89,6 +92,8 @@ class TeamDeathManager : public engine::Component {
   engine::Routine Respawn();
   engine::Routine Victory();
   engine::Routine Defeat();
+  /// Both endings: the effect, the panel after its delay in real time, the reward, play stopped.
+  engine::Routine MatchEnd(bool victory);
   void finish(int panel, int textIndex, bool victory);
 
   bool matchOver_ = false;
