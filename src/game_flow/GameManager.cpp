@@ -16,6 +16,7 @@
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/Objects.h"
 #include "platform/store/Prefs.h"
 #include "player/playercontroller.h"
 #include "player/playerrotate.h"

@@ -47,7 +47,8 @@ void runCall(const UiCall& call, const Value& eventValue) {
   const Name op(call.operation);
   bool found = false;
   const size_t count = target->components().size();
-  for (size_t i = 0; i < count && i < target->components().size(); ++i) {
+  // A call may take its own object away (a scene loaded outside a frame): stop once it is gone.
+  for (size_t i = 0; i < count && call.target && i < target->components().size(); ++i) {
     Component* c = target->components()[i].get();
     if (!call.component.empty() && c->type().name != call.component) continue;
     const MessageHandler* handler = c->type().message(op);
@@ -56,7 +57,7 @@ void runCall(const UiCall& call, const Value& eventValue) {
     if (!(*handler)(*c, arg))
       Log::error("UI call " + describe(call) + " on '" + target->name() + "': the argument does not fit");
   }
-  if (!found) Log::warning("UI call " + describe(call) + ": '" + target->name() + "' has no such operation");
+  if (!found && call.target) Log::warning("UI call " + describe(call) + ": '" + target->name() + "' has no such operation");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "game_flow/GameManager.h"
 #include "game_flow/LevelSelection.h"
 #include "platform/input/InputModule.h"
+#include "platform/store/Prefs.h"
 #include "platform/ui/UiModule.h"
 #include "support/ShippedContentFixture.h"
 
@@ -48,16 +49,26 @@ class PadNavigationTest : public engine::test::ShippedContentFixture {
 };
 
 TEST_F(PadNavigationTest, EveryModeOfTheMenuIsReachedAndAPressStartsIt) {
+  engine::Prefs::setString("Tutorial", "Done");
   engine().scenes().loadNow(Scenes::Startup);
   frames(5);
   ASSERT_EQ(engine().scenes().activeIndex(), Scenes::Menu);
   EXPECT_EQ(navigator().focused(), nullptr) << "no focus until the D-pad is used";
-  auto controls = reachable();
-  for (const char* mode : {"Campaign", "Sniper", "Zombie", "MultiPlayer"}) EXPECT_TRUE(controls.count(mode)) << mode;
-
-  navigator().setFocus(controls["Zombie"].get());
+  auto home = reachable();
+  ASSERT_TRUE(home.count("Modes"));
+  navigator().setFocus(home["Modes"].get());
   press("UiSubmit");
-  frames(2);
+
+  auto modes = reachable();
+  for (const char* mode : {"Campaign", "Sniper", "Zombie", "MultiPlayer"}) EXPECT_TRUE(modes.count(mode)) << mode;
+  navigator().setFocus(modes["Zombie"].get());
+  press("UiSubmit");
+
+  auto zombie = reachable();
+  ASSERT_TRUE(zombie.count("Play"));
+  navigator().setFocus(zombie["Play"].get());
+  press("UiSubmit");
+  frames(150);  // the two-second loading bar
   EXPECT_EQ(engine().scenes().activeIndex(), 3);
 }
 
