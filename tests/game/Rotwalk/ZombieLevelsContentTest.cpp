@@ -14,6 +14,7 @@
 #include "game_flow/LevelSelection.h"
 #include "platform/store/Prefs.h"
 #include "player/playercontroller.h"
+#include "player/machinegun.h"
 #include "player/weaponselector.h"
 #include "support/EngineFixture.h"
 
@@ -108,6 +109,35 @@ TEST_F(ZombieLevelsContentTest, ALevelPlacesThePlayerAndItsFirstWaveClosesInFrom
       EXPECT_EQ(record->Target.get(), body->transform());
     }
   EXPECT_GE(out, 3);
+}
+
+}  // namespace
+}  // namespace Rotwalk::test
+
+namespace Rotwalk::test {
+namespace {
+
+TEST_F(ZombieLevelsContentTest, RiflesAreRestockedAfterEverySurvivedWaveAndWhenTheyRunDry) {
+  play(1);
+  seconds(1.0f);
+  machinegun* rifle = nullptr;
+  for (machinegun* m : engine::findObjectsOfType<machinegun>())
+    if (m->gameObject()->activeInHierarchy()) rifle = m;
+  ASSERT_NE(rifle, nullptr);
+  const int reserve = rifle->ammo;
+  ASSERT_GT(reserve, 0);
+
+  rifle->ammo = 5;
+  WaveSpawner::Instance->_currentWave = 1;  // as when the first wave is survived
+  frames(1);
+  EXPECT_EQ(rifle->ammo, reserve);
+
+  rifle->ammo = 0;
+  rifle->currentammo = 0;
+  seconds(3.8f);
+  EXPECT_EQ(rifle->ammo, 0);
+  seconds(0.4f);
+  EXPECT_EQ(rifle->ammo, reserve);
 }
 
 }  // namespace
