@@ -46,6 +46,8 @@ void ZombieLevel20Frame(benchmark::State& state) {
     frameMs.push_back(ms);
     state.SetIterationTime(ms / 1000.0);
   }
+  const auto worst = std::max_element(frameMs.begin(), frameMs.end());
+  state.counters["worst_at_frame"] = static_cast<double>(worst - frameMs.begin());
   std::sort(frameMs.begin(), frameMs.end());
   const auto at = [&](double q) { return frameMs[static_cast<size_t>(q * static_cast<double>(frameMs.size() - 1))]; };
   state.counters["median_ms"] = at(0.5);
