@@ -103,11 +103,11 @@ def label(oid, name, txt, amin, pos, size, font, color="#ffffff"):
 
 def zombie_hud(ids, kills_id, timer_id, banner_id):
     banner = {"id": banner_id, "name": "WavesHUD", "layer": "UI", "active": False, "components": [
-        rect((0, 0.5), (1, 0.5), (0, 200), (0, 160)), {"type": "CanvasGroup", "fields": {"alpha": 0}}], "children": [
-        label(ids(), "WaveText", "Wave 1", (0.5, 0.5), (0, 20), (900, 90), 64, "#e8f5c8"),
-        label(ids(), "WaveIncoming", "THEY ARE COMING", (0.5, 0.5), (0, -40), (700, 40), 26, "#ff8c6b"),
+        rect((0, 0.5), (1, 0.5), (0, 150), (0, 160)), {"type": "CanvasGroup", "fields": {"alpha": 0}}], "children": [
+        label(ids(), "WaveText", "Wave 1", (0.5, 0.5), (0, 0), (900, 80), 60, "#e8f5c8"),
+        label(ids(), "WaveIncoming", "THEY ARE COMING", (0.5, 0.5), (0, -48), (700, 36), 24, "#ff8c6b"),
         {"id": ids(), "name": "WaveStripe", "layer": "UI", "components": [
-            rect((0.5, 0.5), (0.5, 0.5), (0, -68), (520, 6)), {"type": "Image", "fields": {"color": "#9fdc5ac0"}}]}]}
+            rect((0.5, 0.5), (0.5, 0.5), (0, 46), (520, 6)), {"type": "Image", "fields": {"color": "#9fdc5ac0"}}]}]}
     return {"id": ids(), "name": "ZombieHUD", "layer": "UI", "components": [
         {"type": "Canvas", "fields": {"sortOrder": 12, "referenceResolution": [1280, 720]}},
         {"type": "Timer", "fields": {"timer": timer_id}}], "children": [
