@@ -39,11 +39,13 @@ class ZombieLevelsContentTest : public engine::test::EngineFixture {
     c.contentDir = GF_CONTENT_DIR;
     return c;
   }
-  void play(int level) {
+  /// Plays zombie `level`; `stored` puts another number in the store, as damaged data would.
+  void play(int level, std::optional<int> stored = std::nullopt) {
     engine::Prefs::deleteAll();
     std::string error;
     const std::optional<int> scene = LevelSelection::writeDirectStart("Zombie", "", level, error);
     ASSERT_TRUE(scene) << error;
+    if (stored) GameKeys::set(GameKeys::LevelZombie, *stored);
     engine().scenes().loadNow(*scene);
     frames(2);
   }
@@ -138,6 +140,23 @@ TEST_F(ZombieLevelsContentTest, RiflesAreRestockedAfterEverySurvivedWaveAndWhenT
   EXPECT_EQ(rifle->ammo, 0);
   seconds(0.4f);
   EXPECT_EQ(rifle->ammo, reserve);
+}
+
+}  // namespace
+}  // namespace Rotwalk::test
+
+namespace Rotwalk::test {
+namespace {
+
+TEST_F(ZombieLevelsContentTest, AStoredLevelBeyondTheTablePlaysTheLastLevelWithOneLogLine) {
+  engine::test::LogCapture log(engine());
+  play(1, 35);
+  LevelManager* zombies = LevelManager::Instance();
+  ASSERT_NE(zombies, nullptr);
+  EXPECT_EQ(zombies->currentLevel, 20);
+  EXPECT_EQ(GameManager::Instance()->currentLevel, 20);
+  EXPECT_TRUE(zombies->levelsList[19]->activeSelf());
+  EXPECT_EQ(log.count(engine::LogLevel::Warning), 1);
 }
 
 }  // namespace
