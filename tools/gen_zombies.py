@@ -446,7 +446,7 @@ def zombie(kind, t):
             "components": [
                 {"type": "NavMeshAgent", "fields": {"speed": t["speed"], "radius": 0.35, "height": round(height, 3),
                                                     "angularSpeed": 320, "acceleration": 10,
-                                                    "stoppingDistance": round(t["reach"] * 0.55, 2)}},
+                                                    "stoppingDistance": 0.3}},
                 {"type": "Rigidbody", "fields": {"isKinematic": True, "useGravity": False}},
                 {"type": "CapsuleCollider", "fields": {"center": [0, round(height / 2, 3), 0], "radius": 0.36,
                                                        "height": round(height, 3)}},
@@ -586,7 +586,7 @@ def zombie_range():
         {"id": ids(), "name": "RangeRunner", "template": "templates/zombies/runner.json", "position": [-15, 0, 8],
          "rotation": [0, 180, 0], "active": True,
          "overrides": {"Rotwalk.RotwalkZombieStateManager": {"playerpos": PLAYER}}},
-        {"id": ids(), "name": "RangeBrute", "template": "templates/zombies/brute.json", "position": [-17, 0, 26],
+        {"id": ids(), "name": "RangeBrute", "template": "templates/zombies/brute.json", "position": [-25, 0, 26],
          "rotation": [0, 180, 0], "active": True,
          "overrides": {"Rotwalk.RotwalkZombieStateManager": {"playerpos": PLAYER}}},
     ]
