@@ -1,6 +1,7 @@
 // The zombies of the shipped test range: what they see and hear, how they attack, eat, react
 // to hits and die.
 #include <algorithm>
+#include <vector>
 
 #include "Rotwalk/AudioTargetEnabler.h"
 #include "Rotwalk/RotwalkZombieFood.h"
@@ -253,6 +254,43 @@ TEST_F(ZombieRangeFixture, AlliedGunnerShootsAZombieThatThenBitesIt) {
   seconds(10.0f);
   EXPECT_LT(unit->Health.Health, health) << "bitten";
   EXPECT_EQ(unit->AttackBehaviour.Zombie.get(), brute);
+}
+
+}  // namespace
+}  // namespace rotwalk::test
+
+namespace rotwalk::test {
+namespace {
+
+TEST_F(ZombieRangeFixture, HitReactionsCycleTheirVariantsAtMostOnceEveryTwoSeconds) {
+  sendPlayerAway();
+  RotwalkZombieStateManager* walker = zombie("RangeWalker");
+  frames(2);
+  auto* anim = walker->animator();
+  std::vector<int> variants;
+  for (int hit = 0; hit < 4; ++hit) {
+    walker->ZombieHealthStats.onDamage(1.0f);
+    variants.push_back(anim->getInt("HitID"));
+    seconds(0.5f);
+    walker->ZombieHealthStats.onDamage(1.0f);  // too soon: health only
+    EXPECT_EQ(anim->getInt("HitID"), variants.back());
+    seconds(1.6f);
+  }
+  EXPECT_EQ(variants, (std::vector<int>{1, 2, 3, 1}));
+  EXPECT_FLOAT_EQ(walker->ZombieHealthStats.CurrentHealth, walker->ZombieHealthStats.Health - 8.0f);
+}
+
+TEST_F(ZombieRangeFixture, WalkerPatrolsItsWaypointsInOrder) {
+  sendPlayerAway();
+  RotwalkZombieStateManager* walker = zombie("RangeWalker");
+  std::vector<int> visited;
+  for (int i = 0; i < 200 && visited.size() < 4; ++i) {
+    seconds(0.25f);
+    const int w = walker->patrolBehaviour.currentWaypoint;
+    if (walker->currentZombieState == ZombieStates::Patrolling && (visited.empty() || visited.back() != w))
+      visited.push_back(w);
+  }
+  EXPECT_EQ(visited, (std::vector<int>{0, 1, 2, 0}));
 }
 
 }  // namespace
