@@ -294,10 +294,13 @@ def death_controller():
 def limb(ids, name, pivot, collider, visuals, mass, spine_id=None):
     """A limb turning about `pivot` (its object's place); its meshes and collider hang off it."""
     node = {"id": ids(), "name": name, "layer": "Ragdoll", "position": r3(pivot),
-            "components": [{"type": "Rigidbody", "fields": {"mass": mass, "isKinematic": True}}, collider],
+            # Off until the ragdoll: a live zombie's limbs need no bodies in the physics world.
+            "components": [{"type": "Rigidbody", "enabled": False, "fields": {"mass": mass, "isKinematic": True}},
+                           collider],
             "children": visuals}
     if spine_id is not None:
-        node["components"].append({"type": "ConeTwistJoint", "fields": {"connectedBody": {"ref": spine_id},
+        node["components"].append({"type": "ConeTwistJoint", "enabled": False,
+                                   "fields": {"connectedBody": {"ref": spine_id},
                                                                         "swing1": 45, "swing2": 45, "twist": 25}})
     return node
 

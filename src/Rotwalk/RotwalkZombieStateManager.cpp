@@ -9,6 +9,7 @@
 #include "game_flow/LevelManager.h"
 #include "platform/core/Objects.h"
 #include "platform/core/Random.h"
+#include "platform/physics/ConeTwistJoint.h"
 
 namespace Rotwalk {
 
@@ -45,10 +46,11 @@ void RotwalkZombieStateManager::reflect(engine::TypeBuilder<RotwalkZombieStateMa
       .message("Die", &RotwalkZombieStateManager::Die);
 }
 
-ZombieSpawnRecord* RotwalkZombieStateManager::spawnRecord() const { return getComponent<ZombieSpawnRecord>(); }
+ZombieSpawnRecord* RotwalkZombieStateManager::spawnRecord() const { return spawnRecord_.get(); }
 
 void RotwalkZombieStateManager::awake() {
   gameObject()->setTag("RotwalkZombie");
+  spawnRecord_ = getComponent<ZombieSpawnRecord>();
   engine::NavMeshAgent* nav = getComponent<engine::NavMeshAgent>();
   Locomotion.RotwalkAgent = nav;
   anim_ = getComponentInChildren<engine::Animator>(true);
@@ -61,7 +63,11 @@ void RotwalkZombieStateManager::awake() {
   eatingBehaviour.Initialize(this, nav, anim);
   offmeshBehaviour.Initialize(this, nav, anim);
   sightBehaviour._stateManager = this;
-  sightBehaviour.CreateSensorTrigger();
+  engine::GameObject* sensor = sightBehaviour.CreateSensorTrigger();
+  // A wave zombie ignores everything its sensor could tell it, so the sphere stays off: a
+  // horde of 10 m spheres overlapping each other is the dearest thing in the physics step.
+  if (spawnRecord() && sensor)
+    if (auto* sphere = sensor->getComponent<Collider>()) sphere->setEnabled(false);
   ZombieHealthStats.Initialize(this, nav, anim);
   ZombieSFX.Initialize(transform());
   if (ZombieSpawnRecord* record = spawnRecord()) chaseBehaviour.targetPosition = record->Target;
@@ -71,6 +77,7 @@ void RotwalkZombieStateManager::awake() {
 void RotwalkZombieStateManager::onEnable() {
   // Routines stop with the object, so they start again with every activation.
   if (currentZombieState == ZombieStates::Die) return;
+  if (!spawnRecord_) spawnRecord_ = getComponent<ZombieSpawnRecord>();
   startRoutine(sightBehaviour.SearchTargetsRoutine());
   startRoutine(attackBehaviour.SearchAttackTargetsRoutine());
   startRoutine(eatingBehaviour.DepleteHunger());
@@ -247,6 +254,12 @@ void RotwalkZombieStateManager::PerformRagdollDeath(float force, const engine::V
   ZombieHealthStats.fadeZombieMesh = false;
   if (engine::Animator* anim = anim_.get()) anim->setEnabled(false);
   Die();
+  // Limb bodies and their joints wait switched off until now (see gatherBodies).
+  for (const auto& b : AllChildRBodies)
+    if (engine::Rigidbody* body = b.get()) body->setEnabled(true);
+  for (const auto& b : AllChildRBodies)
+    if (engine::Rigidbody* body = b.get())
+      if (auto* joint = body->getComponent<engine::ConeTwistJoint>()) joint->setEnabled(true);
   for (const auto& b : AllChildRBodies) {
     engine::Rigidbody* body = b.get();
     if (!body) continue;

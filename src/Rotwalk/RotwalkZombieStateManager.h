@@ -12,14 +12,13 @@
 #include "Rotwalk/ZombieOffMeshBehaviour.h"
 #include "Rotwalk/ZombiePatrolBehaviour.h"
 #include "Rotwalk/ZombieSightBehaviour.h"
+#include "Rotwalk/ZombieSpawnRecord.h"
 #include "Rotwalk/ZombieStates.h"
 #include "platform/core/Component.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 
 namespace Rotwalk {
-
-class ZombieSpawnRecord;
 
 /// The state machine every zombie carries: it owns the behaviour objects, decides the state once
 /// per physics tick and runs it, reacts to what its triggers touch, and carries out death. It
@@ -90,6 +89,7 @@ class RotwalkZombieStateManager : public engine::Component {
   engine::Routine MoanRoutine();
 
   engine::Ref<engine::Animator> anim_;
+  engine::Ref<ZombieSpawnRecord> spawnRecord_;
   bool dead_ = false;
 };
 

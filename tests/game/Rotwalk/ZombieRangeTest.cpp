@@ -219,16 +219,15 @@ TEST_F(ZombieRangeFixture, RagdollDeathThrowsTheLimbs) {
   frames(2);
   engine::Transform* head = walker->transform()->findDeep("mixamorig:Head");
   const float headY = head->position().y;
+  const float headZ = head->position().z;
   walker->ZombieHealthStats.onDamage(1000.0f);
   for (const auto& body : walker->AllChildRBodies) {
     EXPECT_FALSE(body->isKinematic);
     EXPECT_TRUE(body->gameObject()->compareTag("RotwalkZombie"));
   }
-  seconds(0.5f);
-  const Vec3 thrown = head->position();
-  EXPECT_GT(std::abs(thrown.y - headY), 0.3f) << "the blast moves the head";
-  seconds(1.0f);
-  EXPECT_LT(head->position().y, std::max(thrown.y, headY)) << "and it falls";
+  seconds(0.9f);  // just before the fade ends
+  EXPECT_LT(head->position().y, headY - 0.5f) << "the body falls";
+  EXPECT_GT(std::abs(head->position().z - headZ), 0.3f) << "thrown, not dropped";
   EXPECT_EQ(RotwalkZombieStateManager::ZOMBIE_DIE_COUNT, 1);
 }
 
