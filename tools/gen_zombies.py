@@ -498,7 +498,9 @@ def food():
 
 def shooter_unit():
     """An allied gunner that holds a post and shoots the zombies it sees."""
-    return {"objects": [{"id": 1, "name": "AllyGunner", "tag": "ShooterAI", "layer": "Player",
+    # On "Ignore Raycast": zombies' attack searches find it, their sight and the player's shots
+    # do not (seen, it would be chased like any tag and the chase would undo every attack).
+    return {"objects": [{"id": 1, "name": "AllyGunner", "tag": "ShooterAI", "layer": "Ignore Raycast",
                          "components": [{"type": "CapsuleCollider", "fields": {"center": [0, 0.9, 0], "radius": 0.35,
                                                                                "height": 1.8}},
                                         {"type": "AudioSource", "fields": {"playOnAwake": False, "spatialBlend": 1.0,

@@ -21,6 +21,8 @@ int RotwalkZombieStateManager::ZOMBIE_DIE_COUNT = 0;
 namespace {
 constexpr float kDestroyAfterDeath = 2.0f;
 constexpr float kTurningAgentSpeed = 0.1f;
+constexpr float kDetailPeriod = 0.5f;
+constexpr float kCoarseAvoidanceDistance = 15.0f;
 
 bool isPlayerOrNoise(const std::string& tag) { return tag == "Player" || tag == "AwarenessTrigger"; }
 }  // namespace
@@ -82,6 +84,31 @@ void RotwalkZombieStateManager::onEnable() {
   startRoutine(attackBehaviour.SearchAttackTargetsRoutine());
   startRoutine(eatingBehaviour.DepleteHunger());
   startRoutine(MoanRoutine());
+  startRoutine(DetailRoutine());
+}
+
+Transform* RotwalkZombieStateManager::playerTransform() {
+  if (ZombieSpawnRecord* record = spawnRecord(); record && record->Target) return record->Target.get();
+  if (playerpos) return playerpos.get();
+  // One look-up per zombie: a scene without a player is not searched again and again.
+  if (!playerLookedUp_) {
+    playerLookedUp_ = true;
+    if (engine::GameObject* p = engine::findWithTag("Player")) player_ = p->transform();
+  }
+  return player_.get();
+}
+
+engine::Routine RotwalkZombieStateManager::DetailRoutine() {
+  // Far from the player nobody can tell how finely a zombie threads through the crowd.
+  co_await engine::wait(ZombieMath::staggered(kDetailPeriod));
+  for (;;) {
+    engine::NavMeshAgent* nav = agent();
+    if (Transform* player = playerTransform(); nav && player) {
+      const float far = glm::length(player->position() - transform()->position());
+      nav->coarseAvoidance = far > kCoarseAvoidanceDistance;
+    }
+    co_await engine::wait(kDetailPeriod);
+  }
 }
 
 void RotwalkZombieStateManager::gatherBodies() {

@@ -87,9 +87,13 @@ class RotwalkZombieStateManager : public engine::Component {
   void startFade();
   void reportKill();
   engine::Routine MoanRoutine();
+  engine::Routine DetailRoutine();
+  engine::Transform* playerTransform();
 
   engine::Ref<engine::Animator> anim_;
   engine::Ref<ZombieSpawnRecord> spawnRecord_;
+  engine::Ref<engine::Transform> player_;
+  bool playerLookedUp_ = false;
   bool dead_ = false;
 };
 

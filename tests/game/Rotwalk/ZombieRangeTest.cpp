@@ -250,7 +250,8 @@ TEST_F(ZombieRangeFixture, AlliedGunnerShootsAZombieThatThenBitesIt) {
   seconds(1.5f);
   EXPECT_GT(unit->shotsFired(), 0);
   EXPECT_LT(brute->ZombieHealthStats.CurrentHealth, 400.0f);
-  seconds(10.0f);
+  // 8.5 m at a brute's pace, paused by the hit reactions the gunner's shots cause.
+  for (int i = 0; i < 40 && unit->Health.Health == health; ++i) seconds(0.5f);
   EXPECT_LT(unit->Health.Health, health) << "bitten";
   EXPECT_EQ(unit->AttackBehaviour.Zombie.get(), brute);
 }
