@@ -509,7 +509,7 @@ def shooter_unit():
                                             "Health": {"Health": 120},
                                             "AttackBehaviour": {"Range": 22, "FireInterval": 0.7, "Damage": 12,
                                                                 "targetMask": mask("Zombie"),
-                                                                "obstacleMask": OBSTACLE_MASK},
+                                                                "obstacleMask": mask("Default", "Barricade")},
                                             "gunHeight": 1.4, "fireSound": "synth/rifle_shot"}}],
                          "children": [part("Torso", (0, 1.15, 0), "box", (0.46, 0.6, 0.28), "ally_body"),
                                       part("Legs", (0, 0.45, 0), "box", (0.36, 0.9, 0.24), "soldier_dark"),
