@@ -421,7 +421,7 @@ def zombie(kind, t):
         "attackBehaviour": {"AttackDistance": t["reach"], "Angle": 100, "SearchIterationTime": 0.25,
                             "targetMask": ATTACK_MASK, "obstacleMask": OBSTACLE_MASK, "minDamage": lo,
                             "maxDamage": hi},
-        "eatingBehaviour": {"FoodTag": "Food", "Hunger": 100, "depletionRate": 3, "replenishRate": 6,
+        "eatingBehaviour": {"FoodTag": "Food", "EatingPfx": "templates/zombies/eating_blood.json", "Hunger": 100, "depletionRate": 3, "replenishRate": 6,
                             "bellyFilledDuration": 15},
         "offmeshBehaviour": {"currentAnimatorBool": "Vault", "currentTransitDuration": 1.0,
                              "currentOffmeshCurve": {"keys": [[0, 0], [0.5, 0.6], [1, 0]]},
@@ -494,6 +494,13 @@ def food():
                          "children": [part("Meat", (0, 0.18, 0), "box", (0.7, 0.3, 0.45), "zombie_food"),
                                       part("Bone", (0.1, 0.36, 0), "capsule", (0.1, 0.8, 0.1), "zombie_food_bone",
                                            rotation=[0, 20, 90])]}]}
+
+
+def eating_blood():
+    """Gore flying from the mouth while a zombie bites into its food."""
+    return {"objects": [{"id": 1, "name": "EatingBlood", "components": [{"type": "ParticleSystem", "fields": {
+        "preset": "blood", "playOnAwake": False, "looping": True, "rateOverTime": 14, "burstCount": 0,
+        "startColor": [0.45, 0.05, 0.05, 1]}}]}]}
 
 
 def shooter_unit():
@@ -676,6 +683,7 @@ def main():
         write("templates/zombies/%s.json" % kind, zombie(kind, t))
     write("templates/zombies/barricade.json", barricade())
     write("templates/zombies/food.json", food())
+    write("templates/zombies/eating_blood.json", eating_blood())
     write("templates/zombies/ally_gunner.json", shooter_unit())
     write("scenes/zombie_range.json", zombie_range())
 

@@ -9,6 +9,7 @@
 #include "Veltroop/DynamicBarricades.h"
 #include "Veltroop/ShooterAIStateManager.h"
 #include "ZombieRangeFixture.h"
+#include "platform/render/ParticleSystem.h"
 #include "player/raycastfire.h"
 
 namespace rotwalk::test {
@@ -153,6 +154,9 @@ TEST_F(ZombieRangeFixture, HungryZombieReservesTheFoodEatsItAndLetsItGo) {
   EXPECT_EQ(food->_availability, Rotwalk::FoodAvailability::UnAvailable);
   EXPECT_TRUE(runner->eatingBehaviour.isEating);
   EXPECT_EQ(runner->currentZombieState, ZombieStates::Eating);
+  auto* gore = runner->transform()->findDeep("mixamorig:Head")->gameObject()->getComponentInChildren<engine::ParticleSystem>();
+  ASSERT_NE(gore, nullptr) << "the eating effect hangs at the head";
+  EXPECT_TRUE(gore->isPlaying()) << "biting";
   engine::test::LogCapture log(engine());
   seconds(6.0f);
   EXPECT_TRUE(log.contains("Belly Full"));
