@@ -299,3 +299,28 @@ TEST_F(ZombieRangeFixture, WalkerPatrolsItsWaypointsInOrder) {
 
 }  // namespace
 }  // namespace rotwalk::test
+
+namespace rotwalk::test {
+namespace {
+
+TEST_F(ZombieRangeFixture, WaveZombieThatLosesSightGoesToTheLastSeenPlaceThenHuntsOn) {
+  placePlayer({-15, 0, 2});
+  RotwalkZombieStateManager* runner = spawn("runner", {-15, 0, 8}, 180.0f, [&](GameObject* z) {
+    z->addComponent<Rotwalk::ZombieSpawnRecord>()->Target = player()->transform();
+  });
+  seconds(0.6f);
+  ASSERT_EQ(runner->chaseBehaviour.currentChasingTargetTag, "Player");
+  placePlayer({-15, 0, -5});  // behind the sight wall
+  bool wentToMarker = false;
+  for (int i = 0; i < 60; ++i) {
+    seconds(0.25f);
+    engine::GameObject* marker = runner->chaseBehaviour.lastPlayerPosition.get();
+    wentToMarker |= marker && runner->chaseBehaviour.targetPosition.get() == marker->transform();
+  }
+  EXPECT_TRUE(wentToMarker);
+  EXPECT_LT(glm::length(runner->transform()->position() - player()->transform()->position()), 2.5f)
+      << "it did not stay at the marker";
+}
+
+}  // namespace
+}  // namespace rotwalk::test
