@@ -11,7 +11,7 @@ tools/gen_scenes.py places these objects in content/scenes/nuke_area.json:
 Level n (1-20): waves 2 + n // 4, NoOfZombies 5 + n, zombie health 50 + 6 (n - 1),
 grenades 3 + n // 5, reward 300 + 100 (n - 1). Every start point has a ring of eight spawn
 points 8-13 m away, one per compass octant where the ground is open, so that a wave closes in
-from several sides at once."""
+from several sides at once. From level 10 an allied gunner stands by the start point."""
 import glob
 import json
 import math
@@ -32,6 +32,8 @@ def zombies_per_wave(n): return 5 + n
 def zombie_health(n): return 50 + 6 * (n - 1)
 def grenades(n): return 3 + n // 5
 def reward(n): return 300 + 100 * (n - 1)
+# From this level on an allied gunner holds the start point with the player.
+ALLY_FROM = 10
 # Early levels let one zombie per spawn point out at a time; later ones two.
 def per_point(n): return 1 if n <= 5 else 2
 
@@ -200,7 +202,11 @@ def scene_objects(refs):
     for n in range(1, LEVELS + 1):
         s = (n - 1) % STARTS
         wave_list = [{"NoOfZombies": zombies_per_wave(n), "_ZombieTypes": types} for _ in range(waves(n))]
-        groups.append({"id": ids(), "name": "ZombieLevel%d" % n, "active": False, "components": [
+        start = starts[s]
+        allies = [] if n < ALLY_FROM else [
+            {"id": ids(), "name": "AllyGunner%d" % n, "template": "templates/zombies/ally_gunner.json",
+             "position": [start[0] + 2.0, 0, start[2] - 2.5]}]
+        groups.append({"id": ids(), "name": "ZombieLevel%d" % n, "active": False, "children": allies, "components": [
             {"type": "Rotwalk.WaveSpawner", "fields": {
                 "Target": refs["player"], "maxSpawnDistance": 15, "UIDuration": 2, "WaveStartDelay": 5,
                 "_Waves": wave_list,
