@@ -161,3 +161,22 @@ TEST_F(ZombieLevelsContentTest, AStoredLevelBeyondTheTablePlaysTheLastLevelWithO
 
 }  // namespace
 }  // namespace Rotwalk::test
+
+namespace Rotwalk::test {
+namespace {
+
+TEST_F(ZombieLevelsContentTest, ThePlayersDeathKeepsTheBestKillsTimeAndWave) {
+  play(3);
+  seconds(30.0f);
+  WaveSpawner::Instance->_currentWave = 1;  // one wave survived
+  RotwalkZombieStateManager::ZOMBIE_DIE_COUNT = 9;
+  GameManager::Instance()->playerController->Damage(5000.0f);
+  frames(2);
+  EXPECT_EQ(GameKeys::get(GameKeys::TotalZombiesKilled), 9);
+  EXPECT_EQ(GameKeys::get(GameKeys::TotalWavesCompleted), 1);
+  EXPECT_GE(GameKeys::get(GameKeys::TotalTimeTaken), 29);
+  EXPECT_LE(GameKeys::get(GameKeys::TotalTimeTaken), 31);
+}
+
+}  // namespace
+}  // namespace Rotwalk::test
