@@ -12,6 +12,7 @@ import os
 
 import gen_tdm
 import gen_menu
+import gen_zombie_levels
 
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
 GM, PLAYER, HUD = 900, 1000, 1001  # fixed ids, so that buttons and the level run can name them
@@ -124,6 +125,12 @@ def level_scene(title, map_name, level_templates, zombie=False, team_deathmatch=
         button(ids, "Restart", "RESTART", GM, "GameManager", "Restart", pos=(0, -50)),
         button(ids, "Home", "HOME", GM, "GameManager", "Home", pos=(0, -140), color="#6b6b6b"),
     ]), panels[1])
+    # Zombie levels pay their double reward from their own table, through their own button.
+    zombie_double = []
+    if zombie:
+        zombie_double = [fixed(button(ids, "ZombieDoubleReward", "x2 REWARD", gen_zombie_levels.MANAGER_ID, "LevelManager",
+                                      "ShowDoubleRewardAd", pos=(0, -40), size=(300, 70), color="#c98b00"), ids())]
+        zombie_double[0]["active"] = False
     victory = fixed(panel(ids, "VictoryPanel", "#0b2a12d0", [
         text(ids, "Title", "MISSION COMPLETE", pos=(0, 200), size=(900, 90), font=60, color="#ffe066"),
         text(ids, "RewardLabel", "REWARD", pos=(-120, 80), size=(220, 60), font=30),
@@ -131,7 +138,7 @@ def level_scene(title, map_name, level_templates, zombie=False, team_deathmatch=
         fixed(button(ids, "DoubleReward", "x2 REWARD", 1001, "InGameProperties", "GetDoubleReward", pos=(0, -40), size=(300, 70),
                      color="#c98b00"), dbl_btn_v),
         fixed(text(ids, "DoubleRewardText", "0", pos=(230, -40), size=(140, 60), font=32, color="#ffd23f"), double_v),
-    ] + end_buttons(True)), panels[2])
+    ] + end_buttons(True) + zombie_double), panels[2])
     defeat = fixed(panel(ids, "DefeatPanel", "#2a0b0bd0", [
         text(ids, "Title", "MISSION FAILED", pos=(0, 200), size=(900, 90), font=60, color="#ff6b6b"),
         text(ids, "RewardLabel", "REWARD", pos=(-120, 90), size=(220, 60), font=30),
@@ -175,8 +182,10 @@ def level_scene(title, map_name, level_templates, zombie=False, team_deathmatch=
     music = ids()
     controllers = [{"id": ids(), "template": t} for t in level_templates]
     if zombie:
-        controllers.append({"id": ids(), "name": "LevelManager", "components": [
-            {"type": "LevelManager", "fields": {"ZombiesFailKills": zfail}}]})
+        controllers += gen_zombie_levels.scene_objects({
+            "player": PLAYER, "game_manager": GM, "reward_text": reward_v, "double_reward_text": double_v,
+            "fail_kills": zfail, "campaign_only": [c["id"] for c in controllers] + [dbl_btn_v],
+            "zombie_only": [b["id"] for b in zombie_double]})
     if tdm:
         controllers += tdm.controllers()
     objects = [{"template": "templates/maps/%s.json" % map_name},
@@ -204,7 +213,7 @@ def level_scene(title, map_name, level_templates, zombie=False, team_deathmatch=
             "ZombiesKills": zkills, "levelNumber": lvl_t, "totalKill": kill_t, "levelNumberG": lvl_g, "totalKillG": kill_g,
             "selectedMode": mode_t, "rankUp": rank_t, "playerController": PLAYER, "gameProperties": HUD,
             "rateUsPanelIndex": 3,
-            "rewardBtns": [dbl_btn_v, dbl_btn_d], "enemiesLeft": enemies_left}}]},
+            "rewardBtns": [dbl_btn_v, dbl_btn_d] + [b["id"] for b in zombie_double], "enemiesLeft": enemies_left}}]},
     ]
     assert ids.n < GM
     return {"objects": objects}

@@ -294,10 +294,13 @@ def death_controller():
 def limb(ids, name, pivot, collider, visuals, mass, spine_id=None):
     """A limb turning about `pivot` (its object's place); its meshes and collider hang off it."""
     node = {"id": ids(), "name": name, "layer": "Ragdoll", "position": r3(pivot),
-            "components": [{"type": "Rigidbody", "fields": {"mass": mass, "isKinematic": True}}, collider],
+            # Off until the ragdoll: a live zombie's limbs need no bodies in the physics world.
+            "components": [{"type": "Rigidbody", "enabled": False, "fields": {"mass": mass, "isKinematic": True}},
+                           collider],
             "children": visuals}
     if spine_id is not None:
-        node["components"].append({"type": "ConeTwistJoint", "fields": {"connectedBody": {"ref": spine_id},
+        node["components"].append({"type": "ConeTwistJoint", "enabled": False,
+                                   "fields": {"connectedBody": {"ref": spine_id},
                                                                         "swing1": 45, "swing2": 45, "twist": 25}})
     return node
 
@@ -418,7 +421,7 @@ def zombie(kind, t):
         "attackBehaviour": {"AttackDistance": t["reach"], "Angle": 100, "SearchIterationTime": 0.25,
                             "targetMask": ATTACK_MASK, "obstacleMask": OBSTACLE_MASK, "minDamage": lo,
                             "maxDamage": hi},
-        "eatingBehaviour": {"FoodTag": "Food", "Hunger": 100, "depletionRate": 3, "replenishRate": 6,
+        "eatingBehaviour": {"FoodTag": "Food", "EatingPfx": "templates/zombies/eating_blood.json", "Hunger": 100, "depletionRate": 3, "replenishRate": 6,
                             "bellyFilledDuration": 15},
         "offmeshBehaviour": {"currentAnimatorBool": "Vault", "currentTransitDuration": 1.0,
                              "currentOffmeshCurve": {"keys": [[0, 0], [0.5, 0.6], [1, 0]]},
@@ -446,7 +449,7 @@ def zombie(kind, t):
             "components": [
                 {"type": "NavMeshAgent", "fields": {"speed": t["speed"], "radius": 0.35, "height": round(height, 3),
                                                     "angularSpeed": 320, "acceleration": 10,
-                                                    "stoppingDistance": round(t["reach"] * 0.55, 2)}},
+                                                    "stoppingDistance": 0.3}},
                 {"type": "Rigidbody", "fields": {"isKinematic": True, "useGravity": False}},
                 {"type": "CapsuleCollider", "fields": {"center": [0, round(height / 2, 3), 0], "radius": 0.36,
                                                        "height": round(height, 3)}},
@@ -493,9 +496,18 @@ def food():
                                            rotation=[0, 20, 90])]}]}
 
 
+def eating_blood():
+    """Gore flying from the mouth while a zombie bites into its food."""
+    return {"objects": [{"id": 1, "name": "EatingBlood", "components": [{"type": "ParticleSystem", "fields": {
+        "preset": "blood", "playOnAwake": False, "looping": True, "rateOverTime": 14, "burstCount": 0,
+        "startColor": [0.45, 0.05, 0.05, 1]}}]}]}
+
+
 def shooter_unit():
     """An allied gunner that holds a post and shoots the zombies it sees."""
-    return {"objects": [{"id": 1, "name": "AllyGunner", "tag": "ShooterAI", "layer": "Player",
+    # On "Ignore Raycast": zombies' attack searches find it, their sight and the player's shots
+    # do not (seen, it would be chased like any tag and the chase would undo every attack).
+    return {"objects": [{"id": 1, "name": "AllyGunner", "tag": "ShooterAI", "layer": "Ignore Raycast",
                          "components": [{"type": "CapsuleCollider", "fields": {"center": [0, 0.9, 0], "radius": 0.35,
                                                                                "height": 1.8}},
                                         {"type": "AudioSource", "fields": {"playOnAwake": False, "spatialBlend": 1.0,
@@ -504,7 +516,7 @@ def shooter_unit():
                                             "Health": {"Health": 120},
                                             "AttackBehaviour": {"Range": 22, "FireInterval": 0.7, "Damage": 12,
                                                                 "targetMask": mask("Zombie"),
-                                                                "obstacleMask": OBSTACLE_MASK},
+                                                                "obstacleMask": mask("Default", "Barricade")},
                                             "gunHeight": 1.4, "fireSound": "synth/rifle_shot"}}],
                          "children": [part("Torso", (0, 1.15, 0), "box", (0.46, 0.6, 0.28), "ally_body"),
                                       part("Legs", (0, 0.45, 0), "box", (0.36, 0.9, 0.24), "soldier_dark"),
@@ -586,7 +598,7 @@ def zombie_range():
         {"id": ids(), "name": "RangeRunner", "template": "templates/zombies/runner.json", "position": [-15, 0, 8],
          "rotation": [0, 180, 0], "active": True,
          "overrides": {"Rotwalk.RotwalkZombieStateManager": {"playerpos": PLAYER}}},
-        {"id": ids(), "name": "RangeBrute", "template": "templates/zombies/brute.json", "position": [-17, 0, 26],
+        {"id": ids(), "name": "RangeBrute", "template": "templates/zombies/brute.json", "position": [-25, 0, 26],
          "rotation": [0, 180, 0], "active": True,
          "overrides": {"Rotwalk.RotwalkZombieStateManager": {"playerpos": PLAYER}}},
     ]
@@ -671,6 +683,7 @@ def main():
         write("templates/zombies/%s.json" % kind, zombie(kind, t))
     write("templates/zombies/barricade.json", barricade())
     write("templates/zombies/food.json", food())
+    write("templates/zombies/eating_blood.json", eating_blood())
     write("templates/zombies/ally_gunner.json", shooter_unit())
     write("scenes/zombie_range.json", zombie_range())
 

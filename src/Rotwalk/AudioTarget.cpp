@@ -22,9 +22,9 @@ void AudioTarget::reflect(engine::TypeBuilder<AudioTarget>& t) {
       .message("EnableAudioTarget", &AudioTarget::EnableAudioTarget);
 }
 
-void AudioTarget::start() { startRoutine(startRoutine_()); }
+void AudioTarget::start() { startRoutine(delayedStart()); }
 
-engine::Routine AudioTarget::startRoutine_() {
+engine::Routine AudioTarget::delayedStart() {
   co_await engine::wait(kStartDelay);
   if (enableAtStart) EnableAudioTarget();
 }

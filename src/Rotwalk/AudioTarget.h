@@ -20,7 +20,7 @@ class AudioTarget : public engine::Component {
   static void reflect(engine::TypeBuilder<AudioTarget>& t);
 
  private:
-  engine::Routine startRoutine_();
+  engine::Routine delayedStart();
   engine::Routine shrink(engine::Ref<engine::GameObject> noise);
 };
 

@@ -8,14 +8,20 @@
 
 namespace Rotwalk {
 
+RotwalkZombieHealth* Healthbar::health() const {
+  RotwalkZombieStateManager* mgr = zombie_.get();
+  return mgr ? &mgr->ZombieHealthStats : nullptr;
+}
+
 void Healthbar::start() {
-  if (auto* mgr = getComponentInParent<RotwalkZombieStateManager>()) health_ = &mgr->ZombieHealthStats;
+  zombie_ = getComponentInParent<RotwalkZombieStateManager>();
   slider_ = getComponentInChildren<engine::Slider>(true);
-  if (health_) health_->healthBar = this;
+  RotwalkZombieHealth* h = health();
+  if (h) h->healthBar = this;
   camera_ = engine::findWithTag("MainCamera");
-  if (engine::Slider* s = slider_.get(); s && health_) {
-    s->maxValue = static_cast<float>(health_->Health);
-    s->value = static_cast<float>(health_->Health);
+  if (engine::Slider* s = slider_.get(); s && h) {
+    s->maxValue = static_cast<float>(h->Health);
+    s->value = static_cast<float>(h->Health);
   }
 }
 
@@ -34,12 +40,14 @@ engine::Routine Healthbar::LerpSlider() {
   setAlpha(1.0f);
   float et = 0.0f;
   while (et < lerpDuration) {
-    if (engine::Slider* s = slider_.get(); s && health_)
-      s->value += (health_->CurrentHealth - s->value) * std::clamp(et / lerpDuration, 0.0f, 1.0f);
+    RotwalkZombieHealth* h = health();
+    if (engine::Slider* s = slider_.get(); s && h)
+      s->value += (h->CurrentHealth - s->value) * std::clamp(et / lerpDuration, 0.0f, 1.0f);
     et += engine::Time::deltaTime();
     co_await engine::nextFrame();
   }
-  if (health_ && health_->CurrentHealth <= 0.0f) engine::destroy(gameObject());
+  RotwalkZombieHealth* h = health();
+  if (!h || h->CurrentHealth <= 0.0f) engine::destroy(gameObject());
 }
 
 engine::Routine Healthbar::HideHealthBar() {

@@ -6,6 +6,7 @@
 namespace Rotwalk {
 
 struct RotwalkZombieHealth;
+class RotwalkZombieStateManager;
 
 /// The small world-space bar over a zombie: it turns to the camera and eases to the health.
 class Healthbar : public engine::Component {
@@ -23,8 +24,10 @@ class Healthbar : public engine::Component {
 
  private:
   void setAlpha(float alpha);
+  /// The zombie's health; null once a ragdoll death has removed its state manager.
+  RotwalkZombieHealth* health() const;
 
-  RotwalkZombieHealth* health_ = nullptr;
+  engine::Ref<RotwalkZombieStateManager> zombie_;
   engine::Ref<engine::Slider> slider_;
   engine::Ref<engine::GameObject> camera_;
 };

@@ -10,7 +10,9 @@
 #include "game_flow/LevelTable.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Objects.h"
+#include "platform/core/Engine.h"
 #include "platform/render/Camera.h"
+#include "platform/render/RenderModule.h"
 
 namespace Rotwalk {
 
@@ -66,7 +68,7 @@ void RotwalkZombieHealth::HitReaction() {
     anim->setInt("HitID", i);
   }
   if (lookAtCameraOnHit) {
-    if (engine::GameObject* cam = engine::findWithTag("MainCamera"))
+    if (engine::Camera* cam = engine::Engine::current().module<engine::RenderModule>().mainCamera())
       ZombieMath::face(*_mgr->transform(), cam->transform()->position());
   }
   cooldown = false;

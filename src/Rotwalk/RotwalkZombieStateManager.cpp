@@ -9,6 +9,7 @@
 #include "game_flow/LevelManager.h"
 #include "platform/core/Objects.h"
 #include "platform/core/Random.h"
+#include "platform/physics/ConeTwistJoint.h"
 
 namespace Rotwalk {
 
@@ -20,6 +21,8 @@ int RotwalkZombieStateManager::ZOMBIE_DIE_COUNT = 0;
 namespace {
 constexpr float kDestroyAfterDeath = 2.0f;
 constexpr float kTurningAgentSpeed = 0.1f;
+constexpr float kDetailPeriod = 0.5f;
+constexpr float kCoarseAvoidanceDistance = 15.0f;
 
 bool isPlayerOrNoise(const std::string& tag) { return tag == "Player" || tag == "AwarenessTrigger"; }
 }  // namespace
@@ -45,10 +48,11 @@ void RotwalkZombieStateManager::reflect(engine::TypeBuilder<RotwalkZombieStateMa
       .message("Die", &RotwalkZombieStateManager::Die);
 }
 
-ZombieSpawnRecord* RotwalkZombieStateManager::spawnRecord() const { return getComponent<ZombieSpawnRecord>(); }
+ZombieSpawnRecord* RotwalkZombieStateManager::spawnRecord() const { return spawnRecord_.get(); }
 
 void RotwalkZombieStateManager::awake() {
   gameObject()->setTag("RotwalkZombie");
+  spawnRecord_ = getComponent<ZombieSpawnRecord>();
   engine::NavMeshAgent* nav = getComponent<engine::NavMeshAgent>();
   Locomotion.RotwalkAgent = nav;
   anim_ = getComponentInChildren<engine::Animator>(true);
@@ -61,7 +65,11 @@ void RotwalkZombieStateManager::awake() {
   eatingBehaviour.Initialize(this, nav, anim);
   offmeshBehaviour.Initialize(this, nav, anim);
   sightBehaviour._stateManager = this;
-  sightBehaviour.CreateSensorTrigger();
+  engine::GameObject* sensor = sightBehaviour.CreateSensorTrigger();
+  // A wave zombie ignores everything its sensor could tell it, so the sphere stays off: a
+  // horde of 10 m spheres overlapping each other is the dearest thing in the physics step.
+  if (spawnRecord() && sensor)
+    if (auto* sphere = sensor->getComponent<Collider>()) sphere->setEnabled(false);
   ZombieHealthStats.Initialize(this, nav, anim);
   ZombieSFX.Initialize(transform());
   if (ZombieSpawnRecord* record = spawnRecord()) chaseBehaviour.targetPosition = record->Target;
@@ -71,10 +79,36 @@ void RotwalkZombieStateManager::awake() {
 void RotwalkZombieStateManager::onEnable() {
   // Routines stop with the object, so they start again with every activation.
   if (currentZombieState == ZombieStates::Die) return;
+  if (!spawnRecord_) spawnRecord_ = getComponent<ZombieSpawnRecord>();
   startRoutine(sightBehaviour.SearchTargetsRoutine());
   startRoutine(attackBehaviour.SearchAttackTargetsRoutine());
   startRoutine(eatingBehaviour.DepleteHunger());
   startRoutine(MoanRoutine());
+  startRoutine(DetailRoutine());
+}
+
+Transform* RotwalkZombieStateManager::playerTransform() {
+  if (ZombieSpawnRecord* record = spawnRecord(); record && record->Target) return record->Target.get();
+  if (playerpos) return playerpos.get();
+  // One look-up per zombie: a scene without a player is not searched again and again.
+  if (!playerLookedUp_) {
+    playerLookedUp_ = true;
+    if (engine::GameObject* p = engine::findWithTag("Player")) player_ = p->transform();
+  }
+  return player_.get();
+}
+
+engine::Routine RotwalkZombieStateManager::DetailRoutine() {
+  // Far from the player nobody can tell how finely a zombie threads through the crowd.
+  co_await engine::wait(ZombieMath::staggered(kDetailPeriod));
+  for (;;) {
+    engine::NavMeshAgent* nav = agent();
+    if (Transform* player = playerTransform(); nav && player) {
+      const float far = glm::length(player->position() - transform()->position());
+      nav->coarseAvoidance = far > kCoarseAvoidanceDistance;
+    }
+    co_await engine::wait(kDetailPeriod);
+  }
 }
 
 void RotwalkZombieStateManager::gatherBodies() {
@@ -247,6 +281,12 @@ void RotwalkZombieStateManager::PerformRagdollDeath(float force, const engine::V
   ZombieHealthStats.fadeZombieMesh = false;
   if (engine::Animator* anim = anim_.get()) anim->setEnabled(false);
   Die();
+  // Limb bodies and their joints wait switched off until now (see gatherBodies).
+  for (const auto& b : AllChildRBodies)
+    if (engine::Rigidbody* body = b.get()) body->setEnabled(true);
+  for (const auto& b : AllChildRBodies)
+    if (engine::Rigidbody* body = b.get())
+      if (auto* joint = body->getComponent<engine::ConeTwistJoint>()) joint->setEnabled(true);
   for (const auto& b : AllChildRBodies) {
     engine::Rigidbody* body = b.get();
     if (!body) continue;

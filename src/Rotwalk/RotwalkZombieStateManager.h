@@ -12,14 +12,13 @@
 #include "Rotwalk/ZombieOffMeshBehaviour.h"
 #include "Rotwalk/ZombiePatrolBehaviour.h"
 #include "Rotwalk/ZombieSightBehaviour.h"
+#include "Rotwalk/ZombieSpawnRecord.h"
 #include "Rotwalk/ZombieStates.h"
 #include "platform/core/Component.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 
 namespace Rotwalk {
-
-class ZombieSpawnRecord;
 
 /// The state machine every zombie carries: it owns the behaviour objects, decides the state once
 /// per physics tick and runs it, reacts to what its triggers touch, and carries out death. It
@@ -88,8 +87,13 @@ class RotwalkZombieStateManager : public engine::Component {
   void startFade();
   void reportKill();
   engine::Routine MoanRoutine();
+  engine::Routine DetailRoutine();
+  engine::Transform* playerTransform();
 
   engine::Ref<engine::Animator> anim_;
+  engine::Ref<ZombieSpawnRecord> spawnRecord_;
+  engine::Ref<engine::Transform> player_;
+  bool playerLookedUp_ = false;
   bool dead_ = false;
 };
 

@@ -38,9 +38,12 @@ void ZombieAttackBehaviour::Initialize(RotwalkZombieStateManager* mgr, engine::N
 }
 
 engine::Routine ZombieAttackBehaviour::SearchAttackTargetsRoutine() {
+  // Zombies made in the same frame would all search in the same frames: the first wait is
+  // spread over one period so that a horde's searches share the frames out evenly.
+  co_await engine::wait(ZombieMath::staggered(SearchIterationTime));
   for (;;) {
-    co_await engine::wait(SearchIterationTime);
     SearchAttackTargets();
+    co_await engine::wait(SearchIterationTime);
   }
 }
 

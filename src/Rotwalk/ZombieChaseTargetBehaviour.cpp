@@ -12,6 +12,7 @@ namespace Rotwalk {
 
 namespace {
 constexpr float kRunBlendRate = 5.0f;
+constexpr float kMarkerReach = 0.5f;
 
 engine::GameObject* makeLastPositionMarker() {
   engine::GameObject* marker = engine::createObject("Last Known Position");
@@ -38,6 +39,10 @@ void ZombieChaseTargetBehaviour::Chase() {
   if (glm::dot(d, d) >= 1e-10f) nav->setDestination(target->position());
   if (lastPlayerPosition && target == lastPlayerPosition->transform() && _mgr->eatingBehaviour.currentFoodSource)
     _mgr->eatingBehaviour.ExitEatBehaviour();
+  if (arrivedAtMarker(*nav, *target)) {
+    _mgr->OnDestinationReached();
+    return;
+  }
   nav->setIsStopped(false);
   nav->speed = _mgr->zombieSpeed;
   engine::Animator* anim = _anim.get();
@@ -51,6 +56,14 @@ void ZombieChaseTargetBehaviour::Chase() {
   }
   if (!hitZombie) return;
   ZombieMath::blendWalk(_mgr->Locomotion, anim, chaseAnimation, kRunBlendRate);
+}
+
+bool ZombieChaseTargetBehaviour::arrivedAtMarker(const engine::NavMeshAgent& nav, const engine::Transform& target) {
+  // A marker's trigger can be too small to touch from where the agent stops (a spent noise
+  // shrinks to a point): standing on it counts as arriving, or the zombie would wait for ever.
+  if (!target.gameObject()->compareTag("Destination") || nav.pathPending()) return false;
+  const engine::Vec3 d = target.position() - nav.transform()->position();
+  return glm::length(engine::Vec3(d.x, 0.0f, d.z)) <= nav.stoppingDistance + kMarkerReach;
 }
 
 bool ZombieChaseTargetBehaviour::foodIsWanted(engine::Transform* t) const {

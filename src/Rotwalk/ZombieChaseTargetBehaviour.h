@@ -33,6 +33,7 @@ struct ZombieChaseTargetBehaviour : ZombieBehaviour {
   }
 
  private:
+  static bool arrivedAtMarker(const engine::NavMeshAgent& nav, const engine::Transform& target);
   bool foodIsWanted(engine::Transform* t) const;
   void acceptFood(engine::Transform* t);
   void acceptGeneric(engine::Transform* t);

@@ -50,6 +50,8 @@ void blendWalk(ZombieLocomotionBehaviour& loco, engine::Animator* anim, float ta
   if (anim) anim->setFloat("Vertical", loco.walkAnimation);
 }
 
+float staggered(float period) { return engine::Random::range(0.0f, 1.0f) * period; }
+
 bool coinFlip() { return engine::Random::range(0.0f, 1.0f) < 0.5f; }
 
 }  // namespace Rotwalk::ZombieMath

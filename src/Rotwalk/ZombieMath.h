@@ -24,6 +24,8 @@ engine::Vec3 DirFromAngle(float angle, bool isAngleGlobal, float yaw);
 void face(engine::Transform& t, const engine::Vec3& target);
 /// Moves the shared walk blend toward `target` at rate `k` and writes it to "Vertical".
 void blendWalk(ZombieLocomotionBehaviour& loco, engine::Animator* anim, float target, float k);
+/// A first wait for a routine repeating every `period`: a random share of one period.
+float staggered(float period);
 /// A uniform draw in [0, 1] below one half.
 bool coinFlip();
 }  // namespace ZombieMath

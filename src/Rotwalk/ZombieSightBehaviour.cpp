@@ -28,9 +28,12 @@ engine::GameObject* ZombieSightBehaviour::CreateSensorTrigger() {
 }
 
 engine::Routine ZombieSightBehaviour::SearchTargetsRoutine() {
+  // Zombies made in the same frame would all search in the same frames: the first wait is
+  // spread over one period so that a horde's searches share the frames out evenly.
+  co_await engine::wait(ZombieMath::staggered(SearchIterationTime));
   for (;;) {
-    co_await engine::wait(SearchIterationTime);
     SearchVisibleTarget();
+    co_await engine::wait(SearchIterationTime);
   }
 }
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "Rotwalk/RotwalkZombieStateManager.h"
 #include "Skirmark/HealthScript.h"
 #include "Skirmark/HitBox.h"
 #include "autoplay/MatchTactics.h"
@@ -358,7 +359,8 @@ void AutoplayPlayer::playZombies(const playercontroller* body, const Vec3& feet,
   Intent intent;
   const playerrotate* yaw = playerrotate::Instance();
   const float facing = yaw ? Steer::yawOf(yaw->transform()->forward()) : Steer::yawOf(forward);
-  if (glm::length(moves.travel) > 1e-3f) intent.move = Steer::moveAxes(facing, moves.travel);
+  if (moves.hunt) intent.move = Steer::moveAxes(facing, walkTowards(feet, moves.huntGoal) - feet);
+  else if (glm::length(moves.travel) > 1e-3f) intent.move = Steer::moveAxes(facing, moves.travel);
   intent.look = moves.look;
   intent.yaw = moves.look ? Steer::yawOf(moves.aimPoint - eye) : facing;
   intent.pitch = moves.look ? Steer::pitchOf(moves.aimPoint - eye) : 0.0f;
@@ -370,10 +372,22 @@ void AutoplayPlayer::playZombies(const playercontroller* body, const Vec3& feet,
   const float now = engine::Time::time();
   if (now < nextReport_) return;
   nextReport_ = now + 2.0f;
-  char line[200];
+  char line[256];
   const weaponselector* inventory = weaponselector::Instance();
-  std::snprintf(line, sizeof line, "autoplay: at (%.1f, %.1f, %.1f) hp %.0f ammo %d, %zu zombies out%s", feet.x, feet.y,
-                feet.z, body->hitpoints, inventory ? inventory->currentammo : -1, ZombieAutoplay::livingZombies().size(),
+  const std::vector<Rotwalk::RotwalkZombieStateManager*> out = ZombieAutoplay::livingZombies();
+  std::string nearest;
+  float best = 1e9f;
+  for (const auto* z : out) {
+    const Vec3 p = z->transform()->position();
+    if (glm::distance(p, feet) >= best) continue;
+    best = glm::distance(p, feet);
+    char where[112];
+    std::snprintf(where, sizeof where, ", nearest at (%.1f, %.1f, %.1f) %.0f m, state %d", p.x, p.y, p.z, best,
+                  static_cast<int>(z->currentZombieState));
+    nearest = where;
+  }
+  std::snprintf(line, sizeof line, "autoplay: at (%.1f, %.1f, %.1f) hp %.0f ammo %d, %zu zombies out%s%s", feet.x, feet.y,
+                feet.z, body->hitpoints, inventory ? inventory->currentammo : -1, out.size(), nearest.c_str(),
                 intent.fire ? ", firing" : "");
   engine::Log::info(line);
 }

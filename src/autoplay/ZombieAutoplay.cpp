@@ -90,7 +90,7 @@ Vec3 ZombieAutoplay::travel(const Vec3& feet, const std::vector<RotwalkZombieSta
   const Vec3 radial = nearestDistance < 1e8f ? nearest : (fromHome > 0.1f ? -homeward / fromHome : Vec3(0, 0, 1));
   const Vec3 orbit = Vec3(-radial.z, 0.0f, radial.x) * orbitSign_;
   Vec3 wanted = orbit * 0.6f + away * 6.0f;
-  if (fromHome > homeRadius) wanted += homeward / fromHome * std::min(2.0f, (fromHome - homeRadius) / homeRadius);
+  if (fromHome > homeRadius) wanted += homeward / fromHome * std::min(6.0f, 2.0f * (fromHome - homeRadius) / homeRadius);
   const float length = glm::length(wanted);
   return length > 1e-3f ? wanted / length : Vec3(0.0f);
 }
@@ -114,23 +114,38 @@ ZombieAutoplay::Moves ZombieAutoplay::decide(const Vec3& feet, const Vec3& eye, 
     target_.reset(z);
     break;
   }
+  const float now = engine::Time::time();
+  if (zombies.empty() || (target_ && glm::distance(target_->transform()->position(), feet) < backAwayWithin))
+    hunting_ = false;
   if (!target_) {
-    // Nothing in sight: look where the nearest one will come from.
-    if (!zombies.empty()) {
-      moves.look = true;
-      moves.aimPoint = chestOf(zombies.front());
+    if (zombies.empty()) {
+      lastSighting_ = now;
+      return moves;
+    }
+    // Nothing in sight: look where the nearest one will come from, and go after it when it
+    // does not come (held up behind something).
+    moves.look = true;
+    moves.aimPoint = chestOf(zombies.front());
+    if (now - lastSighting_ > huntAfter) hunting_ = true;
+    if (hunting_) {
+      moves.hunt = true;
+      moves.huntGoal = zombies.front()->transform()->position();
     }
     return moves;
   }
+  lastSighting_ = now;
+  // A hunted zombie in sight is shot from where it shows, not from back home.
+  if (hunting_) moves.travel = Vec3(0.0f);
   moves.look = true;
   moves.aimPoint = sight.point;
   const Vec3 toTarget = sight.point - eye;
   const float distance = glm::length(toTarget);
   const float off = glm::degrees(std::acos(std::clamp(glm::dot(toTarget / distance, forward), -1.0f, 1.0f)));
   const bool head = glm::distance(sight.point, headOf(target_.get())) < 0.01f;
+  // Rounds are counted: only a view resting on the zombie fires.
   moves.fire = aimRayOnZombie(eye, forward) ||
-               off < SteeringMath::onTargetCone(head ? kHeadRadius : kBodyRadius, distance, 0.3f);
-  moves.aim = distance > kAimDownSightsBeyond;
+               off < SteeringMath::onTargetCone(head ? kHeadRadius : kBodyRadius, distance, 0.1f) * 0.5f;
+  moves.aim = distance > kAimDownSightsBeyond || head;
   return moves;
 }
 

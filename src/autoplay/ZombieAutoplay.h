@@ -23,12 +23,17 @@ class ZombieAutoplay {
     engine::Vec3 aimPoint{0.0f};
     bool fire = false;
     bool aim = false;
+    /// No zombie has shown for a while: walk the navmesh to `huntGoal` instead of `travel`.
+    bool hunt = false;
+    engine::Vec3 huntGoal{0.0f};
   };
 
   /// Beyond this distance from the start point the player drifts back (spawn points stay near).
   float homeRadius = 4.0f;
   /// Zombies closer than this push the player away.
   float backAwayWithin = 9.0f;
+  /// Seconds without a zombie in sight after which the player goes looking for the nearest.
+  float huntAfter = 5.0f;
 
   Moves decide(const engine::Vec3& feet, const engine::Vec3& eye, const engine::Vec3& forward);
   /// Living zombies in the level, for the log.
@@ -48,6 +53,9 @@ class ZombieAutoplay {
   float orbitSign_ = 1.0f;
   float nextOrbitFlip_ = 0.0f;
   engine::Ref<Rotwalk::RotwalkZombieStateManager> target_;
+  float lastSighting_ = 0.0f;
+  /// Going after a zombie that keeps out of sight, until one comes near.
+  bool hunting_ = false;
 };
 
 }  // namespace autoplay

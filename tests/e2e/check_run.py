@@ -48,6 +48,7 @@ def main():
     p.add_argument("--data-dir", required=True)
     p.add_argument("--pref", action="append", default=[], help="KEY=VALUE[|VALUE...] ('absent' for no row)")
     p.add_argument("--pref-reward", action="append", default=[], help="KEY=TABLE:FIELD:LEVEL:TIMES")
+    p.add_argument("--pref-at-least", action="append", default=[], help="KEY=N: a stored number of at least N")
     p.add_argument("--event", action="append", default=[], help="KIND:NAME that must be in the log")
     p.add_argument("--no-event", action="append", default=[], help="KIND:NAME that must not be")
     p.add_argument("--log-line", action="append", default=[], help="text some line of the run's log must contain")
@@ -78,6 +79,10 @@ def main():
         shown = "absent" if have is None else str(have)
         if shown not in options:
             problems.append(f'"{key}" = {shown}, expected {" or ".join(options)}')
+    for key, least in (s.split("=", 1) for s in a.pref_at_least):
+        have = prefs.get(key)
+        if have is None or float(have) < float(least):
+            problems.append(f'"{key}" = {"absent" if have is None else have}, expected at least {least}')
     for spec in a.event:
         if tuple(spec.split(":", 1)) not in seen:
             problems.append(f"no event {spec}")

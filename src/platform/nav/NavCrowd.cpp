@@ -39,6 +39,8 @@ constexpr float kLinkTriggerRadii = 2.25f;
 constexpr float kMinMovingSpeed = 1e-3f;
 constexpr int kMaxDebugCorners = 256;
 constexpr float kAvoidanceHorizon = 1.0f;
+// The avoidance setting of coarse agents: one ring of five samples instead of Detour's default.
+constexpr unsigned char kCoarseAvoidance = 1;
 
 glm::vec3 toGlm(const float* p) { return {p[0], p[1], p[2]}; }
 
@@ -58,7 +60,7 @@ dtCrowdAgentParams detourParams(const NavAgentParams& p) {
   d.separationWeight = 2.0f;
   d.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION |
                   DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
-  d.obstacleAvoidanceType = 0;
+  d.obstacleAvoidanceType = p.coarseAvoidance ? kCoarseAvoidance : 0;
   d.queryFilterType = 0;
   return d;
 }
@@ -111,6 +113,10 @@ NavCrowd::NavCrowd(const NavMesh& mesh, int maxAgents, float maxAgentRadius) : m
   dtObstacleAvoidanceParams avoid = *crowd_->getObstacleAvoidanceParams(0);
   avoid.horizTime = kAvoidanceHorizon;
   crowd_->setObstacleAvoidanceParams(0, &avoid);
+  avoid.adaptiveDivs = 5;
+  avoid.adaptiveRings = 1;
+  avoid.adaptiveDepth = 1;
+  crowd_->setObstacleAvoidanceParams(kCoarseAvoidance, &avoid);
   slots_.resize(maxAgents);
 }
 

@@ -26,6 +26,8 @@ struct NavAgentParams {
   float stoppingDistance = 0.0f;
   /// When false an agent that reaches a link waits on it until completeOffMeshLink.
   bool autoTraverseOffMeshLink = false;
+  /// Fewer avoidance samples: for agents far from anyone who could see the difference.
+  bool coarseAvoidance = false;
 };
 
 /// The link an agent stands on, oriented the way it is crossing it.

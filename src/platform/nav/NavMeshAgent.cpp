@@ -17,7 +17,8 @@ constexpr float kTurnMinSpeed = 0.1f;
 
 bool sameParams(const NavAgentParams& a, const NavAgentParams& b) {
   return a.radius == b.radius && a.height == b.height && a.speed == b.speed && a.acceleration == b.acceleration &&
-         a.stoppingDistance == b.stoppingDistance && a.autoTraverseOffMeshLink == b.autoTraverseOffMeshLink;
+         a.stoppingDistance == b.stoppingDistance && a.autoTraverseOffMeshLink == b.autoTraverseOffMeshLink &&
+         a.coarseAvoidance == b.coarseAvoidance;
 }
 
 }  // namespace
@@ -30,6 +31,7 @@ NavAgentParams NavMeshAgent::params() const {
   p.acceleration = std::max(0.01f, acceleration);
   p.stoppingDistance = std::max(0.0f, stoppingDistance);
   p.autoTraverseOffMeshLink = autoTraverseOffMeshLink;
+  p.coarseAvoidance = coarseAvoidance;
   return p;
 }
 
@@ -149,7 +151,8 @@ void NavMeshAgent::reflect(TypeBuilder<NavMeshAgent>& b) {
       .field("baseOffset", &NavMeshAgent::baseOffset)
       .field("radius", &NavMeshAgent::radius)
       .field("height", &NavMeshAgent::height)
-      .field("autoTraverseOffMeshLink", &NavMeshAgent::autoTraverseOffMeshLink);
+      .field("autoTraverseOffMeshLink", &NavMeshAgent::autoTraverseOffMeshLink)
+      .field("coarseAvoidance", &NavMeshAgent::coarseAvoidance);
 }
 
 GF_REGISTER_COMPONENT(NavMeshAgent, "NavMeshAgent");

@@ -33,6 +33,8 @@ class NavMeshAgent : public Component {
   float radius = 0.5f;
   float height = 2.0f;
   bool autoTraverseOffMeshLink = false;
+  /// Cheaper, rougher steering around other agents (for agents far from the camera).
+  bool coarseAvoidance = false;
 
   /// Sends the agent to `target`; false when the target or the agent is off the mesh.
   bool setDestination(const Vec3& target);

@@ -31,7 +31,13 @@ class ZombieRangeFixture : public engine::test::EngineFixture {
     EngineFixture::SetUp();
     RotwalkZombieStateManager::ZOMBIE_DIE_COUNT = 0;
     engine().scenes().loadFile("scenes/zombie_range.json");
+    // The allied gunner shoots every zombie that comes near; only its own test wants it.
+    gunner_ = engine::find("AllyGunner");
+    gunner_->setActive(false);
   }
+
+  GameObject* gunner() { return gunner_.get(); }
+  engine::Ref<GameObject> gunner_;
 
   RotwalkZombieStateManager* zombie(const std::string& name) {
     GameObject* o = engine::find(name);
@@ -47,6 +53,17 @@ class ZombieRangeFixture : public engine::test::EngineFixture {
     z->transform()->setPosition(at);
   }
   void placePlayer(const Vec3& at) { player()->transform()->setPosition(at); }
+  /// The player out of every zombie's sight, in the far corner of the yard.
+  void sendPlayerAway() { placePlayer({27, 0, 27}); }
+  /// A fresh zombie of a shipped type at `at`, activated after `prepare` ran on it inactive.
+  template <class F>
+  RotwalkZombieStateManager* spawn(const std::string& kind, const Vec3& at, float yaw, F&& prepare) {
+    GameObject* tmpl = engine().assets().templateRoot("templates/zombies/" + kind + ".json");
+    GameObject* z = engine::instantiate(tmpl, at, engine::math::euler(0, yaw, 0));
+    prepare(z);
+    z->setActive(true);
+    return z->getComponent<RotwalkZombieStateManager>();
+  }
 };
 
 }  // namespace rotwalk::test

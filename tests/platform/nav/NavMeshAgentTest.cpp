@@ -142,5 +142,21 @@ TEST_F(NavMeshAgentTest, SceneWithoutWalkableGeometryLeavesAgentsInvalid) {
   EXPECT_EQ(nav().calculatePath({0, 0, 0}, {1, 0, 1}).status, NavPathStatus::Invalid);
 }
 
+TEST_F(NavMeshAgentTest, CoarselyAvoidingAgentsStillPassEachOtherToTheirGoals) {
+  useGapScene();
+  NavMeshAgent* a = spawnAgent({-4, 0, 0});
+  NavMeshAgent* b = spawnAgent({3, 0, 0});
+  nav().rebuild();
+  a->coarseAvoidance = true;
+  b->coarseAvoidance = true;
+  ASSERT_TRUE(a->setDestination({3, 0, 0}));
+  ASSERT_TRUE(b->setDestination({-4, 0, 0}));
+  seconds(2.0f);
+  b->coarseAvoidance = false;  // switched back mid-way, as a zombie nearing the player is
+  seconds(6.0f);
+  EXPECT_LE(flatDistance(a->transform()->position(), {3, 0, 0}), 0.6f);
+  EXPECT_LE(flatDistance(b->transform()->position(), {-4, 0, 0}), 0.6f);
+}
+
 }  // namespace
 }  // namespace engine::test

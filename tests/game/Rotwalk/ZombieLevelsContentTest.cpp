@@ -1,0 +1,182 @@
+// The shipped zombie levels: the tables follow the design, every level's spawn points surround
+// its start point within reach, and a level played in the shipped scene sends its first wave.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <set>
+
+#include "Rotwalk/SpawnHelper.h"
+#include "Rotwalk/WaveSpawner.h"
+#include "game_flow/GameKeys.h"
+#include "game_flow/GameManager.h"
+#include "game_flow/LevelManager.h"
+#include "game_flow/LevelSelection.h"
+#include "platform/store/Prefs.h"
+#include "player/playercontroller.h"
+#include "player/machinegun.h"
+#include "player/weaponselector.h"
+#include "support/EngineFixture.h"
+
+namespace Rotwalk::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ZombieLevelsContentTest : public engine::test::EngineFixture {
+ protected:
+  void SetUp() override {
+    dataDir_ = fs::temp_directory_path() / ("gf_zombie_levels_" + std::to_string(::getpid()));
+    EngineFixture::SetUp();
+    engine().application().dataDir = dataDir_;
+  }
+  void TearDown() override {
+    EngineFixture::TearDown();
+    fs::remove_all(dataDir_);
+  }
+  engine::EngineConfig config() const override {
+    engine::EngineConfig c = EngineFixture::config();
+    c.contentDir = GF_CONTENT_DIR;
+    return c;
+  }
+  /// Plays zombie `level`; `stored` puts another number in the store, as damaged data would.
+  void play(int level, std::optional<int> stored = std::nullopt) {
+    engine::Prefs::deleteAll();
+    std::string error;
+    const std::optional<int> scene = LevelSelection::writeDirectStart("Zombie", "", level, error);
+    ASSERT_TRUE(scene) << error;
+    if (stored) GameKeys::set(GameKeys::LevelZombie, *stored);
+    engine().scenes().loadNow(*scene);
+    frames(2);
+  }
+  fs::path dataDir_;
+};
+
+TEST_F(ZombieLevelsContentTest, TwentyLevelsFollowTheDesignWithSpawnPointsAllRoundTheirStart) {
+  play(1);
+  LevelManager* zombies = LevelManager::Instance();
+  ASSERT_NE(zombies, nullptr);
+  ASSERT_EQ(zombies->levelCount(), 20);
+  ASSERT_EQ(zombies->levelsList.size(), 20u);
+  for (int n = 1; n <= 20; ++n) {
+    SCOPED_TRACE("zombie level " + std::to_string(n));
+    const size_t i = static_cast<size_t>(n - 1);
+    EXPECT_EQ(zombies->levelsCash[i], 300 + 100 * (n - 1));
+    EXPECT_EQ(zombies->ZombiesHealth[i], 50 + 6 * (n - 1));
+    EXPECT_EQ(zombies->grenades[i], 3 + n / 5);
+    const WaveSpawner* spawner = zombies->levelsList[i]->getComponent<WaveSpawner>();
+    ASSERT_NE(spawner, nullptr);
+    ASSERT_EQ(spawner->_Waves.size(), static_cast<size_t>(2 + n / 4));
+    for (const Wave& wave : spawner->_Waves) {
+      EXPECT_EQ(wave.NoOfZombies, 5 + n);
+      EXPECT_FALSE(wave._ZombieTypes.empty());
+    }
+    // A crowd from several sides: spawn points in at least six of the eight directions, all in reach.
+    const engine::Vec3 start = zombies->playerSpwanPosition[i]->position();
+    std::set<int> sides;
+    for (const WaveSpawnPoint& point : spawner->_SpawnPoints) {
+      ASSERT_TRUE(point.SpawnPoint);
+      const engine::Vec3 d = point.SpawnPoint->position() - start;
+      EXPECT_LE(glm::length(d), spawner->maxSpawnDistance);
+      EXPECT_GE(glm::length(d), 6.0f);
+      const float bearing = std::fmod(glm::degrees(std::atan2(d.x, d.z)) + 360.0f + 22.5f, 360.0f);
+      sides.insert(static_cast<int>(bearing / 45.0f));
+    }
+    EXPECT_GE(sides.size(), 6u);
+    EXPECT_EQ(spawner->Target.get(), zombies->gameManager->playerController->transform());
+  }
+}
+
+TEST_F(ZombieLevelsContentTest, ALevelPlacesThePlayerAndItsFirstWaveClosesInFromTheRing) {
+  play(6);
+  LevelManager* zombies = LevelManager::Instance();
+  ASSERT_NE(zombies, nullptr);
+  EXPECT_EQ(zombies->currentLevel, 6);
+  playercontroller* body = zombies->gameManager->playerController.get();
+  const engine::Vec3 start = zombies->playerSpwanPosition[5]->position();
+  EXPECT_LT(glm::distance(body->transform()->position(), start), 0.5f);
+  EXPECT_EQ(weaponselector::Instance()->grenade, 4);
+  ASSERT_TRUE(WaveSpawner::Instance);
+  EXPECT_EQ(WaveSpawner::Instance->gameObject(), zombies->levelsList[5].get());
+  for (int n = 1; n <= 20; ++n) EXPECT_EQ(zombies->levelsList[static_cast<size_t>(n - 1)]->activeSelf(), n == 6);
+  EXPECT_EQ(WaveSpawner::Instance->_totalZombiesSpawned, 3 * 11);
+
+  seconds(5.0f + 1.5f * 4 + 0.2f);
+  int out = 0;
+  for (const auto& zombie : WaveSpawner::Instance->_Waves[0]._myZombies)
+    if (zombie && zombie->activeSelf()) {
+      ++out;
+      const SpawnHelper* record = zombie->getComponent<SpawnHelper>();
+      ASSERT_NE(record, nullptr);
+      EXPECT_EQ(record->Target.get(), body->transform());
+    }
+  EXPECT_GE(out, 3);
+}
+
+}  // namespace
+}  // namespace Rotwalk::test
+
+namespace Rotwalk::test {
+namespace {
+
+TEST_F(ZombieLevelsContentTest, RiflesAreRestockedAfterEverySurvivedWaveAndWhenTheyRunDry) {
+  play(1);
+  seconds(1.0f);
+  machinegun* rifle = nullptr;
+  for (machinegun* m : engine::findObjectsOfType<machinegun>())
+    if (m->gameObject()->activeInHierarchy()) rifle = m;
+  ASSERT_NE(rifle, nullptr);
+  const int reserve = rifle->ammo;
+  ASSERT_GT(reserve, 0);
+
+  rifle->ammo = 5;
+  WaveSpawner::Instance->_currentWave = 1;  // as when the first wave is survived
+  frames(1);
+  EXPECT_EQ(rifle->ammo, reserve);
+
+  rifle->ammo = 0;
+  rifle->currentammo = 0;
+  seconds(3.8f);
+  EXPECT_EQ(rifle->ammo, 0);
+  seconds(0.4f);
+  EXPECT_EQ(rifle->ammo, reserve);
+}
+
+}  // namespace
+}  // namespace Rotwalk::test
+
+namespace Rotwalk::test {
+namespace {
+
+TEST_F(ZombieLevelsContentTest, AStoredLevelBeyondTheTablePlaysTheLastLevelWithOneLogLine) {
+  engine::test::LogCapture log(engine());
+  play(1, 35);
+  LevelManager* zombies = LevelManager::Instance();
+  ASSERT_NE(zombies, nullptr);
+  EXPECT_EQ(zombies->currentLevel, 20);
+  EXPECT_EQ(GameManager::Instance()->currentLevel, 20);
+  EXPECT_TRUE(zombies->levelsList[19]->activeSelf());
+  EXPECT_EQ(log.count(engine::LogLevel::Warning), 1);
+}
+
+}  // namespace
+}  // namespace Rotwalk::test
+
+namespace Rotwalk::test {
+namespace {
+
+TEST_F(ZombieLevelsContentTest, ThePlayersDeathKeepsTheBestKillsTimeAndWave) {
+  play(3);
+  seconds(30.0f);
+  WaveSpawner::Instance->_currentWave = 1;  // one wave survived
+  RotwalkZombieStateManager::ZOMBIE_DIE_COUNT = 9;
+  GameManager::Instance()->playerController->Damage(5000.0f);
+  frames(2);
+  EXPECT_EQ(GameKeys::get(GameKeys::TotalZombiesKilled), 9);
+  EXPECT_EQ(GameKeys::get(GameKeys::TotalWavesCompleted), 1);
+  EXPECT_GE(GameKeys::get(GameKeys::TotalTimeTaken), 29);
+  EXPECT_LE(GameKeys::get(GameKeys::TotalTimeTaken), 31);
+}
+
+}  // namespace
+}  // namespace Rotwalk::test

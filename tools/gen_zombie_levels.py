@@ -1,0 +1,236 @@
+#!/usr/bin/env python3
+"""The zombie mode of the "NukeArea" scene: the twenty zombie levels (waves, zombies per wave,
+zombie health, grenades, reward), their start points with a ring of spawn points around each,
+the zombie-only scenery (dusk light and fog, barricades, food, noise sources, waypoints) and the
+zombie HUD (kill counter, survival clock, wave banner).
+
+tools/gen_scenes.py places these objects in content/scenes/nuke_area.json:
+
+    objects += gen_zombie_levels.scene_objects(refs)
+
+Level n (1-20): waves 2 + n // 4, NoOfZombies 5 + n, zombie health 50 + 6 (n - 1),
+grenades 3 + n // 5, reward 300 + 100 (n - 1). Every start point has a ring of eight spawn
+points 8-13 m away, one per compass octant where the ground is open, so that a wave closes in
+from several sides at once. From level 10 an allied gunner stands by the start point."""
+import glob
+import json
+import math
+import os
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
+LEVELS = 20
+STARTS = 5
+RING = (8.0, 13.0)
+FIRST_ID = 5000  # clear of the ids gen_scenes.py hands out
+MANAGER_ID = FIRST_ID - 1  # the LevelManager, named by the zombie victory panel's button
+
+
+def waves(n): return 2 + n // 4
+def zombies_per_wave(n): return 5 + n
+# Six more per level, not twelve: a level-20 wave of 25 zombies then takes about 125 hits of the
+# starting carbine, within one restocked reserve for a steady shot.
+def zombie_health(n): return 50 + 6 * (n - 1)
+def grenades(n): return 3 + n // 5
+def reward(n): return 300 + 100 * (n - 1)
+# From this level on an allied gunner holds the start point with the player.
+ALLY_FROM = 10
+# Early levels let one zombie per spawn point out at a time; later ones two.
+def per_point(n): return 1 if n <= 5 else 2
+
+
+def zombie_templates():
+    """Every zombie template the zombie subsystem ships (a root with the zombie state manager)."""
+    out = []
+    for path in sorted(glob.glob(os.path.join(ROOT, "templates", "zombies", "*.json"))):
+        with open(path) as f:
+            doc = json.load(f)
+        roots = doc.get("objects", [])
+        if roots and any(c.get("type") == "Rotwalk.RotwalkZombieStateManager" for c in roots[0].get("components", [])):
+            out.append(os.path.relpath(path, ROOT))
+    return out
+
+
+def open_points():
+    with open(os.path.join(ROOT, "tables", "NukeArea_points.json")) as f:
+        return [tuple(p) for p in json.load(f)["open"]]
+
+
+def ring_around(start, points):
+    """One open point per octant between RING metres of `start`, nearest the middle of the band."""
+    best = {}
+    mid = sum(RING) / 2
+    for p in points:
+        d = math.dist((p[0], p[2]), (start[0], start[2]))
+        if not RING[0] <= d <= RING[1]:
+            continue
+        octant = int(((math.degrees(math.atan2(p[0] - start[0], p[2] - start[2])) + 360 + 22.5) % 360) // 45)
+        if octant not in best or abs(d - mid) < abs(best[octant][1] - mid):
+            best[octant] = (p, d)
+    return [best[k][0] for k in sorted(best)]
+
+
+def choose_starts(points):
+    """STARTS start points spread over the yard, each with spawn points on at least six sides."""
+    candidates = [p for p in points if abs(p[0]) <= 36 and abs(p[2]) <= 36]
+    scored = sorted(candidates, key=lambda p: (-len(ring_around(p, points)), math.dist((p[0], p[2]), (0, 0))))
+    chosen = []
+    for p in scored:
+        if len(ring_around(p, points)) < 6:
+            break
+        if all(math.dist((p[0], p[2]), (q[0], q[2])) >= 24 for q in chosen):
+            chosen.append(p)
+        if len(chosen) == STARTS:
+            break
+    assert len(chosen) == STARTS, "too few open start points with spawn points all round"
+    return chosen
+
+
+class Ids:
+    def __init__(self): self.n = FIRST_ID - 1
+    def __call__(self):
+        self.n += 1
+        return self.n
+
+
+def rect(amin, amax, pos, size):
+    return {"type": "RectTransform", "fields": {"anchorMin": list(amin), "anchorMax": list(amax),
+                                                "anchoredPosition": list(pos), "sizeDelta": list(size)}}
+
+
+def label(oid, name, txt, amin, pos, size, font, color="#ffffff"):
+    return {"id": oid, "name": name, "layer": "UI", "components": [
+        rect(amin, amin, pos, size), {"type": "Text", "fields": {"text": txt, "fontSize": font, "alignment": "MiddleCenter",
+                                                                 "color": color}}]}
+
+
+def zombie_hud(ids, kills_id, timer_id, banner_id):
+    banner = {"id": banner_id, "name": "WavesHUD", "layer": "UI", "active": False, "components": [
+        rect((0, 0.5), (1, 0.5), (0, 150), (0, 160)), {"type": "CanvasGroup", "fields": {"alpha": 0}}], "children": [
+        label(ids(), "WaveText", "Wave 1", (0.5, 0.5), (0, 0), (900, 80), 60, "#e8f5c8"),
+        label(ids(), "WaveIncoming", "THEY ARE COMING", (0.5, 0.5), (0, -48), (700, 36), 24, "#ff8c6b"),
+        {"id": ids(), "name": "WaveStripe", "layer": "UI", "components": [
+            rect((0.5, 0.5), (0.5, 0.5), (0, 46), (520, 6)), {"type": "Image", "fields": {"color": "#9fdc5ac0"}}]}]}
+    return {"id": ids(), "name": "ZombieHUD", "layer": "UI", "components": [
+        {"type": "Canvas", "fields": {"sortOrder": 12, "referenceResolution": [1280, 720]}},
+        {"type": "Timer", "fields": {"timer": timer_id}}], "children": [
+        label(kills_id, "KillsText", "Kills = 0", (1, 1), (-220, -50), (220, 50), 30, "#e8f5c8"),
+        label(timer_id, "SurvivalClock", "00:00", (0.5, 1), (0, -36), (200, 50), 32),
+        banner]}
+
+
+def dusk_look(ids):
+    return {"id": ids(), "name": "DuskLook", "children": [
+        {"id": ids(), "name": "DuskSettings", "components": [{"type": "RenderSettings", "fields": {
+            "ambientLight": "#3c3442", "fog": True, "fogMode": "Linear", "fogColor": "#5b4a5a", "fogStartDistance": 12,
+            "fogEndDistance": 75, "skyTopColor": "#1f2040", "skyHorizonColor": "#b8604a", "skyBottomColor": "#2a2326"}}]},
+        {"id": ids(), "name": "DuskSun", "rotation": [12, -70, 0], "components": [
+            {"type": "Light", "fields": {"type": "Directional", "color": "#ff9a5a", "intensity": 0.75}}]},
+        {"id": ids(), "name": "DuskFill", "rotation": [35, 110, 0], "components": [
+            {"type": "Light", "fields": {"type": "Directional", "color": "#6a70b0", "intensity": 0.3}}]}]}
+
+
+def scenery(ids, starts):
+    """Barricades by the starts, food, noise sources and a patrol path (the zombie subsystem's
+    templates and components), for the zombies to break, eat and follow."""
+    children = [dusk_look(ids)]
+    barricades = []
+    for i, s in enumerate(starts):
+        # Across two of the diagonals, clear of the view the player starts with.
+        for k, (dx, dz, yaw) in enumerate([(-5, -5, 45), (5, -5, -45)]):
+            barricades.append({"id": ids(), "name": "Barricade%d_%d" % (i, k), "template": "templates/zombies/barricade.json",
+                               "position": [s[0] + dx, 0, s[2] + dz], "rotation": [0, yaw, 0]})
+    children.append({"id": ids(), "name": "Barricades", "children": barricades})
+    children.append({"id": ids(), "name": "Food", "children": [
+        {"id": ids(), "name": "Food%d" % i, "template": "templates/zombies/food.json", "position": [x, 0, z]}
+        for i, (x, z) in enumerate([(-30, 30), (30, -30), (-40, -10), (12, 38)])]})
+    noises, indicators = [], []
+    for i, (x, z) in enumerate([(-20, -30), (25, 0), (0, 30)]):
+        nid, mid = ids(), ids()
+        noises.append({"id": nid, "name": "Noise%d" % i, "position": [x, 0, z], "components": [
+            {"type": "Rotwalk.AudioTarget", "fields": {"enableAtStart": False, "clipToPlay": "synth/explosion",
+                                                     "AudioRange": 8.0}}], "children": [
+            {"id": mid, "name": "Indicator", "position": [0, 0.6, 0], "components": [
+                {"type": "MeshRenderer", "fields": {"mesh": "box", "size": [0.3, 0.3, 0.3],
+                                                    "material": "materials/noise_marker.json"}},
+                {"type": "Rotwalk.SimpleRotation"}]}]})
+        indicators.append(mid)
+    children.append({"id": ids(), "name": "NoiseSources", "components": [
+        {"type": "Rotwalk.AudioTargetEnabler", "fields": {"_targets": [n["id"] for n in noises], "Indicators": indicators,
+                                                         "i": -1}}], "children": noises})
+    waypoints = [{"id": ids(), "name": "Waypoint%d" % i, "position": [x, 0, z]}
+                 for i, (x, z) in enumerate([(-40, 40), (40, 40), (40, -40), (-40, -40), (0, 0)])]
+    children.append({"id": ids(), "name": "PatrolPath", "components": [
+        {"type": "Rotwalk.WaypointsPath", "fields": {"waypoints": [w["id"] for w in waypoints]}}], "children": waypoints})
+    return children
+
+
+def scene_objects(refs):
+    """The zombie-mode objects of the NukeArea scene. `refs` names ids of the rest of the scene:
+    player, game_manager, reward_text, double_reward_text, fail_kills, and the lists campaign_only
+    (hidden in zombie mode) and zombie_only (shown)."""
+    types = zombie_templates()
+    assert types, "no zombie templates under content/templates/zombies/"
+    ids = Ids()
+    points = open_points()
+    starts = choose_starts(points)
+    rings = [ring_around(s, points) for s in starts]
+    kills_id, timer_id, banner_id = ids(), ids(), ids()
+
+    start_ids, spawn_ids, start_nodes = [], [], []
+    for i, (s, ring) in enumerate(zip(starts, rings)):
+        sid = ids()
+        start_ids.append(sid)
+        yaw = round(math.degrees(math.atan2(-s[0], -s[2])), 1) if (s[0], s[2]) != (0, 0) else 0.0
+        ring_nodes = []
+        for k, p in enumerate(ring):
+            pid = ids()
+            ring_nodes.append({"id": pid, "name": "SpawnPoint%d_%d" % (i, k), "position": [p[0], 0.0, p[2]]})
+        spawn_ids.append([n["id"] for n in ring_nodes])
+        start_nodes.append({"id": sid, "name": "ZombieStart%d" % i, "position": [s[0], 0.0, s[2]],
+                            "rotation": [0, yaw, 0]})
+        start_nodes.append({"id": ids(), "name": "SpawnRing%d" % i, "children": ring_nodes})
+
+    scenery_id = ids()
+    look_children = scenery(ids, starts)
+    look_id = look_children[0]["id"]
+    hud = zombie_hud(ids, kills_id, timer_id, banner_id)
+    zombie_scenery = {"id": scenery_id, "name": "ZombieScenery", "active": False,
+                      "components": [{"type": "ZombieWaveSupply"}],
+                      "children": look_children + start_nodes + [hud]}
+
+    groups, yaws = [], []
+    for n in range(1, LEVELS + 1):
+        s = (n - 1) % STARTS
+        wave_list = [{"NoOfZombies": zombies_per_wave(n), "_ZombieTypes": types} for _ in range(waves(n))]
+        start = starts[s]
+        allies = [] if n < ALLY_FROM else [
+            {"id": ids(), "name": "AllyGunner%d" % n, "template": "templates/zombies/ally_gunner.json",
+             "position": [start[0] + 2.0, 0, start[2] - 2.5]}]
+        groups.append({"id": ids(), "name": "ZombieLevel%d" % n, "active": False, "children": allies, "components": [
+            {"type": "Rotwalk.WaveSpawner", "fields": {
+                "Target": refs["player"], "maxSpawnDistance": 15, "UIDuration": 2, "WaveStartDelay": 5,
+                "_Waves": wave_list,
+                "_SpawnPoints": [{"SpawnPoint": p, "maxAllowed": per_point(n)} for p in spawn_ids[s]],
+                "_soundProperties": {"WaveStartClip": "synth/wave_start", "WaveEndClip": "synth/wave_end",
+                                     "WaveFinishClip": "synth/wave_finish"},
+                "WavesHUD": banner_id}}]})
+        yaws.append(start_nodes[2 * s]["rotation"][1])
+
+    manager = {"id": MANAGER_ID, "name": "LevelManager", "components": [{"type": "LevelManager", "fields": {
+        "coinsText": kills_id,
+        "moveableObjects": refs["campaign_only"],
+        "enableObjects": [scenery_id] + refs["zombie_only"],
+        "levelRewardText": refs["reward_text"], "doubleRewardText": refs["double_reward_text"],
+        "levelsList": [g["id"] for g in groups],
+        "totalZombie": [waves(n) * zombies_per_wave(n) for n in range(1, LEVELS + 1)],
+        "grenades": [grenades(n) for n in range(1, LEVELS + 1)],
+        "levelsCash": [reward(n) for n in range(1, LEVELS + 1)],
+        "playerSpwanPosition": [start_ids[(n - 1) % STARTS] for n in range(1, LEVELS + 1)],
+        "playerRotationAngle": yaws,
+        "gameManager": refs["game_manager"],
+        "ZombieModeStart": banner_id,
+        "ZombiesHealth": [zombie_health(n) for n in range(1, LEVELS + 1)],
+        "ZombiesFailKills": refs["fail_kills"],
+        "zombieLook": look_id}}],
+        "children": [zombie_scenery, {"id": ids(), "name": "ZombieLevels", "children": groups}]}
+    return [manager]
