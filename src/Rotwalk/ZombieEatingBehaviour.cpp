@@ -11,6 +11,10 @@
 
 namespace Rotwalk {
 
+namespace {
+constexpr float kFullCheckPeriod = 0.5f;
+}  // namespace
+
 void ZombieEatingBehaviour::Initialize(RotwalkZombieStateManager* mgr, engine::NavMeshAgent* nav,
                                        engine::Animator* anim) {
   ZombieBehaviour::Initialize(mgr, nav, anim);
@@ -35,6 +39,14 @@ void ZombieEatingBehaviour::clampHunger() { currentHunger = std::clamp(currentHu
 
 engine::Routine ZombieEatingBehaviour::DepleteHunger() {
   for (;;) {
+    if (!isEating && _timer < bellyFilledDuration) {
+      // While the belly is full there is only time to count: a horde need not wake every frame.
+      const float since = engine::Time::time();
+      co_await engine::wait(std::min(kFullCheckPeriod, bellyFilledDuration - _timer));
+      if (!isEating) _timer += engine::Time::time() - since;
+      clampHunger();
+      continue;
+    }
     if (!isEating) {
       if (_timer >= bellyFilledDuration) {
         const float h = currentHunger - depletionRate * engine::Time::deltaTime();

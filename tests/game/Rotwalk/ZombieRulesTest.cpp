@@ -58,6 +58,8 @@ TEST_F(ZombieRangeFixture, HungerBelowOneDropsToNothing) {
   RotwalkZombieStateManager* walker = zombie("RangeWalker");
   auto& eating = walker->eatingBehaviour;
   eating._timer = eating.bellyFilledDuration;
+  seconds(0.6f);  // the belly-full wait notices, and hunger starts to fall
+  ASSERT_TRUE(eating.canEat);
   eating.depletionRate = 60.0f;  // one unit in a 1/60 s frame: 1.5 would leave 0.5
   eating.currentHunger = 1.5f;
   frames(1);
