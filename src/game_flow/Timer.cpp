@@ -30,7 +30,12 @@ void Timer::update() {
   if (mode == PlayModes::MultiPlayer) {
     runMatchClock(dt);
   } else if (mode == PlayModes::Zombie) {
-    timeGone += dt;
+    // One survival clock however many Timer texts a scene shows it on.
+    static int64_t countedFrame = -1;
+    if (countedFrame != engine::Time::frameCount()) {
+      countedFrame = engine::Time::frameCount();
+      timeGone += dt;
+    }
     UiText::show(timer, clockText(timeGone));
   }
 }
