@@ -86,6 +86,25 @@ TEST_F(TouchControlsTest, HidingAPressedButtonLetsGo) {
   EXPECT_FALSE(Input::getButton("Fire1"));
 }
 
+TEST_F(TouchControlsTest, AFireButtonThatLooksWhenDraggedFiresAndAimsWithOneThumb) {
+  for (const bool dragLooks : {false, true}) {
+    SCOPED_TRACE(dragLooks);
+    world().clearScene();
+    build();
+    fire->getComponent<TouchButton>()->dragLooks = dragLooks;
+    const Vec2 at = canvasToScreen({1280 - 120, 120});
+    InputScript::touchDown(1, at);
+    frames(1);
+    InputScript::touchMove(1, canvasToScreen({1280 - 120 - 30, 120 + 10}));
+    frames(1);
+    EXPECT_TRUE(Input::getButton("Fire1")) << "the thumb still holds the trigger";
+    EXPECT_NEAR(Input::getAxisRaw("Mouse X"), dragLooks ? -3.0f : 0.0f, 1e-3) << "30 canvas units at 0.1";
+    EXPECT_NEAR(Input::getAxisRaw("Mouse Y"), dragLooks ? 1.0f : 0.0f, 1e-3);
+    InputScript::touchUp(1, at);
+    frames(1);
+  }
+}
+
 TEST_F(TouchControlsTest, TouchOnlyControlsShowOnlyWhenFingersAreTheWayToPlay) {
   for (const bool touch : {false, true}) {
     engine().module<InputModule>().setMouseEmulatesTouch(touch);
