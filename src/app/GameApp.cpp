@@ -16,7 +16,6 @@
 #include "platform/nav/NavigationModule.h"
 #include "platform/render/RenderModule.h"
 #include "platform/render/Window.h"
-#include "platform/store/DataDir.h"
 #include "platform/store/Prefs.h"
 #include "platform/store/SqlitePrefStore.h"
 #include "platform/ui/Toast.h"
@@ -30,42 +29,6 @@ using Clock = std::chrono::steady_clock;
 
 void fail(const std::string& reason) { std::fprintf(stderr, "gunfront: error: %s\n", reason.c_str()); }
 
-// Without a display SDL quietly falls back to an invisible off-screen window; a player would
-// wait for a window that never comes. A driver the user picked by name is taken as meant.
-bool displayFound() {
-  auto set = [](const char* name) {
-    const char* value = std::getenv(name);
-    return value && *value;
-  };
-  if (set("SDL_VIDEODRIVER")) return true;
-  if (!set("DISPLAY") && !set("WAYLAND_DISPLAY")) return false;
-  // Probing for Wayland where there is none prints its own complaint; X alone is asked then.
-  if (!set("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
-  // Left initialised for the window: connecting twice in a row can fail on a busy X server.
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
-  const char* driver = SDL_GetCurrentVideoDriver();
-  return driver && std::string(driver) != "offscreen" && std::string(driver) != "dummy";
-}
-
-// The command line wins over the settings file.
-engine::WindowDesc windowFor(const Options& options, const DesktopSettings& settings) {
-  engine::WindowDesc desc;
-  desc.title = "Gunfront";
-  desc.fullscreen = options.fullscreen || settings.fullscreen;
-  desc.display = settings.display;
-  desc.vsync = settings.vsync;
-  if (options.windowWidth > 0 && options.windowHeight > 0) {
-    desc.width = options.windowWidth;
-    desc.height = options.windowHeight;
-  } else if (settings.width > 0 && settings.height > 0) {
-    desc.width = settings.width;
-    desc.height = settings.height;
-  } else {
-    desc.fitDisplay = true;
-  }
-  return desc;
-}
-
 fs::path executableDir() {
   std::error_code ec;
   const fs::path self = fs::read_symlink("/proc/self/exe", ec);
@@ -77,8 +40,10 @@ fs::path findContentDir(const std::string& override) {
   if (!override.empty()) return override;
   const fs::path besideExe = executableDir() / "content";
   if (fs::exists(besideExe / "project.json")) return besideExe;
+#ifdef GF_INSTALLED_CONTENT
   const fs::path installed = (executableDir() / GF_INSTALLED_CONTENT).lexically_normal();
   if (fs::exists(installed / "project.json")) return installed;
+#endif
   return GF_CONTENT_DIR;
 }
 
@@ -87,16 +52,19 @@ GameApp::~GameApp() = default;
 
 bool GameApp::setUp() {
   const auto started = Clock::now();
-  if (!options_.headless && !displayFound()) {
-    fail("no display was found; run with --headless to play without a window (e.g. --headless --autoplay)");
-    return false;
+  shell_ = makePlatformShell();
+  if (!options_.headless) {
+    if (const std::string problem = shell_->windowProblem(); !problem.empty()) {
+      fail(problem);
+      return false;
+    }
   }
   contentDir_ = findContentDir(options_.contentDir);
   if (!fs::exists(contentDir_ / "project.json")) {
     fail("no game content at " + contentDir_.string() + " (project.json missing); use --content-dir");
     return false;
   }
-  dataDir_ = options_.dataDir.empty() ? engine::defaultDataDir() : fs::path(options_.dataDir);
+  dataDir_ = options_.dataDir.empty() ? shell_->defaultDataDir() : fs::path(options_.dataDir);
 
   engine::EngineConfig config;
   config.contentDir = contentDir_;
@@ -145,10 +113,8 @@ bool GameApp::setUp() {
 }
 
 bool GameApp::openWindow() {
-  config_ = DesktopConfig::load(DesktopConfig::defaultPath(),
-                                [](const std::string& line) { engine::Log::warning("settings: " + line); });
   std::string error;
-  window_ = engine::Window::create(windowFor(options_, config_->settings()), &error);
+  window_ = engine::Window::create(shell_->windowDesc(options_), &error);
   if (!window_) {
     fail(error + " (use --headless where there is no display)");
     return false;
@@ -156,10 +122,10 @@ bool GameApp::openWindow() {
   fullscreenStored_ = window_->fullscreen();
   const glm::ivec2 size = window_->windowSize();
   engine::Log::info("window " + std::to_string(size.x) + "x" + std::to_string(size.y) +
-                    (fullscreenStored_ ? ", full screen" : "") + ", settings in " + config_->path().string());
+                    (fullscreenStored_ ? ", full screen" : "") + ", " + shell_->settingsNote());
   engine_->module<engine::RenderModule>().attachWindow(window_.get());
   engine::InputModule& input = engine_->module<engine::InputModule>();
-  config_->applyTo(input.bindings());
+  shell_->configureInput(input.bindings());
   input.openGamepads();
   input.setMouseEmulatesTouch(options_.touch);
   return true;
@@ -207,10 +173,7 @@ bool GameApp::pumpEvents() {
   }
   if (window_->fullscreen() != fullscreenStored_) {
     fullscreenStored_ = window_->fullscreen();
-  const glm::ivec2 size = window_->windowSize();
-  engine::Log::info("window " + std::to_string(size.x) + "x" + std::to_string(size.y) +
-                    (fullscreenStored_ ? ", full screen" : "") + ", settings in " + config_->path().string());
-    config_->rememberFullscreen(fullscreenStored_);
+    shell_->fullscreenChanged(fullscreenStored_);
   }
   return !window_->closeRequested();
 }
@@ -231,7 +194,7 @@ void GameApp::afterFrame() {
 
 void GameApp::saveScreenshotFromKey() {
   screenshotKeyPressed_ = false;
-  const fs::path folder = ScreenshotFolder::find(dataDir_);
+  const fs::path folder = shell_->screenshotFolder(dataDir_);
   std::error_code ec;
   fs::create_directories(folder, ec);
   const fs::path file = ScreenshotFolder::freshFile(folder, ScreenshotFolder::nowStamp());
@@ -256,7 +219,7 @@ void GameApp::reportMissingScreenshot() const {
 }
 
 void GameApp::capFrameRate(uint64_t frameStart) const {
-  const int cap = config_ ? config_->settings().frameCap : 0;
+  const int cap = shell_ ? shell_->frameCap() : 0;
   if (cap <= 0 || !options_.screenshot.empty()) return;
   const double elapsed =
       static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / static_cast<double>(SDL_GetPerformanceFrequency());

@@ -1,11 +1,10 @@
 #pragma once
 #include <filesystem>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "app/CommandLine.h"
-#include "app/DesktopConfig.h"
+#include "app/PlatformShell.h"
 
 namespace engine {
 class Engine;
@@ -45,9 +44,8 @@ class GameApp {
   std::unique_ptr<engine::Engine> engine_;
   std::unique_ptr<engine::Window> window_;
   bool screenshotWritten_ = false;
-  /// Windowed runs only: the player's desktop settings and the full-screen state last stored.
-  std::optional<DesktopConfig> config_;
-  bool fullscreenStored_ = false;
+  std::unique_ptr<PlatformShell> shell_;
+  bool fullscreenStored_ = false;  // the full-screen state the shell last heard of
   bool screenshotKeyPressed_ = false;
 };
 

@@ -1,5 +1,8 @@
 #include <cstdio>
 
+// On Android this turns main into the SDL_main that SDL's activity calls; elsewhere it does nothing.
+#include <SDL2/SDL_main.h>
+
 #include "app/CommandLine.h"
 #include "app/GameApp.h"
 

@@ -2,10 +2,15 @@
 
 #include "platform/core/Engine.h"
 #include "platform/input/InputModule.h"
+#include "platform/ui/TouchLookPad.h"
 
 namespace engine {
 
-void TouchButton::reflect(TypeBuilder<TouchButton>& t) { t.field("button", &TouchButton::button); }
+void TouchButton::reflect(TypeBuilder<TouchButton>& t) {
+  t.field("button", &TouchButton::button)
+      .field("dragLooks", &TouchButton::dragLooks)
+      .field("lookSensitivity", &TouchButton::lookSensitivity);
+}
 
 GF_REGISTER_COMPONENT(TouchButton, "TouchButton");
 
@@ -26,6 +31,10 @@ void TouchButton::onPointerDown(const PointerEvent& e) {
 void TouchButton::onPointerUp(const PointerEvent& e) {
   if (!fingers_.erase(e.pointerId) || !fingers_.empty()) return;
   gameObject()->world().engine().module<InputModule>().setHeld(button, source_, false);
+}
+
+void TouchButton::onDrag(const PointerEvent& e) {
+  if (dragLooks && fingers_.count(e.pointerId)) TouchLookPad::look(*this, e.delta, lookSensitivity, "Mouse X", "Mouse Y");
 }
 
 }  // namespace engine

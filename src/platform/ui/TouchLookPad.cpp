@@ -20,12 +20,16 @@ void TouchLookPad::onPointerUp(const PointerEvent& e) {
   if (finger_ == e.pointerId) finger_.reset();
 }
 
-void TouchLookPad::onDrag(const PointerEvent& e) {
-  if (finger_ != e.pointerId) return;
-  const Vec2 d = UiModule::of(*this).screenDeltaToCanvas(*gameObject(), e.delta) * sensitivity;
-  InputModule& input = gameObject()->world().engine().module<InputModule>();
+void TouchLookPad::look(const Component& control, const Vec2& screenDelta, float sensitivity, const std::string& xAxis,
+                        const std::string& yAxis) {
+  const Vec2 d = UiModule::of(control).screenDeltaToCanvas(*control.gameObject(), screenDelta) * sensitivity;
+  InputModule& input = control.gameObject()->world().engine().module<InputModule>();
   input.addDelta(xAxis, d.x);
   input.addDelta(yAxis, d.y);
+}
+
+void TouchLookPad::onDrag(const PointerEvent& e) {
+  if (finger_ == e.pointerId) look(*this, e.delta, sensitivity, xAxis, yAxis);
 }
 
 }  // namespace engine

@@ -17,6 +17,9 @@ class TouchLookPad : public Component, public PointerDownHandler, public Pointer
   float sensitivity = 0.1f;
 
   static void reflect(TypeBuilder<TouchLookPad>& t);
+  /// Moves the look axes for a finger dragged `screenDelta` pixels over `control`.
+  static void look(const Component& control, const Vec2& screenDelta, float sensitivity, const std::string& xAxis,
+                   const std::string& yAxis);
 
   void onDisable() override { finger_.reset(); }
   void onPointerDown(const PointerEvent& event) override;

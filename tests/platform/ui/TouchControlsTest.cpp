@@ -86,6 +86,62 @@ TEST_F(TouchControlsTest, HidingAPressedButtonLetsGo) {
   EXPECT_FALSE(Input::getButton("Fire1"));
 }
 
+TEST_F(TouchControlsTest, AFireButtonThatLooksWhenDraggedFiresAndAimsWithOneThumb) {
+  for (const bool dragLooks : {false, true}) {
+    SCOPED_TRACE(dragLooks);
+    world().clearScene();
+    build();
+    fire->getComponent<TouchButton>()->dragLooks = dragLooks;
+    const Vec2 at = canvasToScreen({1280 - 120, 120});
+    InputScript::touchDown(1, at);
+    frames(1);
+    InputScript::touchMove(1, canvasToScreen({1280 - 120 - 30, 120 + 10}));
+    frames(1);
+    EXPECT_TRUE(Input::getButton("Fire1")) << "the thumb still holds the trigger";
+    EXPECT_NEAR(Input::getAxisRaw("Mouse X"), dragLooks ? -3.0f : 0.0f, 1e-3) << "30 canvas units at 0.1";
+    EXPECT_NEAR(Input::getAxisRaw("Mouse Y"), dragLooks ? 1.0f : 0.0f, 1e-3);
+    InputScript::touchUp(1, at);
+    frames(1);
+  }
+}
+
+TEST_F(TouchControlsTest, AFloatingStickCentresWhereTheThumbLandsAndAFixedOneKeepsItsPlace) {
+  for (const bool floating : {true, false}) {
+    SCOPED_TRACE(floating ? "floating" : "fixed");
+    world().clearScene();
+    // A catch area over the lower left, the ring at (150, 150) inside it.
+    GameObject* zone = rect(canvas("Controls"), "Zone", {0, 0}, {0, 0}, {0, 0}, {0, 0}, {600, 500});
+    zone->getComponent<Image>()->color = Color::clear();
+    GameObject* ring = rect(zone, "Base", {0, 0}, {0, 0}, {0.5f, 0.5f}, {150, 150}, {200, 200});
+    auto* stick = zone->addComponent<TouchJoystick>();
+    stick->radius = 60;
+    stick->base.reset(ring->getComponent<RectTransform>());
+    stick->floating = floating;
+    stick->awake();  // the base's resting place, read after the fields are set
+
+    InputScript::touchDown(1, canvasToScreen({400, 300}));  // well away from the ring
+    frames(1);
+    const Vec2 ringAt = ring->getComponent<RectTransform>()->anchoredPosition;
+    if (floating) {
+      EXPECT_NEAR(Input::getAxisRaw("Horizontal"), 0.0f, 1e-4) << "the press is the centre";
+      EXPECT_NEAR(ringAt.x, 400.0f, 1e-3);
+      EXPECT_NEAR(ringAt.y, 300.0f, 1e-3);
+    } else {
+      EXPECT_GT(Input::getAxisRaw("Horizontal"), 0.7f) << "pushed towards the press, clamped to 1";
+      EXPECT_EQ(ringAt, Vec2(150, 150));
+    }
+    InputScript::touchMove(1, canvasToScreen({430, 300}));
+    frames(1);
+    // Floating: 30 of 60 to the right of the press. Fixed: far off the ring, so along (280, 150), clamped.
+    const float expected = floating ? 0.5f : 280.0f / std::hypot(280.0f, 150.0f);
+    EXPECT_NEAR(Input::getAxisRaw("Horizontal"), expected, 1e-3f);
+    InputScript::touchUp(1, canvasToScreen({430, 300}));
+    frames(1);
+    EXPECT_FLOAT_EQ(Input::getAxisRaw("Horizontal"), 0.0f);
+    EXPECT_EQ(ring->getComponent<RectTransform>()->anchoredPosition, Vec2(150, 150)) << "the ring goes back";
+  }
+}
+
 TEST_F(TouchControlsTest, TouchOnlyControlsShowOnlyWhenFingersAreTheWayToPlay) {
   for (const bool touch : {false, true}) {
     engine().module<InputModule>().setMouseEmulatesTouch(touch);
