@@ -16,6 +16,7 @@
 #include "platform/nav/NavigationModule.h"
 #include "platform/render/RenderModule.h"
 #include "platform/render/Window.h"
+#include "platform/store/DataDir.h"
 #include "platform/store/Prefs.h"
 #include "platform/store/SqlitePrefStore.h"
 #include "platform/ui/Toast.h"
