@@ -9,7 +9,7 @@ Object names that scripts and the menu code rely on: the mode buttons "Campaign"
 play), "Modes", "DailyReward", "FreeCoins", "HowToPlay", "Quit", "Stay", "TutorialDone"."""
 
 REF_W, REF_H = 1280, 720
-MENU, SHOP, BACK, FOCUS, TUTORIAL = 500, 501, 502, 503, 504  # fixed ids the buttons name
+MENU, SHOP, BACK, FOCUS, TUTORIAL, DAILY = 500, 501, 502, 503, 504, 505  # fixed ids the buttons name
 
 # Weapons of the shop, slot by slot (GAME_DESIGN "Weapons"): name, price, damage per shot
 # (pellets multiplied in), shots per second, spread from the hip and aimed, art colour.
@@ -23,6 +23,31 @@ WEAPONS = [
     ("Warden DMR", 22000, 90, 3.0, 0.03, 0.005, "#5a6a7a"),
 ]
 LEVELS = {"City": 50, "Nuke": 50, "Octane": 50, "Sniper": 10, "Zombie": 20}
+
+# The daily calendar (GAME_DESIGN "Economy"): 14 slots a fortnight. Reaching slot 14 switches to
+# the second list and starts over, so each list carries a 15th entry that never shows.
+# An item: caption, coins, weapon index (None for coins only).
+DAILY_SLOTS = 14
+DAILY_WEEKS = [
+    [("100", 100, None), ("150", 150, None), ("200", 200, None), ("250", 250, None), ("300", 300, None),
+     ("400", 400, None), ("RANGER AR", 300, 1), ("300", 300, None), ("350", 350, None), ("400", 400, None),
+     ("450", 450, None), ("500", 500, None), ("600", 600, None), ("VECTOR SMG", 500, 2), ("", 0, None)],
+    [("200", 200, None), ("250", 250, None), ("300", 300, None), ("350", 350, None), ("400", 400, None),
+     ("500", 500, None), ("1000", 1000, None), ("300", 300, None), ("350", 350, None), ("400", 400, None),
+     ("450", 450, None), ("500", 500, None), ("600", 600, None), ("1500", 1500, None), ("", 0, None)],
+]
+# The seven-day calendar's own counters; the sixth day's 2500 goes to the coins.
+SEVEN_DAY_COINS = [400, 800, 1200, 1600, 2000, 2500, 3000]
+SEVEN_DAY_GEMS = 15
+
+
+def reward_item(caption, cash, weapon):
+    item = {"rewardName": caption, "rewardicons": "rounded" if weapon is not None else "circle",
+            "cashReward": cash}
+    if weapon is not None:
+        item.update(weapon=True, index=weapon)
+    return item
+
 
 GOLD, GREEN, BLUE, GREY, RED = "#f2b632", "#2fa84f", "#2f6fd6", "#3a4656", "#c0392b"
 INK, PANEL_BG, CARD = "#ffffff", "#0b1320c8", "#162235e6"
@@ -42,7 +67,7 @@ class Menu:
 
     def id(self):
         self.n += 1
-        while self.n in (MENU, SHOP, BACK, FOCUS, TUTORIAL):
+        while self.n in (MENU, SHOP, BACK, FOCUS, TUTORIAL, DAILY):
             self.n += 1
         return self.n
 
@@ -333,14 +358,86 @@ class Menu:
             self.label("Tip", "Tip: a shot to the head ends a fight fastest.", (0, -260), (1000, 36), 22,
                        "#8a96a6")], color="#070b12f0")
 
-    def daily(self):
-        days = [self.box("Day%d" % (d + 1), CARD, ((d - 3) * 150, 20), (130, 170), children=[
-            self.label("Day", "DAY %d" % (d + 1), (0, 55), (120, 36), 22, "#c8d2de"),
-            self.coin((0, 0), 44), self.label("Amount", str(100 * (d + 1)), (0, -55), (120, 36), 26, "#ffd23f")])
-            for d in range(7)]
-        return self.panel("DailyRewardPanel", "DAILY REWARD", days + [
-            self.button("Claim", "CLAIM", [], (0, -200), (300, 90), GREEN, 34)],
-            subtitle="Come back every day for more coins")
+    def daily(self, refs):
+        """Panel 11: the daily calendar (DailyReward, on its own object so the menu can ask it at
+        start) and the seven-day calendar (SevenDayReward, on its page), one page at a time."""
+        d = {k: [] for k in ("rewardButton", "LockButton", "SelectedButton", "Collected", "dailyImage",
+                             "dailyReward")}
+        slots = []
+        for i in range(DAILY_SLOTS):
+            r, c = divmod(i, 7)
+            ids = {k: self.id() for k in d}
+            for k in d:
+                d[k].append(ids[k])
+            slots.append(self.node("Slot%d" % (i + 1), self.rect(((c - 3) * 150, 90 - r * 150), (140, 140)), [], [
+                self.box("Selected", "#ffffff", (0, 0), (140, 140), active=False, oid=ids["SelectedButton"]),
+                self.button("Day %d" % (i + 1), None, [], (0, 0), (128, 128), CARD, oid=ids["rewardButton"],
+                            interactable=False, children=[
+                    self.label("Day", "DAY %d" % (i + 1), (0, 44), (124, 30), 20, "#c8d2de"),
+                    self.box("Icon", GOLD, (0, 6), (40, 40), sprite="circle", oid=ids["dailyImage"]),
+                    self.label("Caption", "", (0, -40), (126, 44), 18, "#ffd23f", oid=ids["dailyReward"])]),
+                self.box("Locked", "#05080ccc", (0, 0), (128, 128), oid=ids["LockButton"],
+                         children=[self.lock_icon(scale=0.8)]),
+                self.box("Collected", "#1e7a3ccc", (0, 0), (128, 128), active=False, oid=ids["Collected"],
+                         children=[self.label("Text", "CLAIMED", (0, 0), (124, 40), 22, INK)])]))
+        claim, wait, hrs, mins, secs, debug = (self.id() for _ in range(6))
+        daily_call = lambda op: (DAILY, "DailyReward", op, None)
+        daily_page, weekly_page = self.id(), self.id()
+        count = lambda name, oid, x, unit: [
+            self.label(name, "0", (x, 0), (70, 44), 34, "#ffe066", oid=oid),
+            self.label(name + "Unit", unit, (x + 50, 0), (30, 44), 24, "#c8d2de")]
+        page_daily = self.node("DailyPage", self.rect((0, 0), (0, 0), (0, 0), (1, 1)), [], slots + [
+            self.button("Claim", "CLAIM", [daily_call("OnClaimButtonClick")], (0, -200), (300, 90), GREEN, 34,
+                        oid=claim, active=False),
+            self.node("Waiting", self.rect((0, -185), (900, 140)), [], [
+                self.label("NextLabel", "NEXT REWARD IN", (-230, 35), (260, 44), 24, "#c8d2de"),
+                *count("Hours", hrs, -40, "h"), *count("Minutes", mins, 70, "m"), *count("Seconds", secs, 180, "s"),
+                self.button("ClaimNow", "CLAIM NOW: VIDEO NOT AVAILABLE YET", [daily_call("ShowRewarded")],
+                            (0, -30), (560, 60), GREY, 22)], oid=wait),
+            self.node("Debug", self.rect((520, -200), (200, 90)), [], [
+                self.button("AdvanceHour", "+1 H", [daily_call("AdvanceHour")], (-50, 0), (90, 60), GREY, 20),
+                self.button("AdvanceDay", "+1 DAY", [daily_call("AdvanceDay")], (50, 0), (90, 60), GREY, 20)],
+                active=False, oid=debug)], oid=daily_page)
+
+        days, check, bg, cards = [], [], [], []
+        for i in range(7):
+            b, ck = self.id(), self.id()
+            days.append(b)
+            check.append(ck)
+            bg.append(b)
+            coins = SEVEN_DAY_COINS[i]
+            amount = "%d\n+%d GEMS" % (coins, SEVEN_DAY_GEMS) if i == 6 else str(coins)
+            days_btn = self.button("Week Day %d" % (i + 1), None, [(weekly_page, "SevenDayReward", "Claim", i)],
+                                   ((i - 3) * 150, 40), (136, 180), "#1d3a5c" if i < 6 else "#5c3a1d", oid=b,
+                                   children=[
+                self.label("Day", "DAY %d" % (i + 1), (0, 62), (130, 34), 22, "#c8d2de"),
+                self.coin((0, 14), 44),
+                self.label("Amount", amount, (0, -38), (130, 50), 22, "#ffd23f"),
+                self.box("Check", "#3ddc84", (0, -74), (26, 26), sprite="ring", oid=ck)])
+            days_btn["components"][1]["fields"]["sprite"] = "rounded"  # bgSprites swap it once taken
+            cards.append(days_btn)
+        timer, coins_t, gems_t = self.id(), self.id(), self.id()
+        page_weekly = self.node("WeeklyPage", self.rect((0, 0), (0, 0), (0, 0), (1, 1)), [
+            {"type": "SevenDayReward", "fields": {
+                "claimButtons": days, "checkImage": check, "bgImage": bg, "checkSprite": ["ring", "circle"],
+                "bgSprites": ["rounded", "square", "rounded", "square"], "timerText": timer, "coins": coins_t,
+                "gems": gems_t}}], cards + [
+            self.label("CoinsLabel", "WEEK COINS", (-200, 160), (220, 36), 22, "#c8d2de"),
+            self.label("Coins", "0.0", (-200, 130), (220, 40), 32, "#ffd23f", oid=coins_t),
+            self.label("GemsLabel", "GEMS", (200, 160), (220, 36), 22, "#c8d2de"),
+            self.label("Gems", "0", (200, 130), (220, 40), 32, "#7fe6ff", oid=gems_t),
+            self.label("Timer", "", (0, -120), (700, 44), 28, INK, oid=timer),
+            self.label("Note", "Tap today's card to claim it.", (0, -170), (900, 36), 22, "#8a96a6")],
+            active=False, oid=weekly_page)
+        show = lambda on, off: [(on, "GameObject", "SetActive", True), (off, "GameObject", "SetActive", False)]
+        tabs = [self.button("DailyTab", "DAILY", show(daily_page, weekly_page), (-110, 228), (200, 56), BLUE, 24),
+                self.button("WeeklyTab", "7-DAY", show(weekly_page, daily_page), (110, 228), (200, 56), BLUE, 24)]
+        fields = dict(d, Weeks=[{"Rewarditems": [reward_item(*it) for it in week]} for week in DAILY_WEEKS],
+                      Debug=debug, ClaimBtn=claim, RewardedClaimBtn=wait, Hrs=hrs, Min=mins, Sec=secs, time=True,
+                      advanceDebug=False, selectedColor=GOLD)
+        refs["_daily_object"] = {"id": DAILY, "name": "DailyReward", "components": [
+            {"type": "DailyReward", "fields": fields}]}
+        return self.panel("DailyRewardPanel", "DAILY REWARD", tabs + [page_daily, page_weekly])
 
     def free_coins(self):
         return self.panel("FreeCoinsPanel", "FREE COINS", [
@@ -465,7 +562,8 @@ class Menu:
         refs = {}
         panels = [self.home(refs), self.modes(refs), self.campaign(refs), self.zombie(refs), self.sniper(refs),
                   self.tdm(refs), self.matchmaking(), self.shop_panel(), self.exit_panel(), self.settings_panel(),
-                  self.loading(refs), self.daily(), self.free_coins(), self.how_to_play(), self.no_network()]
+                  self.loading(refs), self.daily(refs), self.free_coins(), self.how_to_play(), self.no_network()]
+        daily_object = refs.pop("_daily_object")
         for p in panels[1:]:
             p["active"] = False
         shop_content, shop_obj, power_bars = self.shop(refs)
@@ -512,6 +610,7 @@ class Menu:
                 {"type": "MenuBackdrop", "fields": {"centre": [0, 0, 0], "radius": 80, "height": 38,
                                                     "lookHeight": 6, "degreesPerSecond": 3}}]},
             shop_obj,
+            daily_object,
             {"id": MENU, "name": "MenuManager", "components": [{"type": "MenuManager", "fields": fields}]},
             {"id": BACK, "name": "MenuBack", "components": [{"type": "MenuBack", "fields": {
                 "menu": MENU, "backTargets": back_targets, "backButton": back_button}}]},
