@@ -17,6 +17,7 @@
 #include "platform/store/DataDir.h"
 #include "platform/store/Prefs.h"
 #include "platform/store/SqlitePrefStore.h"
+#include "platform/core/WallClock.h"
 
 namespace gunfront {
 
@@ -117,6 +118,8 @@ bool GameApp::setUp() {
     input.setMouseEmulatesTouch(options_.touch);
   }
 
+  if (!options_.wallClock.empty())
+    if (auto pinned = engine::parseWallTime(options_.wallClock, 0)) e.module<engine::WallClock>().set(*pinned);
   if (options_.autoplay) autoplay::installAutoplay(e);
   if (!options_.inputScript.empty()) {
     std::vector<autoplay::ScriptLine> lines;
