@@ -121,8 +121,8 @@ class Menu:
             active, oid)
 
     def button(self, name, txt, calls, pos, size=(260, 84), color=BLUE, font=32, amin=(0.5, 0.5), children=(),
-               extra=(), oid=None, active=True, interactable=True):
-        if calls:  # every working button clicks
+               extra=(), oid=None, active=True, interactable=True, click=True):
+        if calls and click:  # every working button clicks (equip has a sound of its own)
             calls = list(calls) + [(SETTING, "Setting", "ClickAudio", 0)]
         bound = [dict({"target": t, "component": c, "operation": op}, **({"argument": a} if a is not None else {}))
                  for (t, c, op, a) in calls]
@@ -392,7 +392,7 @@ class Menu:
         refs["_setting_object"] = {"id": SETTING, "name": "Setting", "components": [
             {"type": "Setting", "fields": f}], "children": [
             {"id": music, "name": "MenuMusic", "components": [{"type": "AudioSource", "fields": {
-                "clip": MENU_MUSIC, "loop": True, "playOnAwake": True, "volume": 0.6}}]},
+                "clip": MENU_MUSIC, "loop": True, "playOnAwake": True, "volume": 0.6, "group": "Music"}}]},
             {"id": sfx, "name": "MenuSfx", "components": [{"type": "AudioSource", "fields": {
                 "playOnAwake": False}}]}]}
         return self.panel("SettingsPanel", "SETTINGS", rows + [
@@ -588,7 +588,7 @@ class Menu:
             self.button("Buy", "BUY", [(SHOP, "Weapon_Manager", "BuyWeapon", None)], (380, -110), (300, 80), GOLD,
                         36, oid=buy),
             self.button("Equip", "EQUIP", [(SHOP, "Weapon_Manager", "Equip", None)], (380, -110), (300, 80), GREEN,
-                        36, oid=equip),
+                        36, oid=equip, click=False),
             self.label("Equipped", "EQUIPPED", (380, -166), (300, 30), 22, "#7ee08a", oid=marker),
             *thumbs,
             self.box("NotEnoughCash", "#2a0b0bf0", (0, 0), (620, 260), active=False, oid=notice, hit=True,

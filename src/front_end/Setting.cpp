@@ -5,6 +5,7 @@
 
 #include "front_end/ViewSettings.h"
 #include "game_flow/SceneInstance.h"
+#include "platform/audio/AudioModule.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Slider.h"
 
@@ -103,12 +104,14 @@ void Setting::SfxVolumeOn() {
   GameKeys::set(GameKeys::SfxVolume, 1);
   showPair(soundOn, soundOff);
   activateSource(sfxSource, true);
+  engine::AudioModule::current().setGroupVolume(engine::AudioGroup::Effects, 1.0f);
 }
 
 void Setting::SfxVolumeOff() {
   GameKeys::set(GameKeys::SfxVolume, 0);
   showPair(soundOff, soundOn);
   activateSource(sfxSource, false);
+  engine::AudioModule::current().setGroupVolume(engine::AudioGroup::Effects, 0.0f);
 }
 
 void Setting::AutoShootOn() {

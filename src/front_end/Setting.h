@@ -17,6 +17,9 @@ class Slider;
 /// look, HUD scale) under keys of their own. The level reads every one of them at its start.
 class Setting : public engine::Component {
  public:
+  /// The interface click the shop plays on equip.
+  static constexpr int kEquipClick = 2;
+
   static engine::Ref<Setting> localInstance;
   /// The scene's settings panel, looked up on every read.
   static Setting* Instance();
