@@ -9,7 +9,7 @@ Object names that scripts and the menu code rely on: the mode buttons "Campaign"
 play), "Modes", "DailyReward", "FreeCoins", "HowToPlay", "Quit", "Stay", "TutorialDone"."""
 
 REF_W, REF_H = 1280, 720
-MENU, SHOP, BACK, FOCUS, TUTORIAL = 500, 501, 502, 503, 504  # fixed ids the buttons name
+MENU, SHOP, BACK, FOCUS, TUTORIAL, DAILY, SETTING = 500, 501, 502, 503, 504, 505, 506  # fixed ids the buttons name
 
 # Weapons of the shop, slot by slot (GAME_DESIGN "Weapons"): name, price, damage per shot
 # (pellets multiplied in), shots per second, spread from the hip and aimed, art colour.
@@ -23,6 +23,35 @@ WEAPONS = [
     ("Warden DMR", 22000, 90, 3.0, 0.03, 0.005, "#5a6a7a"),
 ]
 LEVELS = {"City": 50, "Nuke": 50, "Octane": 50, "Sniper": 10, "Zombie": 20}
+
+# The daily calendar (GAME_DESIGN "Economy"): 14 slots a fortnight. Reaching slot 14 switches to
+# the second list and starts over, so each list carries a 15th entry that never shows.
+# An item: caption, coins, weapon index (None for coins only).
+DAILY_SLOTS = 14
+DAILY_WEEKS = [
+    [("100", 100, None), ("150", 150, None), ("200", 200, None), ("250", 250, None), ("300", 300, None),
+     ("400", 400, None), ("RANGER AR", 300, 1), ("300", 300, None), ("350", 350, None), ("400", 400, None),
+     ("450", 450, None), ("500", 500, None), ("600", 600, None), ("VECTOR SMG", 500, 2), ("", 0, None)],
+    [("200", 200, None), ("250", 250, None), ("300", 300, None), ("350", 350, None), ("400", 400, None),
+     ("500", 500, None), ("1000", 1000, None), ("300", 300, None), ("350", 350, None), ("400", 400, None),
+     ("450", 450, None), ("500", 500, None), ("600", 600, None), ("1500", 1500, None), ("", 0, None)],
+]
+# The seven-day calendar's own counters; the sixth day's 2500 goes to the coins.
+SEVEN_DAY_COINS = [400, 800, 1200, 1600, 2000, 2500, 3000]
+SEVEN_DAY_GEMS = 15
+
+
+def reward_item(caption, cash, weapon):
+    item = {"rewardName": caption, "rewardicons": "rounded" if weapon is not None else "circle",
+            "cashReward": cash}
+    if weapon is not None:
+        item.update(weapon=True, index=weapon)
+    return item
+
+
+# Menu sound: interface clicks (clip 2 is the shop's equip) and the menu's music.
+UI_CLIPS = ["synth/ui_click_1", "synth/ui_click_2", "synth/ui_click_3"]
+MENU_MUSIC = "synth/music_loop"
 
 GOLD, GREEN, BLUE, GREY, RED = "#f2b632", "#2fa84f", "#2f6fd6", "#3a4656", "#c0392b"
 INK, PANEL_BG, CARD = "#ffffff", "#0b1320c8", "#162235e6"
@@ -42,7 +71,7 @@ class Menu:
 
     def id(self):
         self.n += 1
-        while self.n in (MENU, SHOP, BACK, FOCUS, TUTORIAL):
+        while self.n in (MENU, SHOP, BACK, FOCUS, TUTORIAL, DAILY, SETTING):
             self.n += 1
         return self.n
 
@@ -92,7 +121,9 @@ class Menu:
             active, oid)
 
     def button(self, name, txt, calls, pos, size=(260, 84), color=BLUE, font=32, amin=(0.5, 0.5), children=(),
-               extra=(), oid=None, active=True, interactable=True):
+               extra=(), oid=None, active=True, interactable=True, click=True):
+        if calls and click:  # every working button clicks (equip has a sound of its own)
+            calls = list(calls) + [(SETTING, "Setting", "ClickAudio", 0)]
         bound = [dict({"target": t, "component": c, "operation": op}, **({"argument": a} if a is not None else {}))
                  for (t, c, op, a) in calls]
         kids = list(children)
@@ -312,10 +343,61 @@ class Menu:
             self.button("Stay", "STAY", [self.open_panel(0)], (-170, -20), (280, 90), GREEN, 34),
             self.button("Quit", "QUIT", [self.menu_call("GameQuit")], (170, -20), (280, 90), RED, 34)])
 
-    def settings_panel(self):
-        return self.panel("SettingsPanel", "SETTINGS", [
-            self.label("Note", "Sound, music and look sensitivity are also in the pause menu of every level.",
-                       (0, 60), (1000, 40), 24, "#c8d2de")])
+    def settings_panel(self, refs):
+        """Panel 9: the three switches (music, sound, auto-shoot), invert look and the look and HUD
+        sliders. `Setting` lives on its own object so that a first menu visit stores the switches
+        even before the panel is opened."""
+        f = {}
+        call = lambda op: (SETTING, "Setting", op, None)
+
+        def switch(name, caption, y, on_op, off_op, key):
+            on, off = self.id(), self.id()
+            f[key + "On"], f[key + "Off"] = on, off
+            return self.node(name, self.rect((-300, y), (460, 80)), [], [
+                self.label("Label", caption, (-90, 0), (280, 60), 30, INK, align="MiddleLeft"),
+                # The visible state is the button: tapping ON switches off, OFF switches on.
+                self.button(name + "On", "ON", [call(off_op)], (150, 0), (150, 70), GREEN, 30, oid=on),
+                self.button(name + "Off", "OFF", [call(on_op)], (150, 0), (150, 70), GREY, 30, oid=off,
+                            active=False)])
+
+        def slider(name, caption, y, lo, hi, value, op, key, whole=False):
+            bar, fill, text = self.id(), self.id(), self.id()
+            f[key], f[key + "Text"] = bar, text
+            return self.node(name, self.rect((300, y), (520, 80)), [], [
+                self.label("Label", caption, (-60, 22), (380, 36), 24, "#c8d2de", align="MiddleLeft"),
+                self.label("Value", "", (200, 22), (120, 36), 24, "#ffd23f", oid=text),
+                self.node(name + "Bar", self.rect((0, -16), (500, 30)), [
+                    {"type": "Image", "fields": {"color": "#1c2736", "sprite": "rounded"}},
+                    {"type": "Slider", "fields": {"fillRect": fill, "value": value, "minValue": lo, "maxValue": hi,
+                                                  "wholeNumbers": whole, "onValueChanged": [
+                                                      {"target": SETTING, "component": "Setting",
+                                                       "operation": op}]}}], [
+                    self.node("Fill", self.rect((0, 0), (0, 0), (0, 0), (0, 1)), [
+                        {"type": "Image", "fields": {"color": GOLD, "sprite": "rounded", "raycastTarget": False}}],
+                        oid=fill)], oid=bar)])
+
+        rows = [switch("Music", "MUSIC", 150, "MusicVoluneOn", "MusicVoluneOff", "music"),
+                switch("Sound", "SOUND EFFECTS", 50, "SfxVolumeOn", "SfxVolumeOff", "sound"),
+                switch("AutoShoot", "AUTO SHOOT", -50, "AutoShootOn", "AutoShootOff", "autoShoot"),
+                switch("InvertLook", "INVERT LOOK", -150, "InvertLookOn", "InvertLookOff", "invertLook"),
+                slider("LookSensitivity", "LOOK SENSITIVITY", 150, 0.5, 10.0, 2.0, "LookSensitivityChanged",
+                       "lookSensitivity"),
+                slider("ScopedSensitivity", "AIMED / SCOPED SENSITIVITY", 50, 0.2, 2.0, 1.0,
+                       "ScopedSensitivityChanged", "scopedSensitivity"),
+                slider("FieldOfView", "FIELD OF VIEW", -50, 50, 90, 65, "FieldOfViewChanged", "fieldOfView",
+                       whole=True),
+                slider("HudScale", "HUD SIZE", -150, 0.75, 1.5, 1.0, "HudScaleChanged", "hudScale")]
+        music, sfx = self.id(), self.id()
+        f.update(musicSource=music, sfxSource=sfx, uiClips=list(UI_CLIPS))
+        refs["_setting_object"] = {"id": SETTING, "name": "Setting", "components": [
+            {"type": "Setting", "fields": f}], "children": [
+            {"id": music, "name": "MenuMusic", "components": [{"type": "AudioSource", "fields": {
+                "clip": MENU_MUSIC, "loop": True, "playOnAwake": True, "volume": 0.6, "group": "Music"}}]},
+            {"id": sfx, "name": "MenuSfx", "components": [{"type": "AudioSource", "fields": {
+                "playOnAwake": False}}]}]}
+        return self.panel("SettingsPanel", "SETTINGS", rows + [
+            self.label("Note", "Sound, music and sensitivity can also be changed from the pause menu in a level.",
+                       (0, -250), (1100, 36), 22, "#8a96a6")])
 
     def loading(self, refs):
         bar, fill, pct = self.id(), self.id(), self.id()
@@ -333,14 +415,86 @@ class Menu:
             self.label("Tip", "Tip: a shot to the head ends a fight fastest.", (0, -260), (1000, 36), 22,
                        "#8a96a6")], color="#070b12f0")
 
-    def daily(self):
-        days = [self.box("Day%d" % (d + 1), CARD, ((d - 3) * 150, 20), (130, 170), children=[
-            self.label("Day", "DAY %d" % (d + 1), (0, 55), (120, 36), 22, "#c8d2de"),
-            self.coin((0, 0), 44), self.label("Amount", str(100 * (d + 1)), (0, -55), (120, 36), 26, "#ffd23f")])
-            for d in range(7)]
-        return self.panel("DailyRewardPanel", "DAILY REWARD", days + [
-            self.button("Claim", "CLAIM", [], (0, -200), (300, 90), GREEN, 34)],
-            subtitle="Come back every day for more coins")
+    def daily(self, refs):
+        """Panel 11: the daily calendar (DailyReward, on its own object so the menu can ask it at
+        start) and the seven-day calendar (SevenDayReward, on its page), one page at a time."""
+        d = {k: [] for k in ("rewardButton", "LockButton", "SelectedButton", "Collected", "dailyImage",
+                             "dailyReward")}
+        slots = []
+        for i in range(DAILY_SLOTS):
+            r, c = divmod(i, 7)
+            ids = {k: self.id() for k in d}
+            for k in d:
+                d[k].append(ids[k])
+            slots.append(self.node("Slot%d" % (i + 1), self.rect(((c - 3) * 150, 80 - r * 150), (140, 140)), [], [
+                self.box("Selected", "#ffffff", (0, 0), (140, 140), active=False, oid=ids["SelectedButton"]),
+                self.button("Day %d" % (i + 1), None, [], (0, 0), (128, 128), CARD, oid=ids["rewardButton"],
+                            interactable=False, children=[
+                    self.label("Day", "DAY %d" % (i + 1), (0, 44), (124, 30), 20, "#c8d2de"),
+                    self.box("Icon", GOLD, (0, 6), (40, 40), sprite="circle", oid=ids["dailyImage"]),
+                    self.label("Caption", "", (0, -40), (126, 44), 18, "#ffd23f", oid=ids["dailyReward"])]),
+                self.box("Locked", "#05080ccc", (0, 0), (128, 128), oid=ids["LockButton"],
+                         children=[self.lock_icon(scale=0.8)]),
+                self.box("Collected", "#1e7a3ccc", (0, 0), (128, 128), active=False, oid=ids["Collected"],
+                         children=[self.label("Text", "CLAIMED", (0, 0), (124, 40), 22, INK)])]))
+        claim, wait, hrs, mins, secs, debug = (self.id() for _ in range(6))
+        daily_call = lambda op: (DAILY, "DailyReward", op, None)
+        daily_page, weekly_page = self.id(), self.id()
+        count = lambda name, oid, x, unit: [
+            self.label(name, "0", (x, 40), (70, 44), 34, "#ffe066", oid=oid),
+            self.label(name + "Unit", unit, (x + 50, 40), (30, 44), 24, "#c8d2de")]
+        page_daily = self.node("DailyPage", self.rect((0, 0), (0, 0), (0, 0), (1, 1)), [], slots + [
+            self.button("Claim", "CLAIM", [daily_call("OnClaimButtonClick")], (0, -200), (300, 90), GREEN, 34,
+                        oid=claim, active=False),
+            self.node("Waiting", self.rect((0, -205), (900, 140)), [], [
+                self.label("NextLabel", "NEXT REWARD IN", (-230, 40), (260, 44), 24, "#c8d2de"),
+                *count("Hours", hrs, -40, "h"), *count("Minutes", mins, 70, "m"), *count("Seconds", secs, 180, "s"),
+                self.button("ClaimNow", "CLAIM NOW: VIDEO NOT AVAILABLE YET", [daily_call("ShowRewarded")],
+                            (0, -30), (560, 60), GREY, 22)], oid=wait),
+            self.node("Debug", self.rect((520, -200), (200, 90)), [], [
+                self.button("AdvanceHour", "+1 H", [daily_call("AdvanceHour")], (-50, 0), (90, 60), GREY, 20),
+                self.button("AdvanceDay", "+1 DAY", [daily_call("AdvanceDay")], (50, 0), (90, 60), GREY, 20)],
+                active=False, oid=debug)], oid=daily_page)
+
+        days, check, bg, cards = [], [], [], []
+        for i in range(7):
+            b, ck = self.id(), self.id()
+            days.append(b)
+            check.append(ck)
+            bg.append(b)
+            coins = SEVEN_DAY_COINS[i]
+            amount = "%d\n+%d GEMS" % (coins, SEVEN_DAY_GEMS) if i == 6 else str(coins)
+            days_btn = self.button("Week Day %d" % (i + 1), None, [(weekly_page, "SevenDayReward", "Claim", i)],
+                                   ((i - 3) * 150, 20), (136, 180), "#1d3a5c" if i < 6 else "#5c3a1d", oid=b,
+                                   children=[
+                self.label("Day", "DAY %d" % (i + 1), (0, 62), (130, 34), 22, "#c8d2de"),
+                self.coin((0, 14), 44),
+                self.label("Amount", amount, (0, -38), (130, 50), 22, "#ffd23f"),
+                self.box("Check", "#3ddc84", (0, -74), (26, 26), sprite="ring", oid=ck)])
+            days_btn["components"][1]["fields"]["sprite"] = "rounded"  # bgSprites swap it once taken
+            cards.append(days_btn)
+        timer, coins_t, gems_t = self.id(), self.id(), self.id()
+        page_weekly = self.node("WeeklyPage", self.rect((0, 0), (0, 0), (0, 0), (1, 1)), [
+            {"type": "SevenDayReward", "fields": {
+                "claimButtons": days, "checkImage": check, "bgImage": bg, "checkSprite": ["ring", "circle"],
+                "bgSprites": ["rounded", "square", "rounded", "square"], "timerText": timer, "coins": coins_t,
+                "gems": gems_t}}], cards + [
+            self.label("CoinsLabel", "WEEK COINS", (-420, 150), (220, 36), 22, "#c8d2de"),
+            self.label("Coins", "0.0", (-420, 120), (220, 40), 32, "#ffd23f", oid=coins_t),
+            self.label("GemsLabel", "GEMS", (420, 150), (220, 36), 22, "#c8d2de"),
+            self.label("Gems", "0", (420, 120), (220, 40), 32, "#7fe6ff", oid=gems_t),
+            self.label("Timer", "", (0, -120), (700, 44), 28, INK, oid=timer),
+            self.label("Note", "Tap today's card to claim it.", (0, -170), (900, 36), 22, "#8a96a6")],
+            active=False, oid=weekly_page)
+        show = lambda on, off: [(on, "GameObject", "SetActive", True), (off, "GameObject", "SetActive", False)]
+        tabs = [self.button("DailyTab", "DAILY", show(daily_page, weekly_page), (-110, 212), (200, 50), BLUE, 24),
+                self.button("WeeklyTab", "7-DAY", show(weekly_page, daily_page), (110, 212), (200, 50), BLUE, 24)]
+        fields = dict(d, Weeks=[{"Rewarditems": [reward_item(*it) for it in week]} for week in DAILY_WEEKS],
+                      Debug=debug, ClaimBtn=claim, RewardedClaimBtn=wait, Hrs=hrs, Min=mins, Sec=secs, time=True,
+                      advanceDebug=False, selectedColor=GOLD)
+        refs["_daily_object"] = {"id": DAILY, "name": "DailyReward", "components": [
+            {"type": "DailyReward", "fields": fields}]}
+        return self.panel("DailyRewardPanel", "DAILY REWARD", tabs + [page_daily, page_weekly])
 
     def free_coins(self):
         return self.panel("FreeCoinsPanel", "FREE COINS", [
@@ -434,7 +588,7 @@ class Menu:
             self.button("Buy", "BUY", [(SHOP, "Weapon_Manager", "BuyWeapon", None)], (380, -110), (300, 80), GOLD,
                         36, oid=buy),
             self.button("Equip", "EQUIP", [(SHOP, "Weapon_Manager", "Equip", None)], (380, -110), (300, 80), GREEN,
-                        36, oid=equip),
+                        36, oid=equip, click=False),
             self.label("Equipped", "EQUIPPED", (380, -166), (300, 30), 22, "#7ee08a", oid=marker),
             *thumbs,
             self.box("NotEnoughCash", "#2a0b0bf0", (0, 0), (620, 260), active=False, oid=notice, hit=True,
@@ -464,8 +618,10 @@ class Menu:
     def scene(self):
         refs = {}
         panels = [self.home(refs), self.modes(refs), self.campaign(refs), self.zombie(refs), self.sniper(refs),
-                  self.tdm(refs), self.matchmaking(), self.shop_panel(), self.exit_panel(), self.settings_panel(),
-                  self.loading(refs), self.daily(), self.free_coins(), self.how_to_play(), self.no_network()]
+                  self.tdm(refs), self.matchmaking(), self.shop_panel(), self.exit_panel(), self.settings_panel(refs),
+                  self.loading(refs), self.daily(refs), self.free_coins(), self.how_to_play(), self.no_network()]
+        daily_object = refs.pop("_daily_object")
+        setting_object = refs.pop("_setting_object")
         for p in panels[1:]:
             p["active"] = False
         shop_content, shop_obj, power_bars = self.shop(refs)
@@ -512,6 +668,8 @@ class Menu:
                 {"type": "MenuBackdrop", "fields": {"centre": [0, 0, 0], "radius": 80, "height": 38,
                                                     "lookHeight": 6, "degreesPerSecond": 3}}]},
             shop_obj,
+            daily_object,
+            setting_object,
             {"id": MENU, "name": "MenuManager", "components": [{"type": "MenuManager", "fields": fields}]},
             {"id": BACK, "name": "MenuBack", "components": [{"type": "MenuBack", "fields": {
                 "menu": MENU, "backTargets": back_targets, "backButton": back_button}}]},

@@ -23,6 +23,9 @@ class Ids:
         self.n += 1
         return self.n
 
+# Radio lines the campaign plays now and then over the music.
+CAMPAIGN_VOICES = ["synth/voice_1", "synth/voice_2", "synth/voice_3"]
+
 def rect(amin=(0.5,0.5), amax=(0.5,0.5), pos=(0,0), size=(100,100), pivot=None):
     f = {"anchorMin": list(amin), "anchorMax": list(amax), "anchoredPosition": list(pos), "sizeDelta": list(size)}
     if pivot: f["pivot"] = list(pivot)
@@ -203,9 +206,12 @@ def level_scene(title, map_name, level_templates, zombie=False, team_deathmatch=
                 {"name": "LevelComplete", "type": "LevelCompleteAudio", "clips": ["synth/victory"], "minInterval": 0.0},
                 {"name": "LevelFail", "type": "LevelFailAudio", "clips": ["synth/defeat"], "minInterval": 0.0},
                 {"name": "GameStart", "type": "GameStartAudio", "clips": ["synth/game_start"], "minInterval": 0.0},
-                {"name": "TdmVoice", "type": "TdmVoice", "clips": ["synth/wave_start"], "minInterval": 1.0}]}}],
+                {"name": "TdmVoice", "type": "TdmVoice", "clips": ["synth/wave_start"], "minInterval": 1.0}],
+            "clickAudioClips": ["synth/ui_click_1", "synth/ui_click_2", "synth/ui_click_3"],
+            "campaignVoices": CAMPAIGN_VOICES}}],
          "children": [{"id": music, "name": "Music", "components": [
-             {"type": "AudioSource", "fields": {"clip": "synth/music_loop", "loop": True, "volume": 0.4}}]}]},
+             {"type": "AudioSource", "fields": {"clip": "synth/music_loop", "loop": True, "volume": 0.4,
+                                                "group": "Music"}}]}]},
         level_canvas,
         # The level run comes last: its level start reads the objects above.
         {"id": GM, "name": "GameManager", "components": [{"type": "GameManager", "fields": {

@@ -4,6 +4,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include "platform/core/WallClock.h"
+
 namespace gunfront {
 
 namespace {
@@ -78,6 +80,13 @@ std::optional<int> parseCommandLine(int argc, char** argv, Options& out) {
   app.add_option("--input-script", out.inputScript,
                  "Play scripted input from FILE: '<seconds> tap <ui object>|hold <control>|release <control>|"
                  "key <key name>' per line");
+  app.add_option("--wall-clock", out.wallClock,
+                 "Pin the date and time the game reads, e.g. 2026-12-24T10:00:00+01:00 (rewards, tests)")
+      ->check(CLI::Validator(
+          [](const std::string& text) {
+            return engine::parseWallTime(text, 0) ? std::string() : "not an ISO 8601 time with an offset";
+          },
+          "TIME"));
   addWindowSize(app, out);
 
   map->needs(mode);

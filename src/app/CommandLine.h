@@ -27,6 +27,8 @@ struct Options {
   int windowHeight = 0;
   bool fullscreen = false;
   std::string inputScript;
+  /// The wall clock pinned to this ISO 8601 time (with its offset); empty: the system clock.
+  std::string wallClock;
   std::string sceneFile;
 };
 

@@ -20,6 +20,7 @@
 #include "platform/store/Prefs.h"
 #include "platform/store/SqlitePrefStore.h"
 #include "platform/ui/Toast.h"
+#include "platform/core/WallClock.h"
 
 namespace gunfront {
 
@@ -89,6 +90,8 @@ bool GameApp::setUp() {
     if (!openWindow()) return false;
   }
 
+  if (!options_.wallClock.empty())
+    if (auto pinned = engine::parseWallTime(options_.wallClock, 0)) e.module<engine::WallClock>().set(*pinned);
   if (options_.autoplay) autoplay::installAutoplay(e);
   if (!options_.inputScript.empty()) {
     std::vector<autoplay::ScriptLine> lines;

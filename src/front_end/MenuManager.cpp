@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "front_end/CoinCounter.h"
+#include "front_end/DailyReward.h"
 #include "front_end/LvlBtn.h"
 #include "front_end/Weapon_Manager.h"
 #include "game_flow/LevelSelection.h"
@@ -136,8 +137,8 @@ void MenuManager::start() {
   engine::Cursor::setLockState(engine::CursorLockMode::None);
   EnablePanel(FirstPanel);
   CashShown();
-  // The daily reward is offered from the second launch on; its panel belongs to the reward code.
-  if (!GameKeys::isSet(GameKeys::Session)) GameKeys::setFlag(GameKeys::Session);
+  const bool returning = GameKeys::isSet(GameKeys::Session);
+  if (!returning) GameKeys::setFlag(GameKeys::Session);
   UpdateLvlsUI();
   GameKeys::ensure(GameKeys::MultiPlayerMap);
   showTdmMarkers();
@@ -149,6 +150,17 @@ void MenuManager::start() {
   UpdateZombiesStats();
   if (trainingButton && !hasTrainingScene()) trainingButton->setActive(false);
   showCurrentSelection();
+  // The daily reward is offered from the second launch on.
+  if (returning) offerDailyReward();
+}
+
+void MenuManager::offerDailyReward() {
+  DailyReward* daily = DailyReward::Instance();
+  if (!daily) return;
+  if (!daily->isRewardReady && GameKeys::has(GameKeys::composed(GameKeys::Claimed, 0))) return;
+  if (daily->ClaimBtn) daily->ClaimBtn->setActive(true);
+  if (daily->RewardedClaimBtn) daily->RewardedClaimBtn->setActive(false);
+  EnablePanel(DailyRewardPanel);
 }
 
 void MenuManager::lateUpdate() {

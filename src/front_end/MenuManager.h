@@ -123,6 +123,8 @@ class MenuManager : public engine::Component {
   void showTdmMarkers();
   void showModeHighlight();
   void showCurrentSelection();
+  /// Opens the daily-reward panel when a slot is ready or day 1 was never claimed.
+  void offerDailyReward();
   void startLevel(const GameKeys::IntKey& key, int level, int scene);
   void quickPlay(const GameKeys::IntKey& levelKey, const GameKeys::IntKey& selectedKey, std::string_view mode,
                  std::string_view map);

@@ -2,19 +2,37 @@
 
 #include <string>
 
+#include "game_flow/GameKeys.h"
 #include "game_flow/SceneInstance.h"
+#include "platform/audio/AudioModule.h"
 #include "platform/core/Log.h"
 #include "platform/core/Objects.h"
+#include "platform/core/Random.h"
 
 engine::Ref<SoundController> SoundController::localInstance;
 
 SoundController* SoundController::instance() { return SceneInstance::cached(localInstance); }
 
 void SoundController::reflect(engine::TypeBuilder<SoundController>& t) {
-  t.field("audioMusic", &SoundController::audioMusic).field("pool", &SoundController::pool);
+  t.field("audioMusic", &SoundController::audioMusic)
+      .field("gameAudioSources", &SoundController::gameAudioSources)
+      .field("pool", &SoundController::pool)
+      .field("clickAudioClips", &SoundController::clickAudioClips)
+      .field("campaignVoices", &SoundController::campaignVoices)
+      .message("ClickAudio", &SoundController::ClickAudio);
 }
 
-void SoundController::awake() { buildPools(); }
+void SoundController::awake() {
+  buildPools();
+  if (audioMusic) audioMusic->group = engine::AudioGroup::Music;
+  // Absent means on, as everywhere the switches are read.
+  MusicVolumeChanged(static_cast<float>(GameKeys::get(GameKeys::MusicVolume) != 0));
+  SfxVolumeChanged(GameKeys::get(GameKeys::SfxVolume) != 0);
+}
+
+void SoundController::start() {
+  if (GameKeys::get(GameKeys::Mode) == "Campaign" && !campaignVoices.empty()) startRoutine(voiceLines());
+}
 
 void SoundController::buildPools() {
   engine::GameObject* holder = engine::createObject("AudioPool");
@@ -45,13 +63,43 @@ void SoundController::PlayFromPool(AudioType audioType) {
 }
 
 void SoundController::MusicVolumeChanged(float newVolume) {
+  musicVolume = newVolume;
   if (audioMusic) audioMusic->volume = newVolume;
 }
 
 void SoundController::SfxVolumeChanged(int newVolume) {
+  sfxVolume = static_cast<float>(newVolume);
   for (AudioPool& p : pool)
     for (engine::AudioSource* source : p.sources)
-      if (source) source->volume = static_cast<float>(newVolume);
+      if (source) source->volume = sfxVolume;
+  for (engine::AudioSource* source : gameAudioSources)
+    if (source) source->volume = sfxVolume;
+  // Weapons, steps, zombies and pickups play on sources of their own: the group reaches them all.
+  engine::AudioModule::current().setGroupVolume(engine::AudioGroup::Effects, sfxVolume);
+}
+
+void SoundController::ClickAudio(int index) {
+  if (index < 0 || index >= static_cast<int>(clickAudioClips.size())) {
+    engine::Log::info("SoundController: no click " + std::to_string(index));
+    return;
+  }
+  overMusic(clickAudioClips[static_cast<size_t>(index)]);
+}
+
+void SoundController::overMusic(const engine::AssetRef<engine::AudioClip>& clip) {
+  if (!audioMusic) return;
+  // The music goes on under the line rather than starting over.
+  const bool musicPlaying = audioMusic->isPlaying();
+  audioMusic->playOneShot(clip);
+  if (!musicPlaying) audioMusic->play();
+}
+
+engine::Routine SoundController::voiceLines() {
+  for (;;) {
+    co_await engine::wait(static_cast<float>(engine::Random::range(15, 40)));
+    const int pick = engine::Random::range(0, static_cast<int>(campaignVoices.size()));
+    overMusic(campaignVoices[static_cast<size_t>(pick)]);
+  }
 }
 
 GF_REGISTER_COMPONENT(SoundController, "SoundController");

@@ -1,6 +1,7 @@
 #include "front_end/Weapon_Manager.h"
 
 #include "front_end/MenuManager.h"
+#include "front_end/Setting.h"
 #include "game_flow/GameKeys.h"
 #include "game_flow/SceneInstance.h"
 #include "game_flow/WeaponOwnership.h"
@@ -130,6 +131,7 @@ engine::Routine Weapon_Manager::notEnoughCashRoutine() {
 void Weapon_Manager::Equip() {
   if (!owned(currentWeapon)) return;
   GameKeys::set(GameKeys::Weapon, currentWeapon);
+  if (Setting* setting = Setting::Instance()) setting->ClickAudio(Setting::kEquipClick);
   UpdateStatus();
   CloseParent();
   if (MenuManager* menu = MenuManager::Instance()) menu->EnablePanel(MenuManager::AfterEquipPanel);

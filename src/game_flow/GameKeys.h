@@ -86,6 +86,12 @@ inline constexpr IntKey TouchChange{"TouchChange", 0, 1};
 inline constexpr FloatKey PlayerMoveSpeed{"PlayerMove_Speed", 0.0f, 5.0f};
 inline constexpr IntKey SettingChange{"SettingChange", 0, 1};
 
+// ---- settings of our own (menu settings panel; absent means the default) ----
+inline constexpr FloatKey ScopedSens{"ScopedSens", 1.0f, 1.0f};    // × the aimed sensitivity
+inline constexpr FloatKey FieldOfView{"FieldOfView", 65.0f, 65.0f};  // hip field of view, degrees
+inline constexpr IntKey InvertLook{"InvertLook", 0, 0};              // 1 = pushing up looks down
+inline constexpr FloatKey HudScale{"HudScale", 1.0f, 1.0f};          // size of the level HUD
+
 // ---- statistics ----
 inline constexpr IntKey TotalKill{"totalKill"};
 inline constexpr IntKey HeadShot{"HeadShot"};

@@ -4,6 +4,7 @@
 #include "platform/core/Math.h"
 #include "player/MouseCapture.h"
 #include "player/PlayerInput.h"
+#include "front_end/ViewSettings.h"
 
 namespace LookControl {
 
@@ -11,7 +12,9 @@ void updateCursor(bool& stop) { stop = MouseCapture::update(); }
 
 void followCursor(bool& stop) { stop = MouseCapture::released(); }
 
-float frameSensitivity(float aimSens, float normalSens) { return PlayerInput::button("Aim") ? aimSens : normalSens; }
+float frameSensitivity(float aimSens, float normalSens) {
+  return PlayerInput::button("Aim") ? aimSens * ViewSettings::scopedSensitivity() : normalSens;
+}
 
 float smoothStep(float rate, float smoothFactor) {
   if (smoothFactor <= 0.0f) return 1.0f;

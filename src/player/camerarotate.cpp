@@ -4,6 +4,7 @@
 #include "platform/core/Clock.h"
 #include "player/LookControl.h"
 #include "player/PlayerInput.h"
+#include "front_end/ViewSettings.h"
 
 using namespace engine;
 
@@ -27,7 +28,7 @@ void camerarotate::update() {
   LookControl::followCursor(stop);
   sensitivityY = LookControl::frameSensitivity(aimSens, normalSens);
 
-  rotationY += PlayerInput::axis("Mouse Y") * sensitivityY;
+  rotationY += PlayerInput::axis("Mouse Y") * sensitivityY * ViewSettings::verticalLookSign();
   rotationY = math::clampAngle(rotationY, minimumY, maximumY);
   tRotation = originalRotation * math::angleAxis(rotationY, Vec3(-1, 0, 0));
 

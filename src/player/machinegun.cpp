@@ -16,6 +16,7 @@
 #include "player/playercontroller.h"
 #include "player/raycastfire.h"
 #include "player/weaponselector.h"
+#include "front_end/ViewSettings.h"
 
 using namespace engine;
 
@@ -104,6 +105,7 @@ void machinegun::awake() {
 
 void machinegun::start() {
   clipSize = currentammo;
+  normalFOV = ViewSettings::hipFieldOfView(normalFOV);
   nextField = normalFOV;
   weaponnextfield = weaponnormalFOV;
   if (myanimation) myanimation->stop();

@@ -34,6 +34,10 @@ void AudioModule::setMasterVolume(float volume) {
     device_.setMasterGain(masterVolume_);
 }
 
+void AudioModule::setGroupVolume(AudioGroup group, float volume) {
+    groupVolumes_[static_cast<size_t>(group)] = std::isfinite(volume) ? std::clamp(volume, 0.0f, 1.0f) : 1.0f;
+}
+
 void AudioModule::add(AudioSource* source) {
     if (std::find(sources_.begin(), sources_.end(), source) == sources_.end())
         sources_.push_back(source);

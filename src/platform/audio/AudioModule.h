@@ -1,9 +1,11 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <vector>
 
 #include "platform/audio/AudioDevice.h"
+#include "platform/audio/AudioGroup.h"
 #include "platform/core/EngineModule.h"
 #include "platform/core/Math.h"
 
@@ -39,6 +41,9 @@ public:
     // Master volume of everything heard, like a listener's volume.
     float masterVolume() const { return masterVolume_; }
     void setMasterVolume(float volume);
+    // Volume of every source of a group (the effects and music switches), 0..1.
+    float groupVolume(AudioGroup group) const { return groupVolumes_[static_cast<size_t>(group)]; }
+    void setGroupVolume(AudioGroup group, float volume);
 
     // Sources and listeners register while enabled.
     void add(AudioSource* source);
@@ -57,6 +62,7 @@ private:
     Engine& engine_;
     AudioDevice device_;
     float masterVolume_ = 1.0f;
+    std::array<float, 2> groupVolumes_{1.0f, 1.0f};
     std::vector<AudioSource*> sources_;
     std::vector<AudioListener*> listeners_;
     Vec3 listenerPosition_{0.0f};

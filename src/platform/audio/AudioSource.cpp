@@ -19,6 +19,7 @@ void AudioSource::reflect(TypeBuilder<AudioSource>& t) {
     t.field("clip", &AudioSource::clip)
         .field("loop", &AudioSource::loop)
         .field("volume", &AudioSource::volume)
+        .field("group", &AudioSource::group)
         .field("pitch", &AudioSource::pitch)
         .field("playOnAwake", &AudioSource::playOnAwake)
         .field("mute", &AudioSource::mute)
@@ -133,7 +134,7 @@ void AudioSource::releaseVoice(Voice& v) {
 VoiceParams AudioSource::paramsFor(const Voice& v, bool looping, const AudioModule& module) const {
     VoiceParams p;
     const float vol = std::isfinite(volume) ? std::clamp(volume, 0.0f, 1.0f) : 0.0f;
-    p.gain = mute ? 0.0f : vol * v.volumeScale;
+    p.gain = mute ? 0.0f : vol * v.volumeScale * module.groupVolume(group);
     p.pitch = std::isfinite(pitch) ? pitch : 1.0f;
     p.loop = looping;
     p.minDistance = minDistance;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioGroup.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/AudioPlayback.h"
 #include "platform/core/Assets.h"
@@ -27,6 +28,7 @@ public:
     float spatialBlend = 0.0f; // 0: heard at the listener, 1: fully placed in the world
     float minDistance = 1.0f;  // full volume within this distance
     float maxDistance = 500.0f;// no further fall-off beyond this
+    AudioGroup group = AudioGroup::Effects;
 
     static void reflect(TypeBuilder<AudioSource>& t);
 
