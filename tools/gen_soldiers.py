@@ -29,17 +29,20 @@ MATERIALS = {
     "pickup_grenade": {"shader": "unlit", "color": "#ffb347"},
 }
 
-# type: health, shields, blocking, walk, run, bursts, pause, dodge, range, drop flag, body material, scale
+# type: role, hearing, health, shields, blocking, walk, run, bursts, pause, dodge, range, drop flag, body material, scale
 TYPES = {
-    "A": dict(health=100, shields=25, block=False, walk=3.0, run=5.0, burst=(3, 4), pause=1.6, dodge=0.2,
+    "A": dict(role="rifleman", hearing=1.0, health=100, shields=25, block=False, walk=3.0, run=5.0, burst=(3, 4), pause=1.6, dodge=0.2,
               range=14, drop="isWeapons", body="soldier_body", scale=1.0),
-    "B": dict(health=150, shields=25, block=False, walk=2.4, run=4.2, burst=(5, 8), pause=1.8, dodge=0.12,
+    "B": dict(role="gunner", hearing=1.0, health=150, shields=25, block=False, walk=2.4, run=4.2, burst=(5, 8), pause=1.8, dodge=0.12,
               range=18, drop="isGrenade", body="soldier_body", scale=1.05),
-    "C": dict(health=80, shields=0, block=False, walk=4.5, run=6.5, burst=(2, 3), pause=1.3, dodge=0.45,
+    "C": dict(role="scout", hearing=1.3, health=80, shields=0, block=False, walk=4.5, run=6.5, burst=(2, 3), pause=1.3, dodge=0.45,
               range=11, drop="isHealth", body="soldier_dark", scale=0.95),
-    "D": dict(health=250, shields=50, block=True, walk=2.0, run=3.4, burst=(6, 10), pause=2.0, dodge=0.05,
+    "D": dict(role="heavy", hearing=0.9, health=250, shields=50, block=True, walk=2.0, run=3.4, burst=(6, 10), pause=2.0, dodge=0.05,
               range=20, drop="isWeapons", body="soldier_heavy", scale=1.15),
 }
+
+# Seconds per metre a sniper target adds to its reaction before it makes out a still perch.
+SNIPER_REACTION_PER_METRE = 0.12
 
 RAGDOLL = "Ragdoll"
 
@@ -114,7 +117,7 @@ def soldier(name, t, sniper):
                               "bulletTemplate": "templates/soldiers/bullet.json", "muzzle": {"ref": muzzle_id},
                               "friendlyTag": "HitBox", "fireRate": 7.0, "burstMin": t["burst"][0],
                               "burstMax": t["burst"][1], "burstPause": t["pause"], "magazine": 24,
-                              "reloadTime": 2.2, "fireSound": "synth/rifle_shot", "audioSource": {"ref": root_id}}},
+                              "reloadTime": 2.2, "accurateRange": 30.0 if sniper else 0.0, "fireSound": "synth/rifle_shot", "audioSource": {"ref": root_id}}},
                           {"type": "Skirmark.RotateToAimGunScript", "fields": {}}]}
     bar_id, fill_id = ids.next(), ids.next()
     bar = {"id": bar_id, "name": "HealthBar", "position": [0, 2.15 * s, 0],
@@ -129,8 +132,11 @@ def soldier(name, t, sniper):
               "canStagger": True, "staggerThreshhold": 30, "staggerOdds": 0.35, "timeBetweenNextStaggers": 2.0,
               t["drop"]: True}
     mind = {"walkSpeed": t["walk"], "runSpeed": t["run"], "preferredRange": t["range"], "dodgeOdds": t["dodge"],
-            "engageRange": 150.0 if sniper else 30.0}
-    target = {"sightRange": 160.0 if sniper else 70.0, "viewAngle": 360.0 if sniper else 130.0}
+            "engageRange": 150.0 if sniper else 30.0, "role": t["role"]}
+    # Sniper targets need long to make out a still shape on a far roof, and hear a shot from it.
+    target = {"sightRange": 160.0 if sniper else 70.0, "viewAngle": 360.0 if sniper else 130.0,
+              "reactionPerMetre": SNIPER_REACTION_PER_METRE if sniper else 0.01}
+    senses = {"hearing": 2.2 if sniper else t["hearing"], "callOutDelay": 1.5}
     root = {"id": root_id, "name": name, "active": False, "layer": "Enemy", "children": [hips, gun, bar],
             "components": [
                 {"type": "NavMeshAgent", "fields": {"speed": t["walk"], "radius": 0.4, "height": 1.8,
@@ -141,6 +147,7 @@ def soldier(name, t, sniper):
                 {"type": "AudioSource", "fields": {"playOnAwake": False, "spatialBlend": 1.0, "minDistance": 3.0,
                                                    "maxDistance": 120.0}},
                 {"type": "Skirmark.HealthScript", "fields": health},
+                {"type": "Skirmark.SoldierSenses", "fields": senses},
                 {"type": "Skirmark.TargetScript", "fields": target},
                 {"type": "Skirmark.BaseScript", "fields": mind},
                 {"type": "Skirmark.SoundScript", "fields": {
