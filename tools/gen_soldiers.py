@@ -43,6 +43,8 @@ TYPES = {
 
 # Seconds per metre a sniper target adds to its reaction before it makes out a still perch.
 SNIPER_REACTION_PER_METRE = 0.12
+# Beyond this a sniper target's odds of a hit fall with distance.
+SNIPER_ACCURATE_RANGE = 55.0
 
 RAGDOLL = "Ragdoll"
 
@@ -117,7 +119,7 @@ def soldier(name, t, sniper):
                               "bulletTemplate": "templates/soldiers/bullet.json", "muzzle": {"ref": muzzle_id},
                               "friendlyTag": "HitBox", "fireRate": 7.0, "burstMin": t["burst"][0],
                               "burstMax": t["burst"][1], "burstPause": t["pause"], "magazine": 24,
-                              "reloadTime": 2.2, "accurateRange": 30.0 if sniper else 0.0, "fireSound": "synth/rifle_shot", "audioSource": {"ref": root_id}}},
+                              "reloadTime": 2.2, "accurateRange": SNIPER_ACCURATE_RANGE if sniper else 0.0, "fireSound": "synth/rifle_shot", "audioSource": {"ref": root_id}}},
                           {"type": "Skirmark.RotateToAimGunScript", "fields": {}}]}
     bar_id, fill_id = ids.next(), ids.next()
     bar = {"id": bar_id, "name": "HealthBar", "position": [0, 2.15 * s, 0],
