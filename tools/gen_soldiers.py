@@ -45,6 +45,9 @@ TYPES = {
 SNIPER_REACTION_PER_METRE = 0.12
 # Beyond this a sniper target's odds of a hit fall with distance.
 SNIPER_ACCURATE_RANGE = 55.0
+# Sniper targets carry marksman's rifles: a tighter cone and a heavier round than the campaign's.
+SNIPER_HIT_SPREAD = 0.4
+SNIPER_BULLET_DAMAGE = 15.0
 
 RAGDOLL = "Ragdoll"
 
@@ -116,7 +119,8 @@ def soldier(name, t, sniper):
            "children": [{"id": muzzle_id, "name": "Muzzle", "position": [0, 0.02, 0.42]}],
            "components": [mesh("box", [0.07, 0.12, 0.7], "soldier_dark"),
                           {"type": "Skirmark.GunScript", "fields": {
-                              "bulletTemplate": "templates/soldiers/bullet.json", "muzzle": {"ref": muzzle_id},
+                              "bulletTemplate": "templates/soldiers/%s.json" % ("sniper_bullet" if sniper else "bullet"),
+                              "hitSpread": SNIPER_HIT_SPREAD if sniper else 0.6, "muzzle": {"ref": muzzle_id},
                               "friendlyTag": "HitBox", "fireRate": 7.0, "burstMin": t["burst"][0],
                               "burstMax": t["burst"][1], "burstPause": t["pause"], "magazine": 24,
                               "reloadTime": 2.2, "accurateRange": SNIPER_ACCURATE_RANGE if sniper else 0.0, "fireSound": "synth/rifle_shot", "audioSource": {"ref": root_id}}},
@@ -161,11 +165,11 @@ def soldier(name, t, sniper):
     return {"objects": [root]}
 
 
-def bullet():
+def bullet(damage=10.0):
     return {"objects": [{"id": 1, "name": "SoldierBullet", "active": False, "components": [
         mesh("box", [0.03, 0.03, 1.2], "bullet_tracer"),
         {"type": "Skirmark.BulletScript", "fields": {
-            "speed": 260.0, "damage": 10.0, "bulletForce": 40.0,
+            "speed": 260.0, "damage": damage, "bulletForce": 40.0,
             # Default, Player, Ground and the soldiers' limbs.
             "layerMask": (1 << 0) | (1 << 8) | (1 << 10) | (1 << 14),
             "hitEffect": "templates/impacts/blood.json", "missEffect": "templates/impacts/dirt.json",
@@ -210,6 +214,7 @@ def main():
     for kind in ("A", "B"):
         write("templates/soldiers/sniper_%s.json" % kind, soldier("SniperTarget_" + kind, TYPES[kind], sniper=True))
     write("templates/soldiers/bullet.json", bullet())
+    write("templates/soldiers/sniper_bullet.json", bullet(SNIPER_BULLET_DAMAGE))
     for name, slot in WEAPON_PICKUPS.items():
         write("templates/pickups/weapon_%s.json" % name, weapon_pickup(slot))
     write("templates/pickups/health.json", pickup("HealthPickup", "Health", "pickup_health"))
