@@ -10,6 +10,8 @@ namespace {
 // Nobody reacts to a noise older than this.
 constexpr float kNoiseLifetime = 1.0f;
 
+uint64_t lastSerial = 0;
+
 std::vector<Noise>& board() {
   static std::vector<Noise> noises;
   return noises;
@@ -32,7 +34,7 @@ void NoiseBoard::emit(NoiseKind kind, const engine::Vec3& at, bool friendlySide)
   // Time going back means a new scene or run: nothing of the old one is left to hear.
   if (!noises.empty() && noises.back().time > now) noises.clear();
   std::erase_if(noises, [&](const Noise& n) { return now - n.time > kNoiseLifetime; });
-  noises.push_back(Noise{at, rangeOf(kind), kind, friendlySide, now});
+  noises.push_back(Noise{at, rangeOf(kind), kind, friendlySide, now, ++lastSerial});
 }
 
 const std::vector<Noise>& NoiseBoard::recent() { return board(); }

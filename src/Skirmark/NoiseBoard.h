@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "platform/core/Math.h"
@@ -16,6 +17,8 @@ struct Noise {
   /// The maker's side: soldiers only react to the other side's noises.
   bool friendlySide = true;
   float time = 0.0f;
+  /// Rises by one per noise: what a listener has heard up to, whatever the order of updates.
+  uint64_t serial = 0;
 };
 
 /// The noises of the last moments, for soldiers' ears. Makers post, listeners read what came

@@ -61,14 +61,13 @@ void SoldierSenses::watch() {
 void SoldierSenses::listen() {
   const engine::Vec3 ear = transform()->position();
   const bool side = friendly();
-  const float now = engine::Time::time();
-  if (heardUpTo_ > now) heardUpTo_ = -1e9f;  // a new run: time started again
   for (const Noise& n : NoiseBoard::recent()) {
-    if (n.time <= heardUpTo_ || n.friendlySide == side) continue;
+    if (n.serial <= heardUpTo_) continue;
+    heardUpTo_ = n.serial;
+    if (n.friendlySide == side) continue;
     const float range = n.range * hearing;
     if (glm::length2(n.at - ear) <= range * range) learn(SoldierContact{n.at, n.time, Sense::Hearing});
   }
-  heardUpTo_ = now;
 }
 
 void SoldierSenses::listenToFeet() {

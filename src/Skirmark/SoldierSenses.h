@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "Skirmark/SoldierContact.h"
 #include "platform/core/Component.h"
 
@@ -50,7 +52,7 @@ class SoldierSenses : public engine::Component {
   engine::Ref<TargetScript> eyes_;
   engine::Ref<HealthScript> health_;
   SoldierContact contact_;
-  float heardUpTo_ = 0.0f;
+  uint64_t heardUpTo_ = 0;
   float lastCallOut_ = -1e9f;
 };
 
