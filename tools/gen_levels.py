@@ -20,6 +20,8 @@ SNIPER_LEVELS = 10
 SOLDIERS = ["templates/soldiers/soldier_%s.json" % k for k in "ABCD"]
 SNIPER_TARGETS = ["templates/soldiers/sniper_%s.json" % k for k in "AB"]
 POOL = 40  # spawn points per campaign map, shared by its levels
+# How well soldiers see on each map: OctaneGhost is played at night.
+LIGHT = {"NukeArea": 1.0, "OctaneGhost": 0.55, "CityArea": 1.0}
 
 
 def load(path):
@@ -129,7 +131,8 @@ def campaign(map_name):
     assert all(len(r["enemiesPosition"]) == len(r["enemiesType"]) >= 4 for r in records)
     return {"objects": [{"id": 1, "name": "LevelsController", "children": children, "components": [
         {"type": "LevelsController", "fields": {"enemyTemplates": SOLDIERS, "levelReward": rewards,
-                                                "levelData": records}}]}]}
+                                                "levelData": records}},
+        {"type": "Skirmark.SightConditions", "fields": {"light": LIGHT.get(map_name, 1.0)}}]}]}
 
 
 def sniper():

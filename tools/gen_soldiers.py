@@ -29,17 +29,25 @@ MATERIALS = {
     "pickup_grenade": {"shader": "unlit", "color": "#ffb347"},
 }
 
-# type: health, shields, blocking, walk, run, bursts, pause, dodge, range, drop flag, body material, scale
+# type: role, hearing, health, shields, blocking, walk, run, bursts, pause, dodge, range, drop flag, body material, scale
 TYPES = {
-    "A": dict(health=100, shields=25, block=False, walk=3.0, run=5.0, burst=(3, 4), pause=1.6, dodge=0.2,
+    "A": dict(role="rifleman", hearing=1.0, health=100, shields=25, block=False, walk=3.0, run=5.0, burst=(3, 4), pause=1.6, dodge=0.2,
               range=14, drop="isWeapons", body="soldier_body", scale=1.0),
-    "B": dict(health=150, shields=25, block=False, walk=2.4, run=4.2, burst=(5, 8), pause=1.8, dodge=0.12,
+    "B": dict(role="gunner", hearing=1.0, health=150, shields=25, block=False, walk=2.4, run=4.2, burst=(5, 8), pause=1.8, dodge=0.12,
               range=18, drop="isGrenade", body="soldier_body", scale=1.05),
-    "C": dict(health=80, shields=0, block=False, walk=4.5, run=6.5, burst=(2, 3), pause=1.3, dodge=0.45,
+    "C": dict(role="scout", hearing=1.3, health=80, shields=0, block=False, walk=4.5, run=6.5, burst=(2, 3), pause=1.3, dodge=0.45,
               range=11, drop="isHealth", body="soldier_dark", scale=0.95),
-    "D": dict(health=250, shields=50, block=True, walk=2.0, run=3.4, burst=(6, 10), pause=2.0, dodge=0.05,
+    "D": dict(role="heavy", hearing=0.9, health=250, shields=50, block=True, walk=2.0, run=3.4, burst=(6, 10), pause=2.0, dodge=0.05,
               range=20, drop="isWeapons", body="soldier_heavy", scale=1.15),
 }
+
+# Seconds per metre a sniper target adds to its reaction before it makes out a still perch.
+SNIPER_REACTION_PER_METRE = 0.12
+# Beyond this a sniper target's odds of a hit fall with distance.
+SNIPER_ACCURATE_RANGE = 55.0
+# Sniper targets carry marksman's rifles: a tighter cone and a heavier round than the campaign's.
+SNIPER_HIT_SPREAD = 0.4
+SNIPER_BULLET_DAMAGE = 15.0
 
 RAGDOLL = "Ragdoll"
 
@@ -111,10 +119,11 @@ def soldier(name, t, sniper):
            "children": [{"id": muzzle_id, "name": "Muzzle", "position": [0, 0.02, 0.42]}],
            "components": [mesh("box", [0.07, 0.12, 0.7], "soldier_dark"),
                           {"type": "Skirmark.GunScript", "fields": {
-                              "bulletTemplate": "templates/soldiers/bullet.json", "muzzle": {"ref": muzzle_id},
+                              "bulletTemplate": "templates/soldiers/%s.json" % ("sniper_bullet" if sniper else "bullet"),
+                              "hitSpread": SNIPER_HIT_SPREAD if sniper else 0.6, "muzzle": {"ref": muzzle_id},
                               "friendlyTag": "HitBox", "fireRate": 7.0, "burstMin": t["burst"][0],
                               "burstMax": t["burst"][1], "burstPause": t["pause"], "magazine": 24,
-                              "reloadTime": 2.2, "fireSound": "synth/rifle_shot", "audioSource": {"ref": root_id}}},
+                              "reloadTime": 2.2, "accurateRange": SNIPER_ACCURATE_RANGE if sniper else 0.0, "fireSound": "synth/rifle_shot", "audioSource": {"ref": root_id}}},
                           {"type": "Skirmark.RotateToAimGunScript", "fields": {}}]}
     bar_id, fill_id = ids.next(), ids.next()
     bar = {"id": bar_id, "name": "HealthBar", "position": [0, 2.15 * s, 0],
@@ -129,8 +138,11 @@ def soldier(name, t, sniper):
               "canStagger": True, "staggerThreshhold": 30, "staggerOdds": 0.35, "timeBetweenNextStaggers": 2.0,
               t["drop"]: True}
     mind = {"walkSpeed": t["walk"], "runSpeed": t["run"], "preferredRange": t["range"], "dodgeOdds": t["dodge"],
-            "engageRange": 150.0 if sniper else 30.0}
-    target = {"sightRange": 160.0 if sniper else 70.0, "viewAngle": 360.0 if sniper else 130.0}
+            "engageRange": 150.0 if sniper else 30.0, "role": t["role"]}
+    # Sniper targets need long to make out a still shape on a far roof, and hear a shot from it.
+    target = {"sightRange": 160.0 if sniper else 70.0, "viewAngle": 360.0 if sniper else 130.0,
+              "reactionPerMetre": SNIPER_REACTION_PER_METRE if sniper else 0.01}
+    senses = {"hearing": 2.2 if sniper else t["hearing"], "callOutDelay": 1.5}
     root = {"id": root_id, "name": name, "active": False, "layer": "Enemy", "children": [hips, gun, bar],
             "components": [
                 {"type": "NavMeshAgent", "fields": {"speed": t["walk"], "radius": 0.4, "height": 1.8,
@@ -141,6 +153,7 @@ def soldier(name, t, sniper):
                 {"type": "AudioSource", "fields": {"playOnAwake": False, "spatialBlend": 1.0, "minDistance": 3.0,
                                                    "maxDistance": 120.0}},
                 {"type": "Skirmark.HealthScript", "fields": health},
+                {"type": "Skirmark.SoldierSenses", "fields": senses},
                 {"type": "Skirmark.TargetScript", "fields": target},
                 {"type": "Skirmark.BaseScript", "fields": mind},
                 {"type": "Skirmark.SoundScript", "fields": {
@@ -152,11 +165,11 @@ def soldier(name, t, sniper):
     return {"objects": [root]}
 
 
-def bullet():
+def bullet(damage=10.0):
     return {"objects": [{"id": 1, "name": "SoldierBullet", "active": False, "components": [
         mesh("box", [0.03, 0.03, 1.2], "bullet_tracer"),
         {"type": "Skirmark.BulletScript", "fields": {
-            "speed": 260.0, "damage": 10.0, "bulletForce": 40.0,
+            "speed": 260.0, "damage": damage, "bulletForce": 40.0,
             # Default, Player, Ground and the soldiers' limbs.
             "layerMask": (1 << 0) | (1 << 8) | (1 << 10) | (1 << 14),
             "hitEffect": "templates/impacts/blood.json", "missEffect": "templates/impacts/dirt.json",
@@ -201,6 +214,7 @@ def main():
     for kind in ("A", "B"):
         write("templates/soldiers/sniper_%s.json" % kind, soldier("SniperTarget_" + kind, TYPES[kind], sniper=True))
     write("templates/soldiers/bullet.json", bullet())
+    write("templates/soldiers/sniper_bullet.json", bullet(SNIPER_BULLET_DAMAGE))
     for name, slot in WEAPON_PICKUPS.items():
         write("templates/pickups/weapon_%s.json" % name, weapon_pickup(slot))
     write("templates/pickups/health.json", pickup("HealthPickup", "Health", "pickup_health"))

@@ -6,9 +6,11 @@
 #include "Skirmark/CoverFinder.h"
 #include "Skirmark/GunScript.h"
 #include "Skirmark/HealthScript.h"
+#include "Skirmark/SoldierSenses.h"
 #include "Skirmark/TargetScript.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
+#include "platform/core/Objects.h"
 #include "platform/core/Random.h"
 #include "platform/nav/NavMeshAgent.h"
 
@@ -30,9 +32,21 @@ const char* stateName(SoldierState s) {
     case SoldierState::Dodge: return "Dodge";
     case SoldierState::Stagger: return "Stagger";
     case SoldierState::Dead: return "Dead";
+    case SoldierState::Patrol: return "Patrol";
+    case SoldierState::Investigate: return "Investigate";
+    case SoldierState::Search: return "Search";
+    case SoldierState::Retreat: return "Retreat";
     case SoldierState::Count: break;
   }
   return "?";
+}
+
+std::optional<SoldierRole> roleNamed(const std::string& name) {
+  if (name == "rifleman") return SoldierRole::Rifleman;
+  if (name == "gunner") return SoldierRole::Gunner;
+  if (name == "scout") return SoldierRole::Scout;
+  if (name == "heavy") return SoldierRole::Heavy;
+  return std::nullopt;
 }
 
 void BaseScript::enterState(SoldierState state) {
@@ -45,6 +59,10 @@ void BaseScript::enterState(SoldierState state) {
     case SoldierState::Dodge: enterDodge(); break;
     case SoldierState::Stagger: enterStagger(); break;
     case SoldierState::Dead: enterDead(); break;
+    case SoldierState::Patrol: enterPatrol(); break;
+    case SoldierState::Investigate: enterInvestigate(); break;
+    case SoldierState::Search: enterSearch(); break;
+    case SoldierState::Retreat: enterRetreat(); break;
     case SoldierState::Count: break;
   }
 }
@@ -59,6 +77,10 @@ void BaseScript::tickState(SoldierState state, float dt) {
     case SoldierState::Dodge: tickDodge(dt); break;
     case SoldierState::Stagger: tickStagger(dt); break;
     case SoldierState::Dead: tickDead(dt); break;
+    case SoldierState::Patrol: tickPatrol(dt); break;
+    case SoldierState::Investigate: tickInvestigate(dt); break;
+    case SoldierState::Search: tickSearch(dt); break;
+    case SoldierState::Retreat: tickRetreat(dt); break;
     case SoldierState::Count: break;
   }
 }
@@ -85,6 +107,12 @@ void BaseScript::reflect(engine::TypeBuilder<BaseScript>& t) {
       .field("turnSpeed", &BaseScript::turnSpeed)
       .field("holdPosition", &BaseScript::holdPosition)
       .field("logStateChanges", &BaseScript::logStateChanges)
+      .field("role", &BaseScript::role)
+      .field("retreatHealth", &BaseScript::retreatHealth)
+      .field("sweepTime", &BaseScript::sweepTime)
+      .field("patrolRadius", &BaseScript::patrolRadius)
+      .field("searchTime", &BaseScript::searchTime)
+      .field("searchRadius", &BaseScript::searchRadius)
       .field("agent", &BaseScript::agent)
       .field("targetScript", &BaseScript::targetScript)
       .field("gunScript", &BaseScript::gunScript)
@@ -98,13 +126,29 @@ void BaseScript::awake() {
   if (!targetScript) targetScript = getComponent<TargetScript>();
   if (!gunScript) gunScript = getComponentInChildren<GunScript>(true);
   health_ = getComponent<HealthScript>();
+  senses_ = getComponent<SoldierSenses>();
+  if (auto named = roleNamed(role)) role_ = *named;
+  else engine::Log::error("Soldier " + gameObject()->name() + ": unknown role \"" + role + "\", fighting as a rifleman");
   hips_ = transform()->findDeep("mixamorig:Hips");
   if (hips_) hipsHeight_ = hips_->localPosition().y;
 }
 
 void BaseScript::start() {
-  // Each soldier comes at its target from its own side, so a squad spreads out.
-  if (approachAngle == 0.0f) approachAngle = engine::Random::range(-50.0f, 50.0f);
+  // Each soldier comes at its target from its own side, so a squad spreads out; scouts swing
+  // wide round the flanks.
+  if (approachAngle == 0.0f) {
+    approachAngle = role_ == SoldierRole::Scout ? engine::Random::range(60.0f, 85.0f) : engine::Random::range(-50.0f, 50.0f);
+    if (role_ == SoldierRole::Scout && engine::Random::value() < 0.5f) approachAngle = -approachAngle;
+  }
+  post_ = transform()->position();
+  fullHealth_ = health_ ? health_->health : 0.0f;
+  // Enemy soldiers were sent in after the player: they know roughly where it came in.
+  if (!(health_ && health_->FriendlyTeam)) {
+    if (engine::GameObject* player = engine::findWithTag("Player")) {
+      wayIn_ = player->transform()->position();
+      hasWayIn_ = true;
+    }
+  }
   enterState(state_);
 }
 
@@ -129,6 +173,7 @@ void BaseScript::switchTo(SoldierState next, const char* reason) {
 void BaseScript::update() {
   const float dt = engine::Time::deltaTime();
   inState_ += dt;
+  alive_ += dt;
   sinceCover_ += dt;
   sinceDodge_ += dt;
   tickState(state_, dt);
@@ -209,24 +254,56 @@ void BaseScript::enterIdle() {
   if (gunScript) gunScript->hold();
 }
 
-void BaseScript::tickIdle(float) {
-  // Both tests of the moving states, or a soldier aware of a target it has lost would bounce
-  // between idle and advance every frame.
-  if (!targetScript || !targetScript->aware() || !targetScript->target()) return;
-  if (holdPosition || (targetScript->canSeeTarget() && distanceToTarget() <= engageRange))
-    switchTo(SoldierState::Engage, "target spotted");
-  else
-    switchTo(SoldierState::Advance, "target known, out of sight");
+void BaseScript::tickIdle(float dt) {
+  if (huntRules()) return;
+  if (holdPosition) {
+    // A post that cannot move scans round for the enemy, towards its last contact when it has one.
+    const float yaw = senses_ && senses_->alert() ? turnSpeed * 0.25f : 20.0f;
+    transform()->rotate(engine::math::kUp, yaw * dt * (std::fmod(alive_, 16.0f) < 8.0f ? 1.0f : -1.0f));
+    return;
+  }
+  switchTo(SoldierState::Patrol, "on patrol");
+}
+
+bool BaseScript::huntRules() {
+  if (targetScript && targetScript->aware() && targetScript->target()) {
+    // Both tests of the moving states, or a soldier aware of a target it has lost would bounce
+    // between idle and advance every frame.
+    if (holdPosition || (targetScript->canSeeTarget() && distanceToTarget() <= engageRange))
+      switchTo(SoldierState::Engage, "target spotted");
+    else
+      switchTo(SoldierState::Advance, "target known, out of sight");
+    return true;
+  }
+  if (holdPosition || !senses_ || !senses_->alert()) return false;
+  const SoldierContact& c = senses_->contact();
+  if (c.time <= followed_) return false;
+  followed_ = c.time;
+  const std::string why = std::string(senseName(c.sense)) + " the enemy";
+  if (state_ == SoldierState::Investigate) {
+    enterInvestigate();  // a newer contact: head there instead
+    return false;
+  }
+  switchTo(SoldierState::Investigate, why.c_str());
+  return true;
 }
 
 void BaseScript::enterAdvance() {
   setCrouched(false);
+  unseen_ = 0.0f;
   if (gunScript) gunScript->hold();
   repath_ = 0.0f;
 }
 
 void BaseScript::tickAdvance(float dt) {
   if (!targetScript || !targetScript->target()) return switchTo(SoldierState::Idle, "no target");
+  unseen_ = targetScript->canSeeTarget() ? 0.0f : unseen_ + dt;
+  const float toLastKnown = glm::length(engine::math::projectOnPlane(
+      targetScript->lastKnownPosition() - transform()->position(), engine::math::kUp));
+  if (!holdPosition && unseen_ > 4.0f && toLastKnown < preferredRange * 0.6f) {
+    targetScript->forget();
+    return switchTo(SoldierState::Search, "lost the enemy at its last known position");
+  }
   if (targetScript->canSeeTarget() && distanceToTarget() <= engageRange)
     return switchTo(SoldierState::Engage, "target in sight and range");
   repath_ -= dt;
@@ -253,11 +330,20 @@ void BaseScript::tickEngage(float dt) {
   const bool sees = targetScript->canSeeTarget();
   if (gunScript) {
     if (sees && targetScript->aware()) gunScript->fireAt(targetScript->aimPoint());
+    // Gunners and heavies keep the spot where the enemy ducked under fire.
+    else if (unseen_ < suppressTime()) gunScript->fireAt(targetScript->lastKnownPosition() + engine::Vec3(0.0f, 1.2f, 0.0f));
     else gunScript->hold();
   }
   unseen_ = sees ? 0.0f : unseen_ + dt;
-  if (holdPosition) return;
-  if (unseen_ > lostSightTime) return switchTo(SoldierState::Advance, "lost sight of target");
+  if (!retreated_ && healthShare() < retreatHealth) {
+    retreated_ = true;
+    return switchTo(SoldierState::Retreat, "badly hurt");
+  }
+  if (holdPosition) {
+    if (sinceCover_ >= coverCooldown && !shouldFireFromCover) return switchTo(SoldierState::SeekCover, "shields broken");
+    return;
+  }
+  if (unseen_ > lostSightTime + suppressTime()) return switchTo(SoldierState::Advance, "lost sight of target");
   if (distanceToTarget() > engageRange * 1.2f) return switchTo(SoldierState::Advance, "target out of range");
   if (sinceCover_ >= coverCooldown && !shouldFireFromCover) return switchTo(SoldierState::SeekCover, "shields broken");
   const bool reloading = gunScript && gunScript->reloading();
@@ -270,19 +356,18 @@ void BaseScript::tickEngage(float dt) {
 
 void BaseScript::enterSeekCover() {
   if (gunScript) gunScript->hold();
-  CoverQuery q;
-  q.from = transform()->position();
-  q.threat = targetScript ? targetScript->aimPoint() : q.from;
-  q.radius = coverSearchRadius;
-  q.samples = coverSamples;
-  if (targetScript) q.blockMask = targetScript->sightBlockMask;
-  auto spot = findCover(q);
+  // A post that cannot move ducks where it stands.
+  if (holdPosition) {
+    inState_ = -1e6f;
+    return;
+  }
   // The switch back happens in the tick: a switch inside an enter would skip this state's
   // bookkeeping.
-  if (!spot || !moveTo(*spot, runSpeed)) inState_ = 1e6f;
+  if (!goToCover(coverSearchRadius, runSpeed)) inState_ = 1e6f;
 }
 
 void BaseScript::tickSeekCover(float) {
+  if (inState_ < -1e5f) return switchTo(SoldierState::InCover, "ducking at its post");
   if (inState_ >= 1e5f) {
     sinceCover_ = 0.0f;
     return switchTo(SoldierState::Engage, "no cover nearby");
@@ -341,6 +426,106 @@ void BaseScript::enterDead() {
 }
 
 void BaseScript::tickDead(float) {}
+
+// ---- hunting ------------------------------------------------------------------------------
+
+float BaseScript::suppressTime() const {
+  switch (role_) {
+    case SoldierRole::Gunner: return 1.5f;
+    case SoldierRole::Heavy: return 3.5f;
+    default: return 0.0f;
+  }
+}
+
+float BaseScript::healthShare() const {
+  return health_ && fullHealth_ > 0.0f ? health_->health / fullHealth_ : 1.0f;
+}
+
+engine::Vec3 BaseScript::patrolPoint() const {
+  const float progress = std::clamp(alive_ / std::max(sweepTime, 1.0f), 0.0f, 1.0f);
+  engine::Vec3 centre = post_;
+  if (hasWayIn_) centre = post_ + (wayIn_ - post_) * progress;
+  const float radius = engine::math::lerp(patrolRadius, 5.0f, progress);
+  const float angle = engine::Random::range(0.0f, 360.0f);
+  return centre + (engine::math::angleAxis(angle, engine::math::kUp) * engine::math::kForward) *
+                      (radius * engine::Random::range(0.3f, 1.0f));
+}
+
+bool BaseScript::goToCover(float radius, float speed) {
+  CoverQuery q;
+  q.from = transform()->position();
+  q.threat = targetScript ? targetScript->aimPoint() : q.from;
+  q.radius = radius;
+  q.samples = coverSamples;
+  if (targetScript) q.blockMask = targetScript->sightBlockMask;
+  auto spot = findCover(q);
+  return spot && moveTo(*spot, speed);
+}
+
+void BaseScript::enterPatrol() {
+  setCrouched(false);
+  if (gunScript) gunScript->hold();
+  repath_ = 0.0f;
+}
+
+void BaseScript::tickPatrol(float dt) {
+  if (huntRules()) return;
+  repath_ -= dt;
+  if (repath_ > 0.0f && !arrived()) return;
+  repath_ = 12.0f;
+  for (int tries = 0; tries < 4 && !moveTo(patrolPoint(), walkSpeed); ++tries) {
+  }
+}
+
+void BaseScript::enterInvestigate() {
+  setCrouched(false);
+  if (gunScript) gunScript->hold();
+  if (!senses_) return;
+  const SoldierContact& c = senses_->contact();
+  followed_ = c.time;
+  // Squad mates come at the noise from their own sides.
+  engine::Vec3 back = engine::math::projectOnPlane(transform()->position() - c.position, engine::math::kUp);
+  back = engine::math::safeNormalize(back);
+  if (glm::length2(back) < 0.5f) back = engine::math::kForward;
+  const float offset = std::min(6.0f, glm::length(transform()->position() - c.position) * 0.5f);
+  const engine::Vec3 spot = c.position + (engine::math::angleAxis(approachAngle, engine::math::kUp) * back) * offset;
+  const bool hurry = c.sense != Sense::Hearing || role_ == SoldierRole::Scout;
+  if (!moveTo(spot, hurry ? runSpeed : walkSpeed)) moveTo(c.position, walkSpeed);
+}
+
+void BaseScript::tickInvestigate(float) {
+  if (huntRules()) return;
+  if (arrived() || inState_ > 30.0f) switchTo(SoldierState::Search, "nobody at the contact");
+}
+
+void BaseScript::enterSearch() {
+  setCrouched(false);
+  if (gunScript) gunScript->hold();
+  repath_ = 0.0f;
+}
+
+void BaseScript::tickSearch(float dt) {
+  if (huntRules()) return;
+  if (inState_ > searchTime) return switchTo(SoldierState::Patrol, "search found nobody");
+  repath_ -= dt;
+  if (repath_ > 0.0f && !arrived()) return;
+  repath_ = 6.0f;
+  const engine::Vec3 centre = senses_ && senses_->contact().known() ? senses_->contact().position : transform()->position();
+  const float radius = engine::math::lerp(3.0f, searchRadius, std::clamp(inState_ / searchTime, 0.0f, 1.0f));
+  const float angle = engine::Random::range(0.0f, 360.0f);
+  moveTo(centre + (engine::math::angleAxis(angle, engine::math::kUp) * engine::math::kForward) * radius, walkSpeed);
+}
+
+void BaseScript::enterRetreat() {
+  if (gunScript) gunScript->hold();
+  if (!goToCover(coverSearchRadius * 2.5f, runSpeed)) inState_ = 1e6f;
+}
+
+void BaseScript::tickRetreat(float) {
+  if (inState_ >= 1e5f) return switchTo(SoldierState::Engage, "nowhere to fall back to");
+  if (arrived()) return switchTo(SoldierState::InCover, "fell back to cover");
+  if (inState_ > 8.0f) switchTo(SoldierState::Engage, "cover out of reach");
+}
 
 }  // namespace Skirmark
 

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "Skirmark/SoldierState.h"
 #include "platform/core/Component.h"
 
@@ -10,12 +12,15 @@ namespace Skirmark {
 
 class GunScript;
 class HealthScript;
+class SoldierSenses;
 class TargetScript;
 
-/// A soldier's mind: explicit states (idle, advance, engage, seek cover, in cover, dodge,
-/// stagger, dead), each with an enter and a tick; every switch is logged with its reason.
-/// It moves on the navmesh, shoots through its GunScript at what its TargetScript sees, and
-/// hides when its shields break or it reloads.
+/// A soldier's mind: explicit states (idle, patrol, investigate, advance, engage, seek cover,
+/// in cover, dodge, stagger, search, retreat, dead), each with an enter and a tick; every
+/// switch is logged with its reason, at most a few per frame. Unaware, it sweeps towards where
+/// the enemy was put in; a contact from its SoldierSenses (heard, hit, told) sends it to look;
+/// sight (TargetScript) makes it fight from cover, and a lost enemy is searched for from its
+/// last known position outwards.
 class BaseScript : public engine::Component {
  public:
   /// Shields are full again: the soldier may leave cover and fire. Cleared when they break.
@@ -48,6 +53,17 @@ class BaseScript : public engine::Component {
   float turnSpeed = 360.0f;
   /// Set on sniper targets: the soldier never moves.
   bool holdPosition = false;
+  /// "rifleman", "gunner", "scout" or "heavy".
+  std::string role = "rifleman";
+  /// Below this share of its health the soldier falls back to cover farther away, once.
+  float retreatHealth = 0.3f;
+  /// Unaware, the patrol sweeps from the soldier's post to the enemy's way in over this many
+  /// seconds, its beat shrinking from `patrolRadius` to a few metres.
+  float sweepTime = 45.0f;
+  float patrolRadius = 25.0f;
+  /// Seconds a search lasts; its points widen to `searchRadius` around the last known position.
+  float searchTime = 20.0f;
+  float searchRadius = 18.0f;
   bool logStateChanges = true;
   engine::Ref<engine::NavMeshAgent> agent;
   engine::Ref<TargetScript> targetScript;
@@ -92,7 +108,24 @@ class BaseScript : public engine::Component {
   void tickStagger(float dt);
   void enterDead();
   void tickDead(float dt);
+  void enterPatrol();
+  void tickPatrol(float dt);
+  void enterInvestigate();
+  void tickInvestigate(float dt);
+  void enterSearch();
+  void tickSearch(float dt);
+  void enterRetreat();
+  void tickRetreat(float dt);
 
+  /// The switches every unaware state shares: fight what is seen, look into what is sensed.
+  /// True when it switched.
+  bool huntRules();
+  /// Seconds a gunner or heavy keeps firing at the spot where its enemy vanished.
+  float suppressTime() const;
+  /// Where the unaware patrol goes next on its shrinking sweep.
+  engine::Vec3 patrolPoint() const;
+  float healthShare() const;
+  bool goToCover(float radius, float speed);
   bool moveTo(const engine::Vec3& point, float speed);
   void stopMoving();
   bool arrived() const;
@@ -115,6 +148,16 @@ class BaseScript : public engine::Component {
   int switchesThisFrame_ = 0;
   int64_t frame_ = -1;
   int switches_ = 0;
+  SoldierRole role_ = SoldierRole::Rifleman;
+  engine::Ref<SoldierSenses> senses_;
+  engine::Vec3 post_{0.0f};
+  engine::Vec3 wayIn_{0.0f};
+  bool hasWayIn_ = false;
+  float alive_ = 0.0f;
+  float fullHealth_ = 0.0f;
+  bool retreated_ = false;
+  /// Time of the contact being looked into.
+  float followed_ = -1e9f;
 };
 
 }  // namespace Skirmark

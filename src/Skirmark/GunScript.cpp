@@ -3,6 +3,8 @@
 #include <glm/gtx/norm.hpp>
 
 #include "Skirmark/BulletScript.h"
+#include "Skirmark/HealthScript.h"
+#include "Skirmark/NoiseBoard.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Objects.h"
@@ -21,6 +23,7 @@ void GunScript::reflect(engine::TypeBuilder<GunScript>& t) {
       .field("magazine", &GunScript::magazine)
       .field("reloadTime", &GunScript::reloadTime)
       .field("accuracy", &GunScript::accuracy)
+      .field("accurateRange", &GunScript::accurateRange)
       .field("hitSpread", &GunScript::hitSpread)
       .field("missDistanceMin", &GunScript::missDistanceMin)
       .field("missDistanceMax", &GunScript::missDistanceMax)
@@ -34,6 +37,7 @@ void GunScript::awake() {
   if (burstMin < 1) burstMin = 1;
   if (burstMax < burstMin) burstMax = burstMin;
   ammo_ = magazine;
+  if (auto* health = getComponentInParent<HealthScript>()) friendlySide_ = health->FriendlyTeam;
   // Soldiers that see the player together do not fire in step.
   cooldown_ = engine::Random::range(0.0f, burstPause);
 }
@@ -73,6 +77,11 @@ void GunScript::update() {
   if (ammo_ <= 0) Reload();
 }
 
+float GunScript::hitOdds(float distance) const {
+  if (accurateRange <= 0.0f || distance <= accurateRange) return accuracy;
+  return accuracy * accurateRange / distance;
+}
+
 engine::Vec3 GunScript::shotDirection(const engine::Vec3& from, const engine::Vec3& point) const {
   const engine::Vec3 to = point - from;
   const float dist = glm::length(to);
@@ -81,7 +90,7 @@ engine::Vec3 GunScript::shotDirection(const engine::Vec3& from, const engine::Ve
   const engine::Vec3 side = engine::math::safeNormalize(glm::cross(engine::math::kUp, forward));
   const engine::Vec3 up = glm::cross(forward, side);
   engine::Vec3 target = point;
-  if (engine::Random::value() < accuracy) {
+  if (engine::Random::value() < hitOdds(dist)) {
     const engine::Vec2 jitter = engine::Random::insideUnitCircle() * std::tan(hitSpread * engine::math::kDeg2Rad) * dist;
     target += side * jitter.x + up * jitter.y;
   } else {
@@ -101,6 +110,7 @@ void GunScript::fireOnce(const engine::Vec3& point) {
   --ammo_;
   ++shots_;
   if (audioSource && fireSound) audioSource->playOneShot(fireSound);
+  NoiseBoard::emit(NoiseKind::Gunshot, from, friendlySide_);
   engine::GameObject* shot = engine::instantiate(bulletTemplate.get(), from, engine::math::lookRotation(direction));
   if (!shot) return;
   // The bullet template is kept inactive so that its first flight step already knows its side.

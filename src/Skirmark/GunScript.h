@@ -30,6 +30,8 @@ class GunScript : public engine::Component {
   float reloadTime = 2.2f;
   /// Chance that a shot is on target, 0 to 1.
   float accuracy = 0.25f;
+  /// Beyond this distance the odds of a hit fall with distance (0: they never do).
+  float accurateRange = 0.0f;
   /// Cone of a shot on target, degrees.
   float hitSpread = 0.6f;
   /// How far beside the aim point a missed shot passes, metres.
@@ -56,6 +58,8 @@ class GunScript : public engine::Component {
   void update() override;
 
  private:
+  /// The odds that a shot at a point `distance` away is on target.
+  float hitOdds(float distance) const;
   engine::Vec3 shotDirection(const engine::Vec3& from, const engine::Vec3& point) const;
 
   engine::Vec3 aim_{0.0f};
@@ -65,6 +69,7 @@ class GunScript : public engine::Component {
   float cooldown_ = 0.0f;
   float reloadLeft_ = 0.0f;
   int shots_ = 0;
+  bool friendlySide_ = false;
 };
 
 }  // namespace Skirmark

@@ -5,7 +5,9 @@
 #include "Skirmark/BaseScript.h"
 #include "Skirmark/GunScript.h"
 #include "Skirmark/RotateToAimGunScript.h"
+#include "Skirmark/SoldierSenses.h"
 #include "Skirmark/SoundScript.h"
+#include "Skirmark/SquadRadio.h"
 #include "Skirmark/TargetScript.h"
 #include "game_flow/EnemyRoster.h"
 #include "game_flow/GameKeys.h"
@@ -209,6 +211,10 @@ void HealthScript::dropPickup() {
 }
 
 void HealthScript::reportDeath() {
+  // The squad hears its comrade go down and comes to look.
+  if (auto* senses = getComponent<SoldierSenses>())
+    SquadRadio::post(SoldierContact{transform()->position(), engine::Time::time(), Sense::ComradeDown}, FriendlyTeam,
+                     senses, 0.5f);
   const std::string mode = GameKeys::get(GameKeys::Mode);
   InGameProperties* hud = InGameProperties::Instance();
   if (mode == PlayModes::Campaign) {

@@ -4,6 +4,8 @@
 #include <limits>
 
 #include "Skirmark/HealthScript.h"
+#include "Skirmark/SightConditions.h"
+#include "Skirmark/SoldierSenses.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Objects.h"
 #include "platform/physics/CharacterController.h"
@@ -19,10 +21,15 @@ void TargetScript::reflect(engine::TypeBuilder<TargetScript>& t) {
       .field("eyeHeight", &TargetScript::eyeHeight)
       .field("sightBlockMask", &TargetScript::sightBlockMask)
       .field("retargetInterval", &TargetScript::retargetInterval)
+      .field("reactionPerMetre", &TargetScript::reactionPerMetre)
+      .field("alertReaction", &TargetScript::alertReaction)
       .message("CheckForLOSAwareness", &TargetScript::CheckForLOSAwareness);
 }
 
-void TargetScript::awake() { health_ = getComponent<HealthScript>(); }
+void TargetScript::awake() {
+  health_ = getComponent<HealthScript>();
+  senses_ = getComponent<SoldierSenses>();
+}
 
 bool TargetScript::hostile(const HealthScript& other) const {
   if (&other == health_.get() || !other.alive() || !other.gameObject()->activeInHierarchy()) return false;
@@ -63,7 +70,43 @@ engine::Vec3 TargetScript::aimPointOf(const engine::Transform* body) {
 }
 
 engine::Vec3 TargetScript::aimPoint() const {
-  return target_ ? aimPointOf(target_.get()) : lastKnown_ + engine::Vec3(0.0f, 1.2f, 0.0f);
+  if (!target_) return lastKnown_ + engine::Vec3(0.0f, 1.2f, 0.0f);
+  return seen_ ? visiblePoint_ : aimPointOf(target_.get());
+}
+
+namespace {
+// The top of a body: where a head shows over a wall or a parapet.
+engine::Vec3 headPointOf(const engine::Transform* body) {
+  if (auto* capsule = body->gameObject()->getComponent<engine::CharacterController>())
+    return body->position() + capsule->center + engine::Vec3(0.0f, capsule->height * 0.5f - 0.2f, 0.0f);
+  if (engine::Transform* head = body->findDeep("mixamorig:Head")) return head->position();
+  return body->position() + engine::Vec3(0.0f, 1.6f, 0.0f);
+}
+}  // namespace
+
+bool TargetScript::findVisiblePoint() {
+  const engine::Vec3 eye = eyePosition();
+  for (const engine::Vec3& point : {aimPointOf(target_.get()), headPointOf(target_.get())}) {
+    if (!inView(point)) continue;
+    engine::RaycastHit hit;
+    const bool blocked = engine::Physics::linecast(eye, point, hit, sightBlockMask, false) &&
+                         !(hit.transform && (hit.transform == target_.get() || hit.transform->isChildOf(target_.get())));
+    if (blocked) continue;
+    visiblePoint_ = point;
+    return true;
+  }
+  return false;
+}
+
+float TargetScript::reactionAt(float distance) const {
+  float t = (reactionTime + reactionPerMetre * distance) / SightConditions::current();
+  if (senses_ && senses_->alert()) t *= alertReaction;
+  return t;
+}
+
+void TargetScript::forget() {
+  aware_ = false;
+  seenFor_ = 0.0f;
 }
 
 engine::Vec3 TargetScript::eyePosition() const { return transform()->position() + engine::Vec3(0, eyeHeight, 0); }
@@ -79,7 +122,7 @@ bool TargetScript::clearLine(const engine::Vec3& from) const {
 bool TargetScript::inView(const engine::Vec3& point) const {
   const engine::Vec3 to = point - eyePosition();
   const float dist = glm::length(to);
-  if (dist > sightRange) return false;
+  if (dist > sightRange * SightConditions::current()) return false;
   // Once a soldier knows about its enemy it keeps track of it all round.
   if (aware_ || dist < 2.0f) return true;
   return engine::math::angle(transform()->forward(), to) <= viewAngle * 0.5f;
@@ -92,22 +135,24 @@ void TargetScript::update() {
     sinceRetarget_ = 0.0f;
     chooseTarget();
   }
-  seen_ = target_ && inView(aimPoint()) && clearLine(eyePosition());
+  seen_ = target_ && findVisiblePoint();
   if (!seen_) {
     seenFor_ = 0.0f;
     return;
   }
-  lastKnown_ = target_->position();
   seenFor_ += dt;
-  if (!aware_ && seenFor_ >= reactionTime) aware_ = true;
+  if (!aware_ && seenFor_ >= reactionAt(glm::length(target_->position() - transform()->position()))) aware_ = true;
+  // Only a soldier that has made the shape out knows where its enemy is.
+  if (aware_) lastKnown_ = target_->position();
 }
 
 bool TargetScript::CheckForLOSAwareness(bool fromDamage) {
   if (!target_) chooseTarget();
   if (!target_) return false;
-  if (fromDamage && !aware_) {
+  if (fromDamage) {
+    if (!aware_) lastKnown_ = target_->position();
     aware_ = true;
-    lastKnown_ = target_->position();
+    if (senses_) senses_->feelHit(target_->position());
   }
   return aware_;
 }

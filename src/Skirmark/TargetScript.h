@@ -4,6 +4,7 @@
 namespace Skirmark {
 
 class HealthScript;
+class SoldierSenses;
 
 /// What a soldier fights: picks the nearest living member of the other side, sees it through
 /// a view cone and a line of sight, and becomes aware after its reaction time or at once when
@@ -20,6 +21,10 @@ class TargetScript : public engine::Component {
   int sightBlockMask = (1 << 0) | (1 << 10);
   /// Seconds between choices of the nearest enemy.
   float retargetInterval = 0.5f;
+  /// Extra reaction per metre of distance: a far shape takes longer to make out.
+  float reactionPerMetre = 0.01f;
+  /// Reaction time is multiplied by this while the soldier is alert (heard or told of an enemy).
+  float alertReaction = 0.35f;
 
   /// Makes the soldier aware of its enemy; `fromDamage` skips the reaction time. True when it
   /// has a target.
@@ -39,6 +44,10 @@ class TargetScript : public engine::Component {
   engine::Vec3 eyePosition() const;
   /// True when nothing of the level stands between `from` and the target's aim point.
   bool clearLine(const engine::Vec3& from) const;
+  /// Seconds of continuous sight this soldier needs now to react to a target `distance` away.
+  float reactionAt(float distance) const;
+  /// The enemy got away: the soldier is no longer aware of it until it senses it again.
+  void forget();
   /// The point to shoot at on any soldier or the player.
   static engine::Vec3 aimPointOf(const engine::Transform* body);
 
@@ -50,9 +59,13 @@ class TargetScript : public engine::Component {
   void chooseTarget();
   bool hostile(const HealthScript& other) const;
   bool inView(const engine::Vec3& point) const;
+  /// The body's aim point, or its head when only the head shows over cover.
+  bool findVisiblePoint();
 
   engine::Ref<engine::Transform> target_;
   engine::Ref<HealthScript> health_;
+  engine::Ref<SoldierSenses> senses_;
+  engine::Vec3 visiblePoint_{0.0f};
   engine::Vec3 lastKnown_{0.0f};
   float sinceRetarget_ = 1e9f;
   float seenFor_ = 0.0f;

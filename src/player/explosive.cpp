@@ -1,5 +1,6 @@
 #include "player/explosive.h"
 
+#include "Skirmark/NoiseBoard.h"
 #include "platform/core/Objects.h"
 
 using namespace engine;
@@ -16,6 +17,7 @@ void explosive::Damage(float d) { hitpoints -= d; }
 void explosive::update() {
   if (hitpoints > 0.0f) return;
   if (explosion) instantiate(explosion.get(), transform()->position(), Quat(1, 0, 0, 0));
+  Skirmark::NoiseBoard::emit(Skirmark::NoiseKind::Explosion, transform()->position(), true);
   destroy(gameObject());
 }
 

@@ -1,6 +1,7 @@
 #include "player/raycastfire.h"
 
 #include "Rotwalk/RotwalkZombieStateManager.h"
+#include "Skirmark/NoiseBoard.h"
 #include "game_flow/GameKeys.h"
 #include "game_flow/InGameProperties.h"
 #include "platform/core/Application.h"
@@ -50,6 +51,7 @@ void raycastfire::reflect(TypeBuilder<raycastfire>& t) {
 }
 
 void raycastfire::fire() {
+  Skirmark::NoiseBoard::emit(Skirmark::NoiseKind::Gunshot, transform()->position(), true);
   for (int i = 0; i < projectilecount; ++i) firebullet();
 }
 

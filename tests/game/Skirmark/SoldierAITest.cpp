@@ -74,7 +74,7 @@ TEST_F(SoldierAITest, SeesThePlayerInItsConeOnlyAfterItsReactionTimeThenFiresBur
   EXPECT_TRUE(target->aware());
   EXPECT_EQ(mind->state(), Skirmark::SoldierState::Engage);
   EXPECT_GT(gun->shotsFired(), 3);
-  EXPECT_TRUE(log.contains("Soldier Soldier: Idle -> Engage (target spotted)"));
+  EXPECT_TRUE(log.contains("-> Engage (target spotted)"));
 }
 
 TEST_F(SoldierAITest, PlayerBehindAWallOrBehindItsBackIsNotSeenUntilItIsShot) {

@@ -1,0 +1,98 @@
+#include "Skirmark/SoldierSenses.h"
+
+#include <glm/gtx/norm.hpp>
+
+#include "Skirmark/HealthScript.h"
+#include "Skirmark/NoiseBoard.h"
+#include "Skirmark/SquadRadio.h"
+#include "Skirmark/TargetScript.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Objects.h"
+#include "platform/physics/CharacterController.h"
+#include "player/playercontroller.h"
+
+namespace Skirmark {
+
+void SoldierSenses::reflect(engine::TypeBuilder<SoldierSenses>& t) {
+  t.field("hearing", &SoldierSenses::hearing)
+      .field("callOutDelay", &SoldierSenses::callOutDelay)
+      .field("callOutInterval", &SoldierSenses::callOutInterval)
+      .field("alertTime", &SoldierSenses::alertTime)
+      .field("runningSpeed", &SoldierSenses::runningSpeed);
+}
+
+void SoldierSenses::awake() {
+  eyes_ = getComponent<TargetScript>();
+  health_ = getComponent<HealthScript>();
+}
+
+bool SoldierSenses::friendly() const { return health_ && health_->FriendlyTeam; }
+
+float SoldierSenses::contactAge() const { return contact_.known() ? engine::Time::time() - contact_.time : 1e9f; }
+
+bool SoldierSenses::alert() const { return contact_.known() && contactAge() < alertTime; }
+
+void SoldierSenses::learn(const SoldierContact& contact) {
+  if (!contact.known() || contact.time < contact_.time) return;
+  contact_ = contact;
+  if (contact.sense == Sense::CallOut || contact.time - lastCallOut_ < callOutInterval) return;
+  lastCallOut_ = contact.time;
+  SoldierContact news = contact;
+  news.sense = Sense::CallOut;
+  SquadRadio::post(news, friendly(), this, callOutDelay);
+}
+
+void SoldierSenses::feelHit(const engine::Vec3& from) {
+  learn(SoldierContact{from, engine::Time::time(), Sense::Hit});
+}
+
+void SoldierSenses::update() {
+  watch();
+  listen();
+  listenToFeet();
+  listenToRadio();
+}
+
+void SoldierSenses::watch() {
+  if (eyes_ && eyes_->aware() && eyes_->canSeeTarget() && eyes_->target())
+    learn(SoldierContact{eyes_->target()->position(), engine::Time::time(), Sense::Sight});
+}
+
+void SoldierSenses::listen() {
+  const engine::Vec3 ear = transform()->position();
+  const bool side = friendly();
+  for (const Noise& n : NoiseBoard::recent()) {
+    if (n.serial <= heardUpTo_) continue;
+    heardUpTo_ = n.serial;
+    if (n.friendlySide == side) continue;
+    const float range = n.range * hearing;
+    if (glm::length2(n.at - ear) <= range * range) learn(SoldierContact{n.at, n.time, Sense::Hearing});
+  }
+}
+
+void SoldierSenses::listenToFeet() {
+  if (friendly()) return;  // allies do not hunt the player
+  engine::GameObject* player = engine::findWithTag("Player");
+  const auto* body = player ? player->getComponent<playercontroller>() : nullptr;
+  const auto* capsule = player ? player->getComponent<engine::CharacterController>() : nullptr;
+  if (!body || !capsule || body->hitpoints <= 0.0f) return;
+  const engine::Vec3 v = capsule->velocity();
+  if (v.x * v.x + v.z * v.z < runningSpeed * runningSpeed) return;
+  const engine::Vec3 at = player->transform()->position();
+  const float range = NoiseBoard::rangeOf(NoiseKind::Footsteps) * hearing;
+  if (glm::length2(at - transform()->position()) <= range * range)
+    learn(SoldierContact{at, engine::Time::time(), Sense::Hearing});
+}
+
+void SoldierSenses::listenToRadio() {
+  const float now = engine::Time::time();
+  const bool side = friendly();
+  for (const auto& call : SquadRadio::onAir()) {
+    if (call.from == this || call.friendlySide != side || call.deliverAt > now) continue;
+    if (call.contact.time > contact_.time) learn(call.contact);
+  }
+}
+
+}  // namespace Skirmark
+
+GF_REGISTER_COMPONENT(Skirmark::SoldierSenses, "Skirmark.SoldierSenses");

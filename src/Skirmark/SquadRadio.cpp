@@ -1,0 +1,43 @@
+#include "Skirmark/SquadRadio.h"
+
+#include <algorithm>
+
+#include "platform/core/Clock.h"
+
+namespace Skirmark {
+
+namespace {
+// A call-out nobody picked up by then is stale news.
+constexpr float kOnAir = 4.0f;
+
+std::vector<SquadRadio::CallOut>& air() {
+  static std::vector<SquadRadio::CallOut> calls;
+  return calls;
+}
+}  // namespace
+
+const char* senseName(Sense s) {
+  switch (s) {
+    case Sense::None: return "nothing";
+    case Sense::Sight: return "saw";
+    case Sense::Hearing: return "heard";
+    case Sense::Hit: return "was hit";
+    case Sense::CallOut: return "squad call-out";
+    case Sense::ComradeDown: return "comrade down";
+  }
+  return "?";
+}
+
+void SquadRadio::post(const SoldierContact& contact, bool friendlySide, const void* from, float delay) {
+  auto& calls = air();
+  const float now = engine::Time::time();
+  // Time going back means a new scene or run.
+  std::erase_if(calls, [&](const CallOut& c) { return c.deliverAt > now + 60.0f || now - c.deliverAt > kOnAir; });
+  calls.push_back(CallOut{contact, friendlySide, now + delay, from});
+}
+
+const std::vector<SquadRadio::CallOut>& SquadRadio::onAir() { return air(); }
+
+void SquadRadio::clear() { air().clear(); }
+
+}  // namespace Skirmark
