@@ -18,6 +18,7 @@
 #include "platform/render/Window.h"
 #include "platform/store/DataDir.h"
 #include "platform/store/Prefs.h"
+#include "platform/store/DataDirLock.h"
 #include "platform/store/SqlitePrefStore.h"
 #include "platform/ui/Toast.h"
 
@@ -85,6 +86,14 @@ fs::path findContentDir(const std::string& override) {
 GameApp::GameApp(Options options) : options_(std::move(options)) {}
 GameApp::~GameApp() = default;
 
+bool GameApp::lockDataDir() {
+  dataDirLock_ = std::make_unique<engine::DataDirLock>(dataDir_);
+  if (dataDirLock_->state() != engine::DataDirLock::State::InUse) return true;
+  fail("the data folder " + dataDir_.string() +
+       " is in use by another running game; close that one first, or pass another --data-dir");
+  return false;
+}
+
 bool GameApp::setUp() {
   const auto started = Clock::now();
   if (!options_.headless && !displayFound()) {
@@ -97,6 +106,7 @@ bool GameApp::setUp() {
     return false;
   }
   dataDir_ = options_.dataDir.empty() ? engine::defaultDataDir() : fs::path(options_.dataDir);
+  if (!lockDataDir()) return false;
 
   engine::EngineConfig config;
   config.contentDir = contentDir_;
