@@ -203,6 +203,7 @@ void GameApp::applyLevelSelection() {
 bool GameApp::shouldStop() const {
   const engine::Clock& clock = engine_->clock();
   if (engine_->quitRequested()) return true;
+  if (!engine_->scenes().lastError().empty()) return true;  // broken content: its line is logged already
   if (options_.frames && clock.frameCount() >= *options_.frames) return true;
   if (options_.seconds && clock.unscaledTime() + 1e-4f >= *options_.seconds) return true;
   return false;
@@ -293,7 +294,7 @@ int GameApp::run() {
   }
   engine_->shutdown();
   if (window_) engine_->module<engine::RenderModule>().attachWindow(nullptr);
-  int code = autoplay::runExitCode(*engine_);
+  int code = engine_->scenes().lastError().empty() ? autoplay::runExitCode(*engine_) : 1;
   if (!options_.screenshot.empty() && !screenshotWritten_) {
     reportMissingScreenshot();
     code = 1;
