@@ -18,6 +18,14 @@ shipped_with() {
 import json, sys
 path, change = sys.argv[1], sys.argv[2]
 doc = json.load(open(path))
+def set_first(node, key, value):
+    """Sets the first field named key, depth first; true once done."""
+    if isinstance(node, dict):
+        if key in node:
+            node[key] = value
+            return True
+        node = list(node.values())
+    return isinstance(node, list) and any(set_first(v, key, value) for v in node)
 exec(change)
 json.dump(doc, open(path, "w"))
 PY
@@ -28,7 +36,7 @@ deep() { python3 -c "import sys; n=int(sys.argv[1]); print('['*n + ']'*n, end=''
 check() {
   local name="$1" want="$2"; shift 2
   rm -rf "$dir/data"
-  local out code
+  local code
   out=$(timeout 120 "$game" --headless --content-dir "$dir/content" --data-dir "$dir/data" "$@" 2>&1); code=$?
   if [ "$code" -ne 1 ] || [ "$(grep -cF -- "$want" <<<"$out")" -ne 1 ] || [ ${#out} -gt 4000 ]; then
     echo "FAIL $name: exit $code, wanted one line with: $want"; echo "$out" | tail -5 | cut -c1-300
@@ -60,6 +68,16 @@ check "a broken menu scene" "scenes/menu.json: field 'name': expected a string, 
 shipped_with scenes/nuke_area.json 'doc["objects"].append({"name": "Broken", "active": "yes"})'
 check "a broken level scene" "scenes/nuke_area.json: object 'Broken': field 'active': expected true or false" \
   --autoplay --exit-on-result --mode Campaign --map NukeArea --level 1
+
+# Numbers outside their declared ranges: each would hang a shot, strand a level or wrap a balance.
+level=(--autoplay --exit-on-result --mode Campaign --map NukeArea --level 1)
+shipped_with templates/weapons/vector_smg.json 'assert set_first(doc, "projectilecount", 1e9)'
+check "a billion projectiles a shot" "templates/weapons/vector_smg.json" "${level[@]}"
+grep -q "field 'projectilecount': 1000000000.0 is outside the range 1 to 32" <<<"$out" || { echo "FAIL projectilecount message: $out"; failures=$((failures + 1)); }
+shipped_with templates/levels/NukeArea_campaign.json 'assert set_first(doc, "enemiesWave", -1)'
+check "a negative enemy wave" "field 'levelData[0].enemiesWave': -1 is outside the range 0 to 1000" "${level[@]}"
+shipped_with templates/levels/NukeArea_campaign.json 'assert set_first(doc, "levelReward", [2**40])'
+check "a reward past the int limit" "field 'levelReward[0]': 1099511627776 is outside the range 0 to 1000000" "${level[@]}"
 
 [ "$failures" -eq 0 ] || { echo "$failures broken-content case(s) failed"; exit 1; }
 echo "broken content reported: ok"

@@ -16,7 +16,7 @@ float readNumber(const Json& j, LoadContext& ctx) {
   return static_cast<float>(v);
 }
 
-bool wholeNumberFits(const Json& j, double lowest, double highest) {
+bool numberFits(const Json& j, double lowest, double highest) {
   if (j.is_number_unsigned()) return static_cast<double>(j.get<uint64_t>()) <= highest;
   if (j.is_number_integer()) {
     const auto v = static_cast<double>(j.get<int64_t>());
@@ -107,3 +107,18 @@ int readEnum(const Json& j, const std::vector<std::pair<int, const char*>>& name
 }
 
 }  // namespace engine::detail
+
+namespace engine {
+
+void checkDeclaredRange(const Json& value, double lowest, double highest, LoadContext& ctx) {
+  if (value.is_number() && !detail::numberFits(value, lowest, highest))
+    detail::failOutOfRange(value, lowest, highest, ctx);
+  if (!value.is_array()) return;
+  for (size_t i = 0; i < value.size(); ++i) {
+    if (!value[i].is_number() || detail::numberFits(value[i], lowest, highest)) continue;
+    ctx.pushField("[" + std::to_string(i) + "]");
+    detail::failOutOfRange(value[i], lowest, highest, ctx);
+  }
+}
+
+}  // namespace engine

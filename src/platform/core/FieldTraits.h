@@ -15,7 +15,7 @@ namespace engine {
 namespace detail {
 float readNumber(const Json& j, LoadContext& ctx);
 /// Whether a JSON number lies within [lowest, highest] (compared without narrowing it first).
-bool wholeNumberFits(const Json& j, double lowest, double highest);
+bool numberFits(const Json& j, double lowest, double highest);
 [[noreturn]] void failOutOfRange(const Json& j, double lowest, double highest, LoadContext& ctx);
 Vec4 readVector(const Json& j, int components, LoadContext& ctx);
 Color readColor(const Json& j, LoadContext& ctx);
@@ -38,7 +38,7 @@ struct FieldTraits<T, std::enable_if_t<std::is_arithmetic_v<T>>> {
       constexpr double highest = static_cast<double>(std::numeric_limits<T>::max());
       const bool whole = j.is_number_integer() || (j.is_number_float() && std::trunc(j.get<double>()) == j.get<double>());
       if (!whole) ctx.fail("expected a whole number");
-      if (!detail::wholeNumberFits(j, lowest, highest)) detail::failOutOfRange(j, lowest, highest, ctx);
+      if (!detail::numberFits(j, lowest, highest)) detail::failOutOfRange(j, lowest, highest, ctx);
       out = j.is_number_integer() ? j.get<T>() : static_cast<T>(j.get<double>());
     } else {
       out = static_cast<T>(detail::readNumber(j, ctx));

@@ -175,7 +175,7 @@ bool decodeRow(sqlite3_stmt* s, MemoryPrefStore& into) {
     }
     if (kind == "float" && (type == SQLITE_FLOAT || type == SQLITE_INTEGER)) {
         const double v = sqlite3_column_double(s, 2);
-        if (std::isfinite(v) && std::fabs(v) > FLT_MAX)
+        if (!std::isfinite(v) || std::fabs(v) > FLT_MAX)
             return false;
         into.setFloat(key, static_cast<float>(v));
         return true;
