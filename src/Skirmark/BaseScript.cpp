@@ -88,7 +88,9 @@ void BaseScript::tickState(SoldierState state, float dt) {
 void BaseScript::reflect(engine::TypeBuilder<BaseScript>& t) {
   t.field("shouldFireFromCover", &BaseScript::shouldFireFromCover)
       .field("walkSpeed", &BaseScript::walkSpeed)
+      .range(0, 50)
       .field("runSpeed", &BaseScript::runSpeed)
+      .range(0, 50)
       .field("engageRange", &BaseScript::engageRange)
       .field("preferredRange", &BaseScript::preferredRange)
       .field("approachAngle", &BaseScript::approachAngle)

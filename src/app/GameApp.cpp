@@ -18,6 +18,7 @@
 #include "platform/render/Window.h"
 #include "platform/store/DataDir.h"
 #include "platform/store/Prefs.h"
+#include "platform/store/DataDirLock.h"
 #include "platform/store/SqlitePrefStore.h"
 #include "platform/ui/Toast.h"
 #include "platform/core/WallClock.h"
@@ -52,6 +53,14 @@ fs::path findContentDir(const std::string& override) {
 GameApp::GameApp(Options options) : options_(std::move(options)) {}
 GameApp::~GameApp() = default;
 
+bool GameApp::lockDataDir() {
+  dataDirLock_ = std::make_unique<engine::DataDirLock>(dataDir_);
+  if (dataDirLock_->state() != engine::DataDirLock::State::InUse) return true;
+  fail("the data folder " + dataDir_.string() +
+       " is in use by another running game; close that one first, or pass another --data-dir");
+  return false;
+}
+
 bool GameApp::setUp() {
   const auto started = Clock::now();
   shell_ = makePlatformShell();
@@ -67,6 +76,7 @@ bool GameApp::setUp() {
     return false;
   }
   dataDir_ = options_.dataDir.empty() ? shell_->defaultDataDir() : fs::path(options_.dataDir);
+  if (!lockDataDir()) return false;
 
   engine::EngineConfig config;
   config.contentDir = contentDir_;
@@ -163,6 +173,7 @@ void GameApp::applyLevelSelection() {
 bool GameApp::shouldStop() const {
   const engine::Clock& clock = engine_->clock();
   if (engine_->quitRequested()) return true;
+  if (!engine_->scenes().lastError().empty()) return true;  // broken content: its line is logged already
   if (options_.frames && clock.frameCount() >= *options_.frames) return true;
   if (options_.seconds && clock.unscaledTime() + 1e-4f >= *options_.seconds) return true;
   return false;
@@ -250,7 +261,7 @@ int GameApp::run() {
   }
   engine_->shutdown();
   if (window_) engine_->module<engine::RenderModule>().attachWindow(nullptr);
-  int code = autoplay::runExitCode(*engine_);
+  int code = engine_->scenes().lastError().empty() ? autoplay::runExitCode(*engine_) : 1;
   if (!options_.screenshot.empty() && !screenshotWritten_) {
     reportMissingScreenshot();
     code = 1;

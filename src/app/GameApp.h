@@ -7,6 +7,7 @@
 #include "app/PlatformShell.h"
 
 namespace engine {
+class DataDirLock;
 class Engine;
 class Window;
 }
@@ -24,6 +25,8 @@ class GameApp {
 
  private:
   bool setUp();
+  /// False (and says so) when another running game already uses the data folder.
+  bool lockDataDir();
   /// Keeps navmeshes and rendered sounds under `cacheDir` between runs.
   void useBuildCache(engine::Engine& e, const std::filesystem::path& cacheDir);
   void applyLevelSelection();
@@ -41,6 +44,8 @@ class GameApp {
   Options options_;
   std::filesystem::path contentDir_;
   std::filesystem::path dataDir_;
+  /// Held for the whole run, so it outlives the store the engine writes.
+  std::unique_ptr<engine::DataDirLock> dataDirLock_;
   std::unique_ptr<engine::Engine> engine_;
   std::unique_ptr<engine::Window> window_;
   bool screenshotWritten_ = false;

@@ -27,6 +27,7 @@ struct Enemies {
     r.field("playerSpwanPosition", &Enemies::playerSpwanPosition)
         .field("playerRotationAngle", &Enemies::playerRotationAngle)
         .field("enemiesWave", &Enemies::enemiesWave)
+        .range(0, 1000)
         .field("grenades", &Enemies::grenades)
         .field("enemiesType", &Enemies::enemiesType)
         .field("enemiesPosition", &Enemies::enemiesPosition)

@@ -35,6 +35,7 @@ struct Enemy {
     r.field("level", &Enemy::level)
         .field("playerSpwanPosition", &Enemy::playerSpwanPosition)
         .field("enemiesWave", &Enemy::enemiesWave)
+        .range(0, 1000)
         .field("enemiesType", &Enemy::enemiesType)
         .field("enemiesPosition", &Enemy::enemiesPosition)
         .field("totalEnemies", &Enemy::totalEnemies)

@@ -1,9 +1,12 @@
 #include "game_flow/GameKeys.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <limits>
+#include <set>
 
+#include "platform/core/Log.h"
 #include "platform/store/Prefs.h"
 
 namespace GameKeys {
@@ -13,8 +16,28 @@ using engine::Prefs::getInt;
 using engine::Prefs::getString;
 using engine::Prefs::hasKey;
 
-int get(const IntKey& key) { return getInt(key.name, key.absent); }
-float get(const FloatKey& key) { return getFloat(key.name, key.absent); }
+namespace {
+// One line per key and run: a damaged value is read many times a frame.
+void reportReset(std::string_view name, const std::string& stored, const std::string& used) {
+  static std::set<std::string, std::less<>> reported;
+  if (!reported.emplace(name).second) return;
+  engine::Log::warning("prefs: stored '" + std::string(name) + "' " + stored + " is out of its range; using " + used);
+}
+}  // namespace
+
+int get(const IntKey& key) {
+  const int stored = getInt(key.name, key.absent);
+  const int value = std::clamp(stored, key.lowest, key.highest);
+  if (value != stored) reportReset(key.name, std::to_string(stored), std::to_string(value));
+  return value;
+}
+
+float get(const FloatKey& key) {
+  const float stored = getFloat(key.name, key.absent);
+  const float value = std::isfinite(stored) ? std::clamp(stored, key.lowest, key.highest) : key.absent;
+  if (!(value == stored)) reportReset(key.name, std::to_string(stored), std::to_string(value));
+  return value;
+}
 std::string get(const StringKey& key) { return getString(key.name, key.absent); }
 
 void set(const IntKey& key, int value) { engine::Prefs::setInt(key.name, value); }
@@ -23,8 +46,7 @@ void set(const StringKey& key, std::string_view value) { engine::Prefs::setStrin
 
 int add(const IntKey& key, int delta) {
   // Stored values are outside input: a balance near the int limit saturates instead of wrapping.
-  const int value = static_cast<int>(std::clamp<int64_t>(int64_t{get(key)} + delta, std::numeric_limits<int>::min(),
-                                                         std::numeric_limits<int>::max()));
+  const int value = static_cast<int>(std::clamp<int64_t>(int64_t{get(key)} + delta, key.lowest, key.highest));
   set(key, value);
   return value;
 }

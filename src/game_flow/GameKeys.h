@@ -2,21 +2,29 @@
 // Every key the game keeps in the preference store, with its type and its value when absent, in
 // one table. Reads that pass no default get `absent`; where the game writes a first value on
 // finding a key missing, that value is `initial`. Flag keys are tested for presence only.
+#include <limits>
 #include <string>
 #include <string_view>
 
 namespace GameKeys {
 
+// Stored values are outside input (anyone can edit the file): a read brings a value outside the
+// key's range back into it, and a float that is not a number reads as `absent`.
 struct IntKey {
   std::string_view name;
   int absent = 0;
   int initial = 0;
+  int lowest = std::numeric_limits<int>::min();
+  int highest = std::numeric_limits<int>::max();
 };
 struct FloatKey {
   std::string_view name;
   float absent = 0.0f;
   float initial = 0.0f;
+  float lowest = std::numeric_limits<float>::lowest();
+  float highest = std::numeric_limits<float>::max();
 };
+inline constexpr int kIntMax = std::numeric_limits<int>::max();
 struct StringKey {
   std::string_view name;
   std::string_view absent = "";
@@ -53,11 +61,11 @@ inline constexpr IntKey SelectedLevelZombie{"SelectedLevelZombie"};
 inline constexpr IntKey Weapon{"Weapon"};
 
 // ---- progress: unlock counters count cleared levels ----
-inline constexpr IntKey Unlock{"Unlock"};
-inline constexpr IntKey Unlock2{"Unlock2"};
-inline constexpr IntKey Unlock3{"Unlock3"};
-inline constexpr IntKey UnlockSniperLevel{"UnlockSniperLevel"};
-inline constexpr IntKey UnlockZombieLevel{"UnlockZombieLevel"};
+inline constexpr IntKey Unlock{"Unlock", 0, 0, 0, kIntMax};
+inline constexpr IntKey Unlock2{"Unlock2", 0, 0, 0, kIntMax};
+inline constexpr IntKey Unlock3{"Unlock3", 0, 0, 0, kIntMax};
+inline constexpr IntKey UnlockSniperLevel{"UnlockSniperLevel", 0, 0, 0, kIntMax};
+inline constexpr IntKey UnlockZombieLevel{"UnlockZombieLevel", 0, 0, 0, kIntMax};
 /// Absent means not owned; the shop writes 10 when bought and 5 for weapon 0 on every start.
 inline constexpr ComposedIntKey WeaponIsUnlock{"WeaponIsUnlock"};
 inline constexpr int kWeaponBought = 10;
@@ -66,7 +74,7 @@ inline constexpr FlagKey Tutorial{"Tutorial", "Done"};
 inline constexpr FlagKey Session{"Session", "Done"};
 
 // ---- economy ----
-inline constexpr IntKey Cash{"Cash"};
+inline constexpr IntKey Cash{"Cash", 0, 0, 0, kIntMax};
 inline constexpr IntKey Coins{"Coins"};
 inline constexpr IntKey Gems{"Gems"};
 inline constexpr IntKey Grenades{"Grenades"};
@@ -76,14 +84,15 @@ inline constexpr int kDailyRewardGunMarker = 10;
 inline constexpr IntKey Totalammo{"Totalammo"};
 
 // ---- settings ----
-inline constexpr IntKey AutoShoot{"AutoShoot", 0, 1};
+inline constexpr IntKey AutoShoot{"AutoShoot", 0, 1, 0, 1};
 // Absent means on: a fresh install plays sound until the player turns it off.
-inline constexpr IntKey SfxVolume{"sfxvolume", 1, 1};
-inline constexpr IntKey MusicVolume{"musicvolume", 1, 1};
-inline constexpr IntKey Vibration{"Vibration"};
-inline constexpr FloatKey TouchSens{"TouchSens", 0.0f, 2.0f};
+inline constexpr IntKey SfxVolume{"sfxvolume", 1, 1, 0, 1};
+inline constexpr IntKey MusicVolume{"musicvolume", 1, 1, 0, 1};
+inline constexpr IntKey Vibration{"Vibration", 0, 0, 0, 1};
+// The ranges are the settings sliders'; a value dropped from a damaged store reads as the default.
+inline constexpr FloatKey TouchSens{"TouchSens", 2.0f, 2.0f, 0.5f, 10.0f};
 inline constexpr IntKey TouchChange{"TouchChange", 0, 1};
-inline constexpr FloatKey PlayerMoveSpeed{"PlayerMove_Speed", 0.0f, 5.0f};
+inline constexpr FloatKey PlayerMoveSpeed{"PlayerMove_Speed", 5.0f, 5.0f, 1.0f, 10.0f};
 inline constexpr IntKey SettingChange{"SettingChange", 0, 1};
 
 // ---- settings of our own (menu settings panel; absent means the default) ----
@@ -93,14 +102,14 @@ inline constexpr IntKey InvertLook{"InvertLook", 0, 0};              // 1 = push
 inline constexpr FloatKey HudScale{"HudScale", 1.0f, 1.0f};          // size of the level HUD
 
 // ---- statistics ----
-inline constexpr IntKey TotalKill{"totalKill"};
-inline constexpr IntKey HeadShot{"HeadShot"};
-inline constexpr IntKey BodyShot{"BodyShot"};
-inline constexpr IntKey Rankup{"Rankup"};
+inline constexpr IntKey TotalKill{"totalKill", 0, 0, 0, kIntMax};
+inline constexpr IntKey HeadShot{"HeadShot", 0, 0, 0, kIntMax};
+inline constexpr IntKey BodyShot{"BodyShot", 0, 0, 0, kIntMax};
+inline constexpr IntKey Rankup{"Rankup", 0, 0, 0, kIntMax};
 inline constexpr IntKey Star{"Star", 0, 1};
-inline constexpr IntKey TotalZombiesKilled{"TOTAL_ZOMBIES_KILLED"};
-inline constexpr IntKey TotalTimeTaken{"TOTAL_TIME_TAKKEN"};
-inline constexpr IntKey TotalWavesCompleted{"TOTAL_WAVES_COMPLETED"};
+inline constexpr IntKey TotalZombiesKilled{"TOTAL_ZOMBIES_KILLED", 0, 0, 0, kIntMax};
+inline constexpr IntKey TotalTimeTaken{"TOTAL_TIME_TAKKEN", 0, 0, 0, kIntMax};
+inline constexpr IntKey TotalWavesCompleted{"TOTAL_WAVES_COMPLETED", 0, 0, 0, kIntMax};
 
 // ---- rewards, reminders and prompts ----
 inline constexpr IntKey CurrentDay{"CurrentDay"};
@@ -114,7 +123,7 @@ inline constexpr ComposedFlagKey ReadyForClaim{"ReadyForClaim", "true"};
 inline constexpr StringKey RewardClaimDatetime{"Reward_Claim_Datetime"};
 inline constexpr IntKey NotifyTime{"NotifyTime"};
 inline constexpr IntKey NotificationNumber{"NotificationNumber"};
-inline constexpr IntKey Gameon{"Gameon"};
+inline constexpr IntKey Gameon{"Gameon", 0, 0, 0, kIntMax};
 inline constexpr FlagKey RateUsDone{"RateUsDone"};
 
 // ---- other in-level keys ----
@@ -123,7 +132,7 @@ inline constexpr StringKey Difficulty{"Difficulty"};
 
 // ---- reading and writing ----
 
-/// Reads the key, `absent` when it is missing.
+/// Reads the key, `absent` when it is missing, brought into the key's range (saying so once).
 int get(const IntKey& key);
 float get(const FloatKey& key);
 std::string get(const StringKey& key);

@@ -44,6 +44,7 @@ void LevelManager::reflect(engine::TypeBuilder<LevelManager>& t) {
       .field("totalZombie", &LevelManager::totalZombie)
       .field("grenades", &LevelManager::grenades)
       .field("levelsCash", &LevelManager::levelsCash)
+      .range(0, LevelTable::kMostRewardCoins)
       .field("playerSpwanPosition", &LevelManager::playerSpwanPosition)
       .field("playerRotationAngle", &LevelManager::playerRotationAngle)
       .field("gameManager", &LevelManager::gameManager)

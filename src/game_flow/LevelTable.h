@@ -6,6 +6,10 @@
 
 namespace LevelTable {
 
+/// The most coins a level's reward may give: far above any shipped table, far enough below the
+/// int limit that rewards and their doubles add up without overflowing.
+inline constexpr int kMostRewardCoins = 1'000'000;
+
 /// Logs one line about an index outside a table of `size` entries.
 void reportOutOfRange(std::string_view table, int index, size_t size);
 

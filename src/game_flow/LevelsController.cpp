@@ -22,6 +22,7 @@ LevelsController* LevelsController::Instance() { return SceneInstance::cached(_l
 void LevelsController::reflect(engine::TypeBuilder<LevelsController>& t) {
   t.field("enemyTemplates", &LevelsController::enemyTemplates)
       .field("levelReward", &LevelsController::levelReward)
+      .range(0, LevelTable::kMostRewardCoins)
       .field("levelData", &LevelsController::levelData)
       .field("currentLevel", &LevelsController::currentLevel)
       .field("totalCoins", &LevelsController::totalCoins)

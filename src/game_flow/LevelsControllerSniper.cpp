@@ -32,6 +32,7 @@ void LevelsControllerSniper::reflect(engine::TypeBuilder<LevelsControllerSniper>
       .field("moveableObject", &LevelsControllerSniper::moveableObject)
       .field("enableObjects", &LevelsControllerSniper::enableObjects)
       .field("missionReward", &LevelsControllerSniper::missionReward)
+      .range(0, LevelTable::kMostRewardCoins)
       .field("sniperGroundColider", &LevelsControllerSniper::sniperGroundColider)
       .message("NextEnemy", &LevelsControllerSniper::NextEnemy)
       .message("EnemiesIndicatorEnable", &LevelsControllerSniper::EnemiesIndicatorEnable)

@@ -65,6 +65,7 @@ void machinegun::reflect(TypeBuilder<machinegun>& t) {
       .field("bullet7", &machinegun::bullet7)
       .field("bullet8", &machinegun::bullet8)
       .field("projectilecount", &machinegun::projectilecount)
+      .range(1, 32)
       .field("spreadNormal", &machinegun::spreadNormal)
       .field("spreadAim", &machinegun::spreadAim)
       .field("force", &machinegun::force)

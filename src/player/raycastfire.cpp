@@ -35,6 +35,7 @@ void raycastfire::reflect(TypeBuilder<raycastfire>& t) {
       .field("range", &raycastfire::range)
       .field("mask", &raycastfire::mask)
       .field("projectilecount", &raycastfire::projectilecount)
+      .range(1, 32)
       .field("inaccuracy", &raycastfire::inaccuracy)
       .field("linetemplate", &raycastfire::linetemplate)
       .field("currentmuzzle", &raycastfire::currentmuzzle)

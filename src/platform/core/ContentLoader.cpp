@@ -2,6 +2,8 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Engine.h"
+#include "platform/core/FieldTraits.h"
+#include "platform/core/JsonBrief.h"
 
 namespace engine {
 
@@ -42,7 +44,11 @@ class Builder {
  private:
   GameObject* createObject(const Json& j, GameObject* parent) {
     if (!j.is_object()) ctx_.fail("every object must be a JSON object");
-    const std::string name = j.value("name", std::string("GameObject"));
+    if (j.contains("name") && !j["name"].is_string()) {
+      ctx_.setObject("");
+      ctx_.fail("field 'name': expected a string, not " + jsonBrief(j["name"]));
+    }
+    const std::string name = j.contains("name") ? j["name"].get<std::string>() : std::string("GameObject");
     ctx_.setObject(name);
     ctx_.setComponent("");
     GameObject* go;
@@ -64,8 +70,7 @@ class Builder {
     if (parent) go->transform()->setParent(parent->transform(), false);
     applyHeader(*go, j);
     if (j.contains("id")) {
-      if (!j["id"].is_number_integer()) ctx_.fail("field 'id': expected a whole number");
-      const int64_t id = j["id"].get<int64_t>();
+      const int64_t id = readId(j["id"], "field 'id': expected a whole number");
       if (ctx_.objectById(id)) ctx_.fail("id " + std::to_string(id) + " is used twice");
       ctx_.registerId(id, go);
     }
@@ -75,6 +80,12 @@ class Builder {
       for (const Json& c : j["children"]) createObject(c, go);
     }
     return go;
+  }
+
+  int64_t readId(const Json& j, const char* complaint) {
+    if (!j.is_number_integer() || (j.is_number_unsigned() && j.get<uint64_t>() > uint64_t(INT64_MAX)))
+      ctx_.fail(complaint);
+    return j.get<int64_t>();
   }
 
   void applyHeader(GameObject& go, const Json& j) {
@@ -89,8 +100,8 @@ class Builder {
       const Json& l = j["layer"];
       int layer = -1;
       if (l.is_string()) layer = engine_.project().layerIndex(l.get<std::string>());
-      if (l.is_number_integer()) layer = l.get<int>();
-      if (layer < 0 || layer > 31) ctx_.fail("field 'layer': unknown layer " + l.dump());
+      if (l.is_number_integer() && l >= 0 && l <= 31) layer = l.get<int>();
+      if (layer < 0 || layer > 31) ctx_.fail("field 'layer': unknown layer " + jsonBrief(l));
       go.setLayer(layer);
     }
     if (j.contains("active")) {
@@ -116,7 +127,7 @@ class Builder {
       ctx_.pushField("scale");
       Vec3 s;
       if (j["scale"].is_number()) {
-        s = Vec3(j["scale"].get<float>());
+        s = Vec3(detail::readNumber(j["scale"], ctx_));
       } else {
         FieldTraits<Vec3>::load(j["scale"], s, ctx_);
       }
@@ -130,9 +141,8 @@ class Builder {
       if (!j->contains("parent")) continue;
       ctx_.setObject(go->name());
       const Json& p = (*j)["parent"];
-      if (!p.is_number_integer()) ctx_.fail("field 'parent': expected an object id");
-      GameObject* parent = ctx_.objectById(p.get<int64_t>());
-      if (!parent) ctx_.fail("field 'parent': no object with id " + p.dump());
+      GameObject* parent = ctx_.objectById(readId(p, "field 'parent': expected an object id"));
+      if (!parent) ctx_.fail("field 'parent': no object with id " + jsonBrief(p));
       if (parent->transform()->isChildOf(go->transform())) ctx_.fail("field 'parent': the hierarchy would loop");
       go->transform()->setParent(parent->transform(), false);
     }
@@ -205,7 +215,11 @@ std::vector<GameObject*> ContentLoader::loadFile(const std::string& path) {
   try {
     doc = Json::parse(text);
   } catch (const Json::exception& e) {
-    throw ContentError(path + ": not valid JSON: " + e.what());
+    // The parser quotes the token it stopped at, which in a damaged file can be the whole file.
+    constexpr size_t kShownChars = 200;
+    std::string why = e.what();
+    if (why.size() > kShownChars) why = why.substr(0, kShownChars) + "...";
+    throw ContentError(path + ": not valid JSON: " + why);
   }
   return loadJson(doc, path);
 }

@@ -1,14 +1,37 @@
 #include "platform/core/FieldTraits.h"
 
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 
 #include "platform/core/Engine.h"
+#include "platform/core/JsonBrief.h"
 
 namespace engine::detail {
 
 float readNumber(const Json& j, LoadContext& ctx) {
   if (!j.is_number()) ctx.fail("expected a number");
-  return j.get<float>();
+  const double v = j.get<double>();
+  if (!(std::fabs(v) <= std::numeric_limits<float>::max())) ctx.fail(jsonBrief(j) + " is too large for a number field");
+  return static_cast<float>(v);
+}
+
+bool numberFits(const Json& j, double lowest, double highest) {
+  if (j.is_number_unsigned()) return static_cast<double>(j.get<uint64_t>()) <= highest;
+  if (j.is_number_integer()) {
+    const auto v = static_cast<double>(j.get<int64_t>());
+    return v >= lowest && v <= highest;
+  }
+  const double v = j.get<double>();
+  return v >= lowest && v <= highest;
+}
+
+void failOutOfRange(const Json& j, double lowest, double highest, LoadContext& ctx) {
+  auto shown = [](double v) {
+    const Json asJson = v == std::trunc(v) && std::fabs(v) < 9e15 ? Json(static_cast<int64_t>(v)) : Json(v);
+    return asJson.dump();
+  };
+  ctx.fail(jsonBrief(j) + " is outside the range " + shown(lowest) + " to " + shown(highest));
 }
 
 Vec4 readVector(const Json& j, int components, LoadContext& ctx) {
@@ -17,7 +40,7 @@ Vec4 readVector(const Json& j, int components, LoadContext& ctx) {
   Vec4 v(0.0f);
   for (int i = 0; i < components; ++i) {
     if (!j[i].is_number()) ctx.fail("expected a list of " + std::to_string(components) + " numbers");
-    v[i] = j[i].get<float>();
+    v[i] = readNumber(j[i], ctx);
   }
   return v;
 }
@@ -84,3 +107,18 @@ int readEnum(const Json& j, const std::vector<std::pair<int, const char*>>& name
 }
 
 }  // namespace engine::detail
+
+namespace engine {
+
+void checkDeclaredRange(const Json& value, double lowest, double highest, LoadContext& ctx) {
+  if (value.is_number() && !detail::numberFits(value, lowest, highest))
+    detail::failOutOfRange(value, lowest, highest, ctx);
+  if (!value.is_array()) return;
+  for (size_t i = 0; i < value.size(); ++i) {
+    if (!value[i].is_number() || detail::numberFits(value[i], lowest, highest)) continue;
+    ctx.pushField("[" + std::to_string(i) + "]");
+    detail::failOutOfRange(value[i], lowest, highest, ctx);
+  }
+}
+
+}  // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 // How each field type is read from content and copied into a clone.
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,9 @@ namespace engine {
 
 namespace detail {
 float readNumber(const Json& j, LoadContext& ctx);
+/// Whether a JSON number lies within [lowest, highest] (compared without narrowing it first).
+bool numberFits(const Json& j, double lowest, double highest);
+[[noreturn]] void failOutOfRange(const Json& j, double lowest, double highest, LoadContext& ctx);
 Vec4 readVector(const Json& j, int components, LoadContext& ctx);
 Color readColor(const Json& j, LoadContext& ctx);
 Quat readRotation(const Json& j, LoadContext& ctx);
@@ -29,10 +34,12 @@ struct FieldTraits<T, std::enable_if_t<std::is_arithmetic_v<T>>> {
       else if (j.is_number_integer()) out = j.get<int>() != 0;
       else ctx.fail("expected true or false");
     } else if constexpr (std::is_integral_v<T>) {
-      if (j.is_number_integer()) out = j.get<T>();
-      else if (j.is_number_float() && j.get<double>() == static_cast<double>(static_cast<T>(j.get<double>())))
-        out = static_cast<T>(j.get<double>());
-      else ctx.fail("expected a whole number");
+      constexpr double lowest = static_cast<double>(std::numeric_limits<T>::lowest());
+      constexpr double highest = static_cast<double>(std::numeric_limits<T>::max());
+      const bool whole = j.is_number_integer() || (j.is_number_float() && std::trunc(j.get<double>()) == j.get<double>());
+      if (!whole) ctx.fail("expected a whole number");
+      if (!detail::numberFits(j, lowest, highest)) detail::failOutOfRange(j, lowest, highest, ctx);
+      out = j.is_number_integer() ? j.get<T>() : static_cast<T>(j.get<double>());
     } else {
       out = static_cast<T>(detail::readNumber(j, ctx));
     }

@@ -5,6 +5,7 @@
 
 #include "platform/core/ContentError.h"
 #include "platform/core/Engine.h"
+#include "platform/core/JsonBrief.h"
 
 namespace engine {
 
@@ -59,9 +60,9 @@ void Project::load(const std::filesystem::path& file) {
       if (!p.is_array() || p.size() != 2) fail(file, "field 'layerCollisions[" + std::to_string(i) + "]': expected a pair");
       int ab[2];
       for (int k = 0; k < 2; ++k) {
-        ab[k] = p[k].is_string() ? layerIndex(p[k].get<std::string>()) : p[k].is_number_integer() ? p[k].get<int>() : -1;
+        ab[k] = p[k].is_string() ? layerIndex(p[k].get<std::string>()) : p[k].is_number_integer() && p[k] >= 0 && p[k] <= 31 ? p[k].get<int>() : -1;
         if (ab[k] < 0 || ab[k] > 31)
-          fail(file, "field 'layerCollisions[" + std::to_string(i) + "]': unknown layer " + p[k].dump());
+          fail(file, "field 'layerCollisions[" + std::to_string(i) + "]': unknown layer " + jsonBrief(p[k]));
       }
       ignored_.emplace_back(ab[0], ab[1]);
     }

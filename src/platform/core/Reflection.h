@@ -108,6 +108,10 @@ struct FieldList {
   void clone(const void* source, void* copy, CloneContext& ctx) const;
 };
 
+/// Fails naming the field when a number in `value` (the value itself, or each number of a list)
+/// lies outside [lowest, highest]; anything else is left to the field's own reading.
+void checkDeclaredRange(const Json& value, double lowest, double highest, LoadContext& ctx);
+
 template <class T>
 class FieldBuilder {
  public:
@@ -126,6 +130,17 @@ class FieldBuilder {
       FieldTraits<F>::clone(static_cast<const T*>(src)->*member, static_cast<T*>(dst)->*member, ctx);
     };
     list_.fields.push_back(std::move(info));
+    return *this;
+  }
+
+  /// Declares the range the last field's numbers must lie in: content outside it is broken
+  /// content, reported at load like any other mistake in the field.
+  FieldBuilder& range(double lowest, double highest) {
+    FieldInfo& f = list_.fields.back();
+    f.load = [load = std::move(f.load), lowest, highest](void* owner, const Json& j, LoadContext& ctx) {
+      checkDeclaredRange(j, lowest, highest, ctx);
+      load(owner, j, ctx);
+    };
     return *this;
   }
 
@@ -219,6 +234,10 @@ class TypeBuilder : public FieldBuilder<T> {
   template <class C, class F>
   TypeBuilder& requiredField(const char* name, F C::*member) {
     FieldBuilder<T>::requiredField(name, member);
+    return *this;
+  }
+  TypeBuilder& range(double lowest, double highest) {
+    FieldBuilder<T>::range(lowest, highest);
     return *this;
   }
 

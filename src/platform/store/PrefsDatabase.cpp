@@ -49,26 +49,21 @@ struct Statement {
     ~Statement() { sqlite3_finalize(stmt); }
 };
 
-// Lock contention, a full disk or a read-only medium say nothing about the file's health;
-// anything else wrong with a file that exists means it cannot be used as it is.
-PrefsDatabase::Failure classify(int rc, bool existed) {
+// Only a file SQLite has read and found malformed is damaged. Anything else (no permission, a
+// stray journal directory, a disk error, a lock, a full disk) says nothing about the player's
+// progress in it, so the file is left exactly as it is.
+PrefsDatabase::Failure classify(int rc) {
     switch (rc & 0xff) {
-    case SQLITE_BUSY:
-    case SQLITE_LOCKED:
-    case SQLITE_NOMEM:
-    case SQLITE_FULL:
-    case SQLITE_READONLY:
-        return PrefsDatabase::Failure::Unavailable;
     case SQLITE_NOTADB:
     case SQLITE_CORRUPT:
         return PrefsDatabase::Failure::Damaged;
     default:
-        return existed ? PrefsDatabase::Failure::Damaged : PrefsDatabase::Failure::Unavailable;
+        return PrefsDatabase::Failure::Unavailable;
     }
 }
 
-Problem sqliteProblem(sqlite3* db, int rc, bool existed) {
-    return {classify(rc, existed), db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)};
+Problem sqliteProblem(sqlite3* db, int rc) {
+    return {classify(rc), db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)};
 }
 
 Problem damaged(std::string reason) { return {PrefsDatabase::Failure::Damaged, std::move(reason)}; }
@@ -81,19 +76,19 @@ std::string columnText(sqlite3_stmt* stmt, int col) {
 
 // Runs a statement that may return rows, calling onRow for each.
 template <class OnRow>
-Problem query(sqlite3* db, const std::string& sql, bool existed, OnRow onRow) {
+Problem query(sqlite3* db, const std::string& sql, OnRow onRow) {
     Statement s;
     int rc = sqlite3_prepare_v2(db, sql.c_str(), -1, &s.stmt, nullptr);
     if (rc != SQLITE_OK)
-        return sqliteProblem(db, rc, existed);
+        return sqliteProblem(db, rc);
     while ((rc = sqlite3_step(s.stmt)) == SQLITE_ROW)
         if (Problem p = onRow(s.stmt))
             return p;
-    return rc == SQLITE_DONE ? Problem{} : sqliteProblem(db, rc, existed);
+    return rc == SQLITE_DONE ? Problem{} : sqliteProblem(db, rc);
 }
 
-Problem checkIntegrity(sqlite3* db, bool existed) {
-    return query(db, "PRAGMA quick_check", existed, [](sqlite3_stmt* s) {
+Problem checkIntegrity(sqlite3* db) {
+    return query(db, "PRAGMA quick_check", [](sqlite3_stmt* s) {
         constexpr std::size_t kShown = 160; // its first findings say enough
         std::string verdict = columnText(s, 0);
         if (verdict == "ok")
@@ -104,13 +99,13 @@ Problem checkIntegrity(sqlite3* db, bool existed) {
     });
 }
 
-Problem setDurability(sqlite3* db, bool existed) {
+Problem setDurability(sqlite3* db) {
     // A write-ahead log with synchronous=NORMAL: a commit is one append to prefs.db-wal, which
     // the kernel keeps once the call returns, so a killed process loses nothing it was told was
     // saved and never waits on the disk. Only checkpoints sync, and they run on the
     // checkpointer's thread. A power cut can drop the last commits; it never corrupts the file.
     std::string mode;
-    Problem p = query(db, "PRAGMA journal_mode=WAL", existed, [&](sqlite3_stmt* s) {
+    Problem p = query(db, "PRAGMA journal_mode=WAL", [&](sqlite3_stmt* s) {
         mode = columnText(s, 0);
         return Problem{};
     });
@@ -118,15 +113,15 @@ Problem setDurability(sqlite3* db, bool existed) {
         return p;
     auto ignoreRows = [](sqlite3_stmt*) { return Problem{}; };
     if (sqlite3_stricmp(mode.c_str(), "wal") != 0) // a file system without shared memory
-        return query(db, "PRAGMA synchronous=FULL", existed, ignoreRows);
-    if (Problem q = query(db, "PRAGMA synchronous=NORMAL", existed, ignoreRows))
+        return query(db, "PRAGMA synchronous=FULL", ignoreRows);
+    if (Problem q = query(db, "PRAGMA synchronous=NORMAL", ignoreRows))
         return q;
     return Problem{};
 }
 
-Problem checkColumns(sqlite3* db, bool existed) {
+Problem checkColumns(sqlite3* db) {
     int index = 0;
-    Problem p = query(db, "PRAGMA table_info(prefs)", existed, [&](sqlite3_stmt* s) {
+    Problem p = query(db, "PRAGMA table_info(prefs)", [&](sqlite3_stmt* s) {
         if (index >= 3)
             return damaged("table prefs has extra columns");
         const Column& want = kColumns[index++];
@@ -141,13 +136,13 @@ Problem checkColumns(sqlite3* db, bool existed) {
     return p;
 }
 
-Problem ensureSchema(sqlite3* db, bool existed) {
+Problem ensureSchema(sqlite3* db) {
     long long entries = 0;
     bool hasTable = false;
     Problem p = query(db,
                       "SELECT count(*), coalesce(sum(type = 'table' AND name = 'prefs' COLLATE "
                       "NOCASE), 0) FROM sqlite_master",
-                      existed, [&](sqlite3_stmt* s) {
+                      [&](sqlite3_stmt* s) {
                           entries = sqlite3_column_int64(s, 0);
                           hasTable = sqlite3_column_int64(s, 1) > 0;
                           return Problem{};
@@ -156,11 +151,11 @@ Problem ensureSchema(sqlite3* db, bool existed) {
         return p;
     if (entries == 0) {
         int rc = sqlite3_exec(db, kCreateTable, nullptr, nullptr, nullptr);
-        return rc == SQLITE_OK ? Problem{} : sqliteProblem(db, rc, existed);
+        return rc == SQLITE_OK ? Problem{} : sqliteProblem(db, rc);
     }
     if (!hasTable)
         return damaged("no prefs table");
-    return checkColumns(db, existed);
+    return checkColumns(db);
 }
 
 // Stored values come from a file anyone can edit: a value that does not fit its kind is
@@ -180,7 +175,7 @@ bool decodeRow(sqlite3_stmt* s, MemoryPrefStore& into) {
     }
     if (kind == "float" && (type == SQLITE_FLOAT || type == SQLITE_INTEGER)) {
         const double v = sqlite3_column_double(s, 2);
-        if (std::isfinite(v) && std::fabs(v) > FLT_MAX)
+        if (!std::isfinite(v) || std::fabs(v) > FLT_MAX)
             return false;
         into.setFloat(key, static_cast<float>(v));
         return true;
@@ -192,8 +187,8 @@ bool decodeRow(sqlite3_stmt* s, MemoryPrefStore& into) {
     return false;
 }
 
-Problem loadValues(sqlite3* db, bool existed, PrefsDatabase::Loaded& out) {
-    return query(db, "SELECT key, kind, value FROM prefs", existed, [&](sqlite3_stmt* s) {
+Problem loadValues(sqlite3* db, PrefsDatabase::Loaded& out) {
+    return query(db, "SELECT key, kind, value FROM prefs", [&](sqlite3_stmt* s) {
         if (!decodeRow(s, out.values) && out.skipped++ == 0)
             out.firstSkipped = columnText(s, 0);
         return Problem{};
@@ -217,27 +212,26 @@ PrefsDatabase::Loaded PrefsDatabase::open(const fs::path& file) {
 
     std::error_code ec;
     const fs::file_status status = fs::status(file, ec);
-    const bool existed = fs::exists(status);
-    if (existed && !fs::is_regular_file(status))
-        return fail(damaged("not a regular file"));
+    if (fs::exists(status) && !fs::is_regular_file(status))
+        return fail({Failure::Unavailable, "not a regular file"});
 
     sqlite3* raw = nullptr;
     const int rc =
         sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     std::unique_ptr<PrefsDatabase> db(new PrefsDatabase(raw));
     if (rc != SQLITE_OK)
-        return fail(sqliteProblem(raw, rc, existed));
+        return fail(sqliteProblem(raw, rc));
     sqlite3_extended_result_codes(raw, 1);
     sqlite3_busy_timeout(raw, 1000);
 
-    if (Problem p = checkIntegrity(raw, existed))
+    if (Problem p = checkIntegrity(raw))
         return fail(std::move(p));
-    if (Problem p = ensureSchema(raw, existed))
+    if (Problem p = ensureSchema(raw))
         return fail(std::move(p));
-    if (Problem p = loadValues(raw, existed, out))
+    if (Problem p = loadValues(raw, out))
         return fail(std::move(p));
     // Only a file found sound is switched to the log: one moved aside stays as it was found.
-    if (Problem p = setDurability(raw, existed))
+    if (Problem p = setDurability(raw))
         return fail(std::move(p));
     if (std::string error = db->prepareWrites(); !error.empty())
         return fail({Failure::Unavailable, error});

@@ -21,8 +21,9 @@ class PrefsDatabase {
 public:
     enum class Failure {
         None,
-        Damaged,     // not a database, corrupted, unreadable or the wrong tables: move it aside
-        Unavailable, // cannot be opened or created right now (locked, no space, no directory)
+        Damaged,     // read and found not a database, corrupted or the wrong tables: move it aside
+        Unavailable, // cannot be read or written as it is (permissions, a stray journal
+                     // directory, a disk error, a lock, no space): leave it untouched
     };
 
     struct Loaded {

@@ -114,8 +114,9 @@ TEST_F(Weapon_ManagerTest, EquipStoresTheWeaponAndLeadsToTheModeSelection) {
 TEST_F(Weapon_ManagerTest, ACoinBalanceNearTheLimitNeitherWrapsOnARewardNorBuysTwice) {
   setInt("Cash", INT_MAX - 10);
   EXPECT_EQ(GameKeys::add(GameKeys::Cash, 200), INT_MAX);
+  // Nothing spends below zero, so a negative balance is a damaged store and reads as none.
   setInt("Cash", INT_MIN + 10);
-  EXPECT_EQ(GameKeys::add(GameKeys::Cash, -200), INT_MIN);
+  EXPECT_EQ(GameKeys::add(GameKeys::Cash, -200), 0);
   setInt("Cash", INT_MAX);
   Weapon_Manager& shop = openShop();
   ASSERT_TRUE(tap("Weapon 6"));

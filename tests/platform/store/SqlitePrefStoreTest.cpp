@@ -25,6 +25,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
+using ::testing::Not;
 using ::testing::SizeIs;
 
 const std::string kSchema =
@@ -222,6 +223,47 @@ TEST_F(SqlitePrefStoreTest, UnusablePlaceFallsBackToMemory) {
         EXPECT_FALSE(s->hasKey("Mode"));
         EXPECT_THAT(log, SizeIs(1));
     }
+}
+
+// A store that cannot be read says nothing about the progress in it: it is reported, played
+// from memory and left exactly as it was, and it opens again once the obstacle is gone.
+TEST_F(SqlitePrefStoreTest, UnreadableStoreIsLeftAsItIsAndPlayGoesOnFromMemory) {
+    const std::pair<const char*, const char*> obstacles[] = {
+        {"a stray journal directory", "prefs.db-journal"},
+        {"a stray log directory", "prefs.db-wal"},
+    };
+    for (const auto& [name, stray] : obstacles) {
+        SCOPED_TRACE(name);
+        fs::remove_all(dataDir());
+        open()->setInt("Unlock", 4);
+        const std::string original = readFile(file());
+        fs::create_directories(dataDir() / stray);
+        log.clear();
+
+        auto s = open();
+        ASSERT_THAT(log, SizeIs(1));
+        EXPECT_THAT(log[0], HasSubstr("memory"));
+        EXPECT_THAT(log[0], Not(HasSubstr("damaged")));
+        EXPECT_FALSE(s->persistent());
+        s->setInt("Cash", 5);
+        EXPECT_EQ(s->getInt("Cash"), 5);
+        s.reset();
+        EXPECT_THAT(damagedFiles(), SizeIs(0));
+        EXPECT_EQ(readFile(file()), original);
+
+        fs::remove_all(dataDir() / stray);
+        EXPECT_EQ(open()->getInt("Unlock"), 4);
+    }
+}
+
+TEST_F(SqlitePrefStoreTest, AFolderInThePlaceOfTheStoreIsLeftAlone) {
+    fs::create_directories(file() / "inside");
+    auto s = open();
+    ASSERT_THAT(log, SizeIs(1));
+    EXPECT_THAT(log[0], HasSubstr("memory"));
+    EXPECT_FALSE(s->persistent());
+    EXPECT_TRUE(fs::is_directory(file() / "inside"));
+    EXPECT_THAT(damagedFiles(), SizeIs(0));
 }
 
 TEST_F(SqlitePrefStoreTest, FailedWriteIsLoggedAndHoldsForTheSession) {
