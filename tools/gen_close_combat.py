@@ -4,13 +4,18 @@ the fists, the explosion (also left by barrels) and their clips, and wires them 
 template (thrower and swing under the camera, fists in slot 8, GRENADE, MELEE and KNIFE
 buttons). Run from the repository root; safe to run again."""
 import json
+import math
 import os
+import struct
+import zlib
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
 WEAPON = 11          # the weapon camera's layer
 GRENADE_LAYER = 0    # Default: the firer's rays reach it, so a punch or a shot sets it off
 PLAYER = "templates/player.json"
 THROWER_ID, SWING_ID = 7, 8
+# The scope's HUD parts in the player template.
+AIM_SLIDER_ID, NORMAL_SLIDER_ID, ZOOM_IMAGE_ID = 70, 74, 78
 
 
 def write(rel, doc):
@@ -179,6 +184,144 @@ def fists():
                          {"type": "AudioSource", "fields": {"clip": "synth/melee_swing", "playOnAwake": False}}]}]}]})
 
 
+# ---- the bolt-action rifle ----
+def sniper():
+    gm, wood, brass = "materials/weapons/gunmetal.json", "materials/weapons/wood_stock.json", "materials/weapons/brass.json"
+    write("materials/weapons/scope_lens.json", {"shader": "lit", "color": "#1c3a4a"})
+    rest = [(0, 0, 0, 0)]
+    write("anim/weapons/bolt_rifle.json", {"clips": [
+        {"name": "fire", "length": 0.35, "tracks": [
+            track("Model", "position", [(0, 0, 0, 0), (0.06, 0, 0.01, -0.07), (0.35, 0, 0, 0)]),
+            track("Model", "rotation", [(0, 0, 0, 0), (0.06, -6, 0, 0), (0.35, 0, 0, 0)])]},
+        # Lift the bolt, draw it back, push it home, turn it down.
+        {"name": "bolt", "length": 0.9, "tracks": [
+            track("Bolt", "rotation", [(0, 0, 0, 0), (0.15, 0, 0, 70), (0.65, 0, 0, 70), (0.8, 0, 0, 0), (0.9, 0, 0, 0)]),
+            track("Bolt", "position", [(0, 0.035, 0.045, 0.0), (0.15, 0.035, 0.045, 0.0), (0.35, 0.035, 0.045, -0.09),
+                                       (0.55, 0.035, 0.045, -0.09), (0.7, 0.035, 0.045, 0.0), (0.9, 0.035, 0.045, 0.0)]),
+            track("Model", "rotation", [(0, 0, 0, 0), (0.3, 0, 0, -8), (0.7, 0, 0, -8), (0.9, 0, 0, 0)])]},
+        {"name": "reload", "length": 2.2, "tracks": [
+            track("Model", "rotation", [(0, 0, 0, 0), (0.3, 8, 0, 20), (1.9, 8, 0, 20), (2.2, 0, 0, 0)]),
+            track("Magazine", "position", [(0, 0, -0.07, 0.03), (0.4, 0, -0.25, 0.03), (1.1, 0, -0.25, 0.03),
+                                           (1.6, 0, -0.07, 0.03), (2.2, 0, -0.07, 0.03)])]},
+        {"name": "ready", "length": 0.6, "tracks": [
+            track("Model", "rotation", [(0, 30, 0, 0), (0.6, 0, 0, 0)])]},
+        {"name": "hide", "length": 0.3, "tracks": [
+            track("Model", "rotation", [(0, 0, 0, 0), (0.3, 30, 0, 0)])]}]})
+    model = {"id": 2, "name": "Model", "layer": WEAPON, "children": [
+        mesh("Receiver", "box", (0.06, 0.08, 0.3), gm, (0, 0, 0.03)),
+        mesh("Barrel", "cylinder", (0.026, 0.3, 0.026), gm, (0, 0.015, 0.48), (90, 0, 0)),
+        mesh("Brake", "cylinder", (0.036, 0.03, 0.036), gm, (0, 0.015, 0.785), (90, 0, 0)),
+        mesh("Stock", "box", (0.055, 0.11, 0.26), wood, (0, -0.025, -0.24)),
+        mesh("Cheek", "box", (0.05, 0.03, 0.12), wood, (0, 0.04, -0.22)),
+        mesh("Grip", "box", (0.04, 0.1, 0.05), wood, (0, -0.08, -0.07), (-15, 0, 0)),
+        mesh("Guard", "box", (0.06, 0.05, 0.3), wood, (0, -0.03, 0.3)),
+        mesh("Scope", "cylinder", (0.045, 0.16, 0.045), gm, (0, 0.085, 0.03), (90, 0, 0), oid=11, children=[
+            mesh("FrontBell", "cylinder", (0.06, 0.05, 0.06), gm, (0, 0.18, 0)),
+            mesh("RearBell", "cylinder", (0.055, 0.04, 0.055), gm, (0, -0.17, 0)),
+            mesh("Turret", "cylinder", (0.025, 0.04, 0.025), brass, (0, 0, -0.03), (90, 0, 0))]),
+        dict(mesh("ScopeLens", "quad", (0.05, 0.05, 1), "materials/weapons/scope_lens.json", (0, 0.085, -0.15)),
+             id=12, active=False),
+        {"id": 8, "name": "Bolt", "layer": WEAPON, "position": [0.035, 0.045, 0.0], "children": [
+            mesh("BoltBody", "box", (0.02, 0.02, 0.08), gm),
+            mesh("BoltHandle", "box", (0.05, 0.012, 0.012), gm, (0.03, 0, -0.02)),
+            mesh("BoltKnob", "sphere", (0.022, 0.022, 0.022), gm, (0.058, 0, -0.02))]},
+        mesh("Magazine", "box", (0.05, 0.07, 0.09), gm, (0, -0.07, 0.03), oid=10),
+        {"id": 31, "name": "ShellPos", "layer": WEAPON, "position": [0.05, 0.04, 0.02], "rotation": [0, 90, 0]},
+        dict(mesh("MuzzleFlash", "quad", (0.18, 0.18, 1), "materials/weapons/muzzle_flash.json", (0, 0.015, 0.81)),
+             id=32, active=False),
+        {"id": 33, "name": "MuzzleSmoke", "layer": WEAPON, "position": [0, 0.015, 0.81], "components": [
+            {"type": "ParticleSystem", "fields": {"preset": "muzzleSmoke", "playOnAwake": False}}]}]}
+    arms = {"id": 13, "name": "Arms", "layer": WEAPON, "children": [
+        hand("TriggerHand", (0.0, -0.09, -0.08)), hand("SupportHand", (-0.02, -0.07, 0.32))]}
+    write("templates/weapons/bolt_rifle.json", {"objects": [{
+        "id": 1, "name": "Bolt Rifle", "layer": WEAPON, "position": [0.22, -0.22, 0.45],
+        "components": [
+            {"type": "ClipPlayer", "fields": {"clips": "anim/weapons/bolt_rifle.json", "clip": "ready",
+                                              "playAutomatically": False}},
+            {"type": "AudioSource", "fields": {"playOnAwake": False}},
+            {"type": "sniper", "fields": {
+                "normalposition": [0.22, -0.22, 0.45], "aimposition": [0.0, -0.12, 0.3],
+                "retractPos": [0.22, -0.8, 0.3], "runposition": [0.12, -0.3, 0.38], "runXrotation": 20,
+                "runYrotation": -35, "speed": 1.0, "aimFOV": 25, "normalFOV": 65, "weaponnormalFOV": 32,
+                "weaponaimFOV": 20, "myAudioSource": {"ref": 1}, "fireAudioSource": {"ref": 20},
+                "emptySound": "synth/empty_click", "fireSound": "synth/sniper_shot", "readySound": "synth/reload_short",
+                "reloadSound": "synth/reload_full", "projectilecount": 1, "inaccuracy": 0.04, "spreadNormal": 0.04,
+                "spreadAim": 0.0, "force": 800, "damage": 150, "range": 400, "recoil": 12, "fireAnim": "fire",
+                "reloadAnim": "reload", "readyAnim": "ready", "ejectshellAnim": "bolt",
+                "shell": "templates/weapons/shell.json", "shellPos": {"ref": 31}, "shellejectdelay": 0.35,
+                "ammo": 40, "currentammo": 5, "clipSize": 5, "muzzle": {"ref": 32}, "muzzlesmoke": {"ref": 33},
+                "clipShell": {"ref": 10}, "scopeOriginal": {"ref": 2}, "scopeQuad": {"ref": 12}, "arms": {"ref": 13}}}],
+        "children": [model, arms, {"id": 20, "name": "FireAudio", "layer": WEAPON,
+                                   "components": [{"type": "AudioSource", "fields": {"playOnAwake": False}}]}]}]})
+
+
+def scope_overlay(width=1280, height=720):
+    """The scope seen through: black around a round field, a thin reticle with thick outer posts
+    and mil dots. Stretched over the whole screen, so it is drawn at the screen's 16:9."""
+    cx, cy, r = width / 2, height / 2, height * 0.46
+    rows = []
+    for y in range(height):
+        row = bytearray([0])
+        dy = y + 0.5 - cy
+        for x in range(width):
+            dx = x + 0.5 - cx
+            d = math.hypot(dx, dy)
+            a = 0
+            if d > r:
+                a = min(255, int(255 * (d - r) / 6.0) + 200) if d < r + 8 else 255
+            else:
+                ax, ay = abs(dx), abs(dy)
+                thin = (ax < 0.8 or ay < 0.8) and d > 4
+                post = (ay < 3.0 and ax > r * 0.55) or (ax < 3.0 and dy > r * 0.55)
+                dot = d < 2.2
+                mil = False
+                for k in range(1, 5):
+                    m = k * r * 0.1
+                    if math.hypot(ax - m, ay) < 2.4 or math.hypot(ax, ay - m) < 2.4:
+                        mil = True
+                vignette = max(0.0, (d - r * 0.8) / (r * 0.2))
+                if thin or post or dot or mil:
+                    a = 235
+                else:
+                    a = int(110 * vignette ** 2)
+            row += bytes((0, 0, 0, a))
+        rows.append(bytes(row))
+    raw = b"".join(rows)
+    chunk = lambda tag, data: struct.pack(">I", len(data)) + tag + data + struct.pack(">I", zlib.crc32(tag + data))
+    png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0))
+    png += chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
+    with open(os.path.join(ROOT, "textures/scope_overlay.png"), "wb") as f:
+        f.write(png)
+
+
+def rect(amin, amax, pos, size, pivot=(0.5, 0.5)):
+    return {"type": "RectTransform", "fields": {"anchorMin": list(amin), "anchorMax": list(amax), "pivot": list(pivot),
+                                                "anchoredPosition": list(pos), "sizeDelta": list(size)}}
+
+
+def zoom_slider(oid, name, active, pos):
+    """A zoom slider by the right thumb: 65 degrees (no zoom) down to 8."""
+    return {"id": oid, "name": name, "layer": "UI", "active": active, "components": [
+        rect((1, 0.5), (1, 0.5), pos, (300, 40)), {"type": "Image", "fields": {"color": [0.1, 0.1, 0.1, 0.55]}},
+        {"type": "Slider", "fields": {"minValue": 8, "maxValue": 65, "value": 65, "fillRect": oid + 1,
+                                      "handleRect": oid + 2}}], "children": [
+        {"id": oid + 1, "name": "Fill", "layer": "UI", "components": [
+            rect((0, 0), (0, 1), (0, 0), (0, 0), (0, 0.5)), {"type": "Image", "fields": {"color": [0.9, 0.9, 0.85, 0.5]}}]},
+        {"id": oid + 2, "name": "Handle", "layer": "UI", "components": [
+            rect((0, 0.5), (0, 0.5), (0, 0), (34, 48)), {"type": "Image", "fields": {"sprite": "circle", "color": [1, 1, 1, 0.9]}}]},
+        {"id": oid + 3, "name": "Label", "layer": "UI", "components": [
+            rect((0.5, 1), (0.5, 1), (0, 18), (300, 30)), {"type": "Text", "fields": {
+                "text": "ZOOM", "fontSize": 18, "alignment": "MiddleCenter", "color": [1, 1, 1, 0.9], "outline": True}}]}]}
+
+
+def scope_hud():
+    overlay = {"id": ZOOM_IMAGE_ID, "name": "ScopeOverlay", "layer": "UI", "active": False, "components": [
+        rect((0, 0), (1, 1), (0, 0), (0, 0)), {"type": "Image", "fields": {"sprite": "textures/scope_overlay.png",
+                                                                          "color": [1, 1, 1, 1]}}]}
+    return [overlay, zoom_slider(AIM_SLIDER_ID, "ZoomSlider", False, (-230, 60)),
+            zoom_slider(NORMAL_SLIDER_ID, "ScopeSlider", False, (-230, 60))]
+
+
 # ---- the player template ----
 def walk(obj):
     yield obj
@@ -207,6 +350,12 @@ def player():
          "layer": "Weapon", "active": False, "overrides": {"throwgrenade": {"player": {"ref": 1}}}},
         {"id": SWING_ID, "name": "MeleeSwing", "template": "templates/weapons/melee_swing.json",
          "layer": "Weapon", "active": False, "overrides": {"meleeWeapon": {"rayfirer": {"ref": 4}}}}]
+    objs[107].clear()
+    objs[107].update({"id": 107, "name": "Weapon7", "template": "templates/weapons/bolt_rifle.json", "layer": "Weapon",
+                      "overrides": {"sniper": {
+                          "rayfirer": {"ref": 4}, "player": {"ref": 1}, "recoilCamera": {"ref": 2},
+                          "weaponcamera": {"ref": 3}, "aimSlider": {"ref": AIM_SLIDER_ID},
+                          "normelSlider": {"ref": NORMAL_SLIDER_ID}, "zoomImage": {"ref": ZOOM_IMAGE_ID}}}})
     for oid in range(100, 108):
         gun = objs[oid]["overrides"]
         for kind in gun.values():
@@ -217,6 +366,11 @@ def player():
     slot8.update({"id": 108, "name": "Weapon8", "template": "templates/weapons/fists.json", "layer": "Weapon",
                   "overrides": {"PunchHit": {"player": {"ref": 1}, "rayfirer": {"ref": 4},
                                              "grenadethrower": {"ref": THROWER_ID}, "weaponcamera": {"ref": 3}}}})
+    hud = objs[40]
+    scope_names = ("ScopeOverlay", "ZoomSlider", "ScopeSlider")
+    hud["children"] = [c for c in hud["children"] if c["name"] not in scope_names]
+    # The overlay goes first, under every other part of the HUD.
+    hud["children"] = scope_hud() + hud["children"]
     touch = next(o for o in walk(doc["objects"][0]) if o["name"] == "TouchControls")
     touch["children"] = [c for c in touch["children"] if c["name"] not in ("MeleeButton", "KnifeButton")]
     touch["children"] += [touch_button("MeleeButton", "MELEE", "Melee", [-520, 250]),
@@ -230,4 +384,6 @@ if __name__ == "__main__":
     thrower()
     swing()
     fists()
+    sniper()
+    scope_overlay()
     player()
