@@ -1,3 +1,4 @@
+#include "autoplay/AutoplayScope.h"
 #include "autoplay/AutoplayPlayer.h"
 
 #include <algorithm>
@@ -212,8 +213,9 @@ void AutoplayPlayer::engage(Intent& intent, const Vec3& eye, const Vec3& forward
   intent.pitch = Steer::pitchOf(toTarget);
   const float off = glm::degrees(std::acos(std::clamp(glm::dot(glm::normalize(toTarget), forward), -1.0f, 1.0f)));
   intent.fire = aimRayOn(target_.get(), eye, forward) || off < Steer::onTargetCone(kTorsoRadius, distance, 0.4f);
-  // The perch's rifle aims down its sights like the others until the scoped rifle exists.
-  intent.aim = distance > kAimBeyond;
+  // On the perch the bolt rifle scopes in by its zoom slider, as a touch player does.
+  intent.aim = !sniper && distance > kAimBeyond;
+  if (sniper) AutoplayScope::zoom(distance > kAimBeyond);
   // A little sidestep while the rifle cannot shoot anyway makes the player harder to hit.
   if (MatchTactics::active()) {
     intent.move = MatchTactics::strafe(engine::Time::time(), strafeSign_, nextStrafeFlip_);

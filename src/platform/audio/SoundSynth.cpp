@@ -159,6 +159,21 @@ const std::vector<Recipe>& recipes() {
              b.noise(0.1f, 1.2f, 0.3f, {0.05f, 0.0f, 5.0f}, 5000.0f, 1500.0f); // debris
              b.finish(1.6f);
          }},
+        // Two more blasts, so a chain of barrels does not sound like one sample repeated.
+        {"explosion_2", 1.8f, 160, false, [](SynthBuffer& b) {
+             b.noise(0.0f, 0.04f, 1.0f, {0.0005f, 0.0f, 3.0f});
+             b.noise(0.0f, 1.8f, 1.0f, {0.004f, 0.08f, 4.5f}, 700.0f, 30.0f);
+             b.tone(0.0f, 0.7f, 60.0f, 22.0f, 1.0f, W::Sine, {0.002f, 0.04f, 3.5f});
+             b.noise(0.15f, 1.0f, 0.25f, {0.05f, 0.0f, 5.0f}, 4000.0f, 1200.0f);
+             b.finish(1.6f);
+         }},
+        {"explosion_3", 2.2f, 161, false, [](SynthBuffer& b) {
+             b.noise(0.0f, 0.06f, 1.0f, {0.0005f, 0.0f, 3.0f});
+             b.noise(0.0f, 2.2f, 0.9f, {0.006f, 0.12f, 3.5f}, 1100.0f, 25.0f);
+             b.tone(0.0f, 0.9f, 80.0f, 28.0f, 0.8f, W::Sine, {0.002f, 0.06f, 3.0f});
+             b.noise(0.05f, 1.4f, 0.35f, {0.05f, 0.0f, 4.0f}, 6000.0f, 1800.0f);
+             b.finish(1.6f);
+         }},
         {"grenade_throw", 0.45f, 115, false, [](SynthBuffer& b) {
              clack(b, 0.0f, 2000.0f, 0.5f); // pin
              b.noise(0.1f, 0.35f, 0.7f, {0.12f, 0.0f, 3.0f}, 2000.0f, 300.0f); // whoosh

@@ -196,7 +196,7 @@ TEST_F(RaycastFireTest, ExplosiveTakesEachBulletTwiceAndGoesOffAtZero) {
     EXPECT_FLOAT_EQ(barrel->getComponent<explosive>()->hitpoints, 100.0f - 2.0f * c.damage);
     frames(1);
     EXPECT_EQ(barrel.get() == nullptr, c.explodes);
-    EXPECT_EQ(find("BarrelExplosion(Clone)") != nullptr, c.explodes);
+    EXPECT_EQ(find("Explosion(Clone)") != nullptr, c.explodes);
     if (barrel) barrel->setActive(false);
   }
 }

@@ -1,0 +1,21 @@
+#include "autoplay/AutoplayScope.h"
+
+#include "platform/core/Objects.h"
+#include "platform/ui/Slider.h"
+#include "player/sniper.h"
+
+namespace AutoplayScope {
+
+namespace {
+constexpr float kZoomedField = 22.0f;
+constexpr float kUnzoomed = 65.0f;
+}  // namespace
+
+void zoom(bool in) {
+  sniper* rifle = engine::findObjectOfType<sniper>();
+  if (!rifle || !rifle->aimSlider || !rifle->aimSlider->gameObject()->activeInHierarchy()) return;
+  const float wanted = in ? kZoomedField : kUnzoomed;
+  if (rifle->aimSlider->value != wanted) rifle->aimSlider->setValue(wanted);
+}
+
+}  // namespace AutoplayScope

@@ -1,0 +1,27 @@
+#pragma once
+// Small pieces every weapon slot shares: showing parts, easing the two views' angles, one-shot
+// sounds, the muzzle flash and the ejected shell.
+#include "platform/audio/AudioClip.h"
+#include "platform/core/Component.h"
+
+namespace engine {
+class AudioSource;
+class Camera;
+}  // namespace engine
+
+namespace WeaponKit {
+
+void setVisible(engine::Transform* part, bool visible);
+void setVisible(engine::GameObject* part, bool visible);
+/// Eases the main camera and `weaponCamera` towards their angles by clamp(2 × frame time, 0, 1).
+void blendFieldsOfView(float mainTarget, engine::Camera* weaponCamera, float weaponTarget);
+/// Plays `sound` once on `source` at `volume`.
+void playOnce(engine::AudioSource* source, const engine::AssetRef<engine::AudioClip>& sound, float volume = 1.0f);
+/// The stored effects volume: 1 on, 0 off.
+float sfxVolume();
+/// Turns the flash at random, shows it for 0.05 s (real time when `realtime`), puffs the smoke.
+engine::Routine muzzleFlash(engine::Ref<engine::Transform> muzzle, engine::Ref<engine::Transform> smoke, bool realtime);
+/// After `delay`, clones `shell` at `at` and flicks it out to the right, spinning.
+engine::Routine ejectShell(engine::Ref<engine::GameObject> shell, engine::Ref<engine::Transform> at, float delay);
+
+}  // namespace WeaponKit

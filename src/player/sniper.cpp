@@ -1,0 +1,434 @@
+#include "player/sniper.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "Skirmark/HealthScript.h"
+#include "Skirmark/HitBox.h"
+#include "game_flow/GameKeys.h"
+#include "game_flow/InGameProperties.h"
+#include "game_flow/LevelSelection.h"
+#include "game_flow/LevelsController.h"
+#include "platform/anim/ClipPlayer.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Random.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
+#include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Outline.h"
+#include "platform/ui/Slider.h"
+#include "player/PlayerInput.h"
+#include "player/WeaponKit.h"
+#include "player/camerarotate.h"
+#include "player/playercontroller.h"
+#include "player/playerrotate.h"
+#include "player/raycastfire.h"
+#include "player/weaponselector.h"
+
+using namespace engine;
+using WeaponKit::setVisible;
+
+namespace {
+constexpr float kAxisThreshold = 0.1f;
+constexpr float kUnzoomed = 65.0f;
+constexpr float kScopedSens = 0.75f;
+constexpr float kZombieAutoShootReach = 7.0f;
+constexpr float kUnlimited = 1e4f;
+constexpr int kHitBoxLayer = 14;
+constexpr int kIgnoreRaycastLayer = 2;
+constexpr float kGrenadeInterval = 1.0f;
+
+// The right mouse button and the left trigger are both "Aim" and "Fire2": the rifle fires on
+// "Fire1" only, or every scoping would loose a round.
+bool fireHeld() { return PlayerInput::button("Fire1") || PlayerInput::axisRaw("Fire1") > kAxisThreshold; }
+bool aimHeld() { return PlayerInput::button("Aim") || PlayerInput::axisRaw("Aim") > kAxisThreshold; }
+bool isEnemyHitBox(const Collider* c) {
+  return c && c->gameObject()->compareTag("HitBox") && c->gameObject()->layer() == kHitBoxLayer;
+}
+void showSlider(Slider* s, bool visible) {
+  if (s) s->gameObject()->setActive(visible);
+}
+}  // namespace
+
+void sniper::reflect(TypeBuilder<sniper>& t) {
+  t.field("normalposition", &sniper::normalposition)
+      .field("aimposition", &sniper::aimposition)
+      .field("retractPos", &sniper::retractPos)
+      .field("aimFOV", &sniper::aimFOV)
+      .field("normalFOV", &sniper::normalFOV)
+      .field("weaponnormalFOV", &sniper::weaponnormalFOV)
+      .field("weaponaimFOV", &sniper::weaponaimFOV)
+      .field("speed", &sniper::speed)
+      .field("myAudioSource", &sniper::myAudioSource)
+      .field("fireAudioSource", &sniper::fireAudioSource)
+      .field("emptySound", &sniper::emptySound)
+      .field("fireSound", &sniper::fireSound)
+      .field("readySound", &sniper::readySound)
+      .field("reloadSound", &sniper::reloadSound)
+      .field("projectilecount", &sniper::projectilecount)
+      .field("inaccuracy", &sniper::inaccuracy)
+      .field("spreadNormal", &sniper::spreadNormal)
+      .field("spreadAim", &sniper::spreadAim)
+      .field("force", &sniper::force)
+      .field("damage", &sniper::damage)
+      .field("range", &sniper::range)
+      .field("recoil", &sniper::recoil)
+      .field("fireAnim", &sniper::fireAnim)
+      .field("reloadAnim", &sniper::reloadAnim)
+      .field("readyAnim", &sniper::readyAnim)
+      .field("ejectshellAnim", &sniper::ejectshellAnim)
+      .field("shell", &sniper::shell)
+      .field("shellPos", &sniper::shellPos)
+      .field("shellejectdelay", &sniper::shellejectdelay)
+      .field("ammo", &sniper::ammo)
+      .field("currentammo", &sniper::currentammo)
+      .field("clipSize", &sniper::clipSize)
+      .field("muzzle", &sniper::muzzle)
+      .field("muzzlesmoke", &sniper::muzzlesmoke)
+      .field("weaponcamera", &sniper::weaponcamera)
+      .requiredField("recoilCamera", &sniper::recoilCamera)
+      .field("runXrotation", &sniper::runXrotation)
+      .field("runYrotation", &sniper::runYrotation)
+      .field("runposition", &sniper::runposition)
+      .field("grenadethrower", &sniper::grenadethrower)
+      .field("meleeweapon", &sniper::meleeweapon)
+      .requiredField("rayfirer", &sniper::rayfirer)
+      .requiredField("player", &sniper::player)
+      .field("clipShell", &sniper::clipShell)
+      .field("scopeOriginal", &sniper::scopeOriginal)
+      .field("scopeQuad", &sniper::scopeQuad)
+      .field("aimSlider", &sniper::aimSlider)
+      .field("normelSlider", &sniper::normelSlider)
+      .field("zoomImage", &sniper::zoomImage)
+      .field("arms", &sniper::arms);
+}
+
+void sniper::awake() {
+  if (rayfirer) weaponfirer.reset(rayfirer->gameObject()->getComponent<raycastfire>());
+  if (player) playercontrol.reset(player->gameObject()->getComponent<playercontroller>());
+  myanimation.reset(getComponent<ClipPlayer>());
+  if (recoilCamera) cameracontroller.reset(recoilCamera->gameObject()->getComponent<camerarotate>());
+  maxrecoil = recoil;
+}
+
+void sniper::start() {
+  clipSize = currentammo;
+  if (!inventory && player) inventory.reset(player->gameObject()->getComponent<weaponselector>());
+  if (!inventory) inventory.reset(weaponselector::Instance());
+  if (inventory) inventory->CurrentClipSize(clipSize);
+  nextField = normalFOV;
+  weaponnextfield = weaponnormalFOV;
+  if (myanimation) myanimation->stop();
+  startup();
+  setupSliders();
+  autoShootDistance = GameKeys::get(GameKeys::Mode) == PlayModes::Zombie ? kZombieAutoShootReach : kUnlimited;
+}
+
+void sniper::startup() {
+  if (myAudioSource) myAudioSource->stop();
+  if (fireAudioSource) fireAudioSource->stop();
+  applyFirerNumbers();
+  showAim(true);
+  if (myanimation) myanimation->stop();
+  setVisible(clipShell.get(), true);
+  WeaponKit::playOnce(myAudioSource.get(), readySound, WeaponKit::sfxVolume());
+  if (myanimation) myanimation->play(readyAnim);
+  canaim = canfire = true;
+}
+
+void sniper::setupSliders() {
+  sniperMode_ = GameKeys::get(GameKeys::Mode) == PlayModes::Sniper;
+  if (sniperMode_) {
+    if (aimSlider) aimSlider->value = kUnzoomed;
+    showSlider(aimSlider.get(), true);
+    showSlider(normelSlider.get(), false);
+  } else {
+    if (normelSlider) normelSlider->value = aimFOV;
+    showSlider(aimSlider.get(), false);
+    showSlider(normelSlider.get(), false);
+  }
+}
+
+void sniper::onEnable() {
+  // The slots share one firer: coming back must bring back this rifle's numbers.
+  applyFirerNumbers();
+}
+
+void sniper::applyFirerNumbers() {
+  if (!weaponfirer) return;
+  weaponfirer->range = range;
+  weaponfirer->force = force;
+  weaponfirer->damage = damage;
+  weaponfirer->projectilecount = projectilecount;
+  weaponfirer->inaccuracy = inaccuracy;
+}
+
+void sniper::update() {
+  if (PlayerInput::button("Reload") && currentammo != clipSize && ammo >= 1) reload();
+  autoShootAndHighlight();
+  step = speed * Time::deltaTime();
+  updateFieldsOfView();
+  if (inventory) inventory->currentammo = currentammo;
+  if (weaponfirer) weaponfirer->inaccuracy = inaccuracy;
+  handOffRequests();
+  updatePose(step);
+  if (currentammo < 1) emptyMagazine();
+  if (isreloading || !canfire) {
+    showAim(true);
+    return;
+  }
+  showAim(weaponnextfield != weaponaimFOV);
+  if (fireHeld()) fire();
+}
+
+void sniper::autoShootAndHighlight() {
+  if (!muzzle) return;
+  if (!Physics::raycast(muzzle->position(), transform()->forward(), hit, autoShootDistance, ~(1 << kIgnoreRaycastLayer)))
+    return;  // the sky: the outline stays as it was
+  if (isEnemyHitBox(hit.collider)) {
+    if (GameKeys::get(GameKeys::AutoShoot) == 1) {
+      if (currentammo != 0) fire();
+      else reload();
+    }
+    Outline* outline = nullptr;
+    if (auto* box = hit.collider->gameObject()->getComponent<Skirmark::HitBox>())
+      if (box->myScript && box->myScript->EnemyMeshRender)
+        outline = box->myScript->EnemyMeshRender->gameObject()->getComponent<Outline>();
+    highlight(outline);
+  } else if (enemy) {
+    enemy->setEnabled(false);
+    if (GameKeys::get(GameKeys::Mode) == PlayModes::Campaign)
+      if (LevelsController* levels = LevelsController::Instance()) levels->EnemiesInList();
+    enemy.reset();
+  }
+}
+
+void sniper::highlight(Outline* outline) {
+  if (enemy && enemy.get() != outline) enemy->setEnabled(false);
+  enemy.reset(outline);
+  if (enemy) enemy->setEnabled(true);
+}
+
+void sniper::updateFieldsOfView() { WeaponKit::blendFieldsOfView(nextField, weaponcamera.get(), weaponnextfield); }
+
+void sniper::handOffRequests() {
+  if (PlayerInput::button("ThrowGrenade") && !cycling() && inventory && inventory->grenade >= 1 && canfire &&
+      Time::timeSinceLevelLoad() > inventory->lastGrenade + kGrenadeInterval) {
+    inventory->lastGrenade = Time::timeSinceLevelLoad();
+    startRoutine(throwHandOff());
+  }
+  if (PlayerInput::button("Melee") && !cycling() && canfire) startRoutine(meleeHandOff());
+}
+
+void sniper::updatePose(float poseStep) {
+  Transform* t = transform();
+  if (retract) {
+    canaim = canfire = false;
+    t->setLocalPosition(math::moveTowards(t->localPosition(), retractPos, 2.0f * poseStep));
+    nextField = normalFOV;
+    weaponnextfield = weaponnormalFOV;
+  } else if (playercontrol && playercontrol->running) {
+    canfire = false;
+    t->setLocalPosition(math::moveTowards(t->localPosition(), runposition, poseStep));
+    wantedrotation = {runXrotation, runYrotation, 0.0f};
+    nextField = normalFOV;
+    weaponnextfield = weaponnormalFOV;
+  } else {
+    canfire = true;
+    wantedrotation = Vec3(0.0f);
+    scope(poseStep);
+  }
+  t->setLocalRotation(math::slerp(t->localRotation(), math::euler(wantedrotation), math::clamp01(3.0f * poseStep)));
+}
+
+void sniper::scope(float poseStep) {
+  Transform* t = transform();
+  Slider* slider = sniperMode_ ? aimSlider.get() : normelSlider.get();
+  const bool slid = sniperMode_ && aimSlider && aimSlider->value < kUnzoomed;
+  // Without a finger for the slider, holding aim on the perch scopes in at `aimFOV`.
+  const bool held = aimHeld() && canaim && !(playercontrol && playercontrol->running);
+  const bool zoom = slid || held;
+  if (zoom) {
+    inaccuracy = spreadAim;
+    t->setLocalPosition(math::moveTowards(t->localPosition(), aimposition, poseStep));
+    showScoped(true);
+    weaponnextfield = weaponaimFOV;
+    nextField = (sniperMode_ ? slid : slider != nullptr) ? slider->value : aimFOV;
+    if (sniperMode_) setLookSensitivity(kScopedSens);
+    else showSlider(normelSlider.get(), true);
+    recoil = 0.0f;
+    isZoom = true;
+  } else {
+    inaccuracy = spreadNormal;
+    t->setLocalPosition(math::moveTowards(t->localPosition(), normalposition, poseStep));
+    nextField = normalFOV;
+    weaponnextfield = weaponnormalFOV;
+    showScoped(false);
+    if (!sniperMode_) showSlider(normelSlider.get(), false);
+    isZoom = false;
+    recoil = maxrecoil;
+    if (sniperMode_) setLookSensitivity(GameKeys::get(GameKeys::TouchSens));
+  }
+}
+
+void sniper::showScoped(bool on) {
+  setVisible(zoomImage.get(), on);
+  setVisible(scopeOriginal.get(), !on);
+  setVisible(arms.get(), !on);
+  if (!on) setVisible(scopeQuad.get(), false);
+}
+
+void sniper::setLookSensitivity(float sens) {
+  if (playerrotate* yaw = playerrotate::Instance()) yaw->normalSens = sens;
+  if (camerarotate* pitch = camerarotate::Instance()) pitch->normalSens = sens;
+}
+
+void sniper::emptyMagazine() {
+  if (ammo >= 1) {
+    reload();
+    return;
+  }
+  canfire = canreload = false;
+  if (fireHeld()) {
+    if (myAudioSource && !myAudioSource->isPlaying()) WeaponKit::playOnce(myAudioSource.get(), emptySound);
+    else canreload = true;
+  } else {
+    canreload = true;
+  }
+}
+
+void sniper::fire() {
+  if (!cycling()) startRoutine(shot());
+  if (currentammo <= 0) reload();
+}
+
+bool sniper::cycling() const { return myanimation && myanimation->isPlaying(); }
+
+Routine sniper::shot() {
+  const bool lastRound = currentammo <= 1;
+  fireRound();
+  co_await wait(clipLength(fireAnim));
+  if (lastRound) co_return;
+  WeaponKit::playOnce(myAudioSource.get(), readySound);
+  if (myanimation) myanimation->play(ejectshellAnim);
+  startRoutine(WeaponKit::ejectShell(shell, shellPos, shellejectdelay));
+  co_await wait(clipLength(ejectshellAnim));
+}
+
+void sniper::fireRound() {
+  startRoutine(WeaponKit::muzzleFlash(muzzle, muzzlesmoke, true));
+  if (weaponfirer) {
+    weaponfirer->currentmuzzle = muzzle;
+    for (int i = 0; i < projectilecount; ++i) weaponfirer->firebullet();
+  }
+  if (fireAudioSource) {
+    fireAudioSource->setClip(fireSound);
+    fireAudioSource->pitch = 0.9f + 0.1f * Random::value();
+    fireAudioSource->play();
+  }
+  Vec3 p = transform()->localPosition();
+  p.z += Random::range(-0.05f, -0.01f);
+  transform()->setLocalPosition(p);
+  if (cameracontroller) cameracontroller->dorecoil(recoil);
+  if (myanimation) myanimation->play(fireAnim);
+  currentammo -= 1;
+}
+
+void sniper::reload() {
+  if (cycling() || !canreload || isreloading) return;
+  const float length = clipLength(reloadAnim);
+  startRoutine(reloadRoutine(length));
+  startRoutine(hideMagazine(length / 2.0f));
+  WeaponKit::playOnce(myAudioSource.get(), reloadSound, WeaponKit::sfxVolume());
+  if (myanimation) myanimation->play(reloadAnim);
+  if (InGameProperties* hud = InGameProperties::Instance()) hud->ReloadStart();
+}
+
+Routine sniper::reloadRoutine(float length) {
+  isreloading = true;
+  if (myanimation) myanimation->play(reloadAnim);
+  if (playercontrol) playercontrol->canclimb = false;
+  canaim = false;
+  co_await wait(length / 2.0f);
+  // Rounds still in the magazine go with it.
+  const int m = std::min(clipSize, ammo);
+  ammo -= m;
+  currentammo = m;
+  co_await wait(length / 2.0f);
+  WeaponKit::playOnce(myAudioSource.get(), readySound);
+  if (myanimation) myanimation->play(ejectshellAnim);
+  co_await wait(clipLength(ejectshellAnim));
+  if (playercontrol) playercontrol->canclimb = true;
+  isreloading = false;
+  canaim = true;
+  if (InGameProperties* hud = InGameProperties::Instance()) hud->ReloadEnd();
+}
+
+Routine sniper::hideMagazine(float seconds) {
+  setVisible(clipShell.get(), false);
+  co_await wait(seconds);
+  setVisible(clipShell.get(), true);
+}
+
+Routine sniper::throwHandOff() {
+  canfire = false;
+  retract = true;
+  setVisible(grenadethrower.get(), true);
+  if (grenadethrower) grenadethrower->gameObject()->broadcastMessage("throwstuff", {}, true);
+  float length = 0.0f;
+  if (grenadethrower)
+    if (auto* clips = grenadethrower->gameObject()->getComponentInChildren<ClipPlayer>(true))
+      length = clips->length(clips->defaultClip());
+  co_await wait(length);
+  retract = false;
+  canaim = canfire = true;
+  setVisible(grenadethrower.get(), false);
+}
+
+Routine sniper::meleeHandOff() {
+  if (!meleeweapon || meleeweapon->gameObject()->activeSelf()) co_return;
+  retract = true;
+  canfire = false;
+  setVisible(meleeweapon.get(), true);
+  meleeweapon->gameObject()->broadcastMessage("melee", {}, true);
+  float length = 0.0f;
+  if (auto* clips = meleeweapon->gameObject()->getComponentInChildren<ClipPlayer>(true))
+    length = clips->length(clips->defaultClip());
+  co_await wait(length);
+  retract = false;
+  canaim = canfire = true;
+  setVisible(meleeweapon.get(), false);
+}
+
+void sniper::onDisable() {
+  if (enemy) {
+    enemy->setEnabled(false);
+    enemy.reset();
+  }
+  // A switch stops the routines: undo what a reload, a hand-off or the scope left behind.
+  if (isreloading) {
+    isreloading = false;
+    canaim = true;
+    if (playercontrol) playercontrol->canclimb = true;
+    if (InGameProperties* hud = InGameProperties::Instance()) hud->ReloadEnd();
+  }
+  if (gameObject()->destroyPending()) return;
+  setVisible(clipShell.get(), true);
+  setVisible(zoomImage.get(), false);
+  if (retract) {
+    retract = false;
+    canaim = canfire = true;
+    setVisible(grenadethrower.get(), false);
+    setVisible(meleeweapon.get(), false);
+  }
+}
+
+float sniper::clipLength(const std::string& clip) const { return myanimation ? myanimation->length(clip) : 0.0f; }
+
+void sniper::showAim(bool show) const {
+  if (inventory) inventory->ShowAim(show);
+}
+
+GF_REGISTER_COMPONENT(sniper, "sniper");
