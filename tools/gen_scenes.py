@@ -10,6 +10,7 @@ last, the GameManager that drives them."""
 import json
 import os
 
+import gen_startup
 import gen_tdm
 import gen_menu
 import gen_zombie_levels
@@ -224,18 +225,13 @@ def level_scene(title, map_name, level_templates, zombie=False, team_deathmatch=
     assert ids.n < GM
     return {"objects": objects}
 
-def startup_scene():
-    return {"objects": [
-        {"id": 1, "name": "Startup", "components": [{"type": "StartupSceneLoader"}]},
-        {"id": 2, "name": "Services", "components": [{"type": "AdsManager"}, {"type": "Analyticsmanager"}]}]}
-
 def write(rel, doc):
     path = os.path.join(OUT, rel)
     with open(path, "w") as f:
         json.dump(doc, f, indent=1)
         f.write("\n")
 
-write("scenes/startup.json", startup_scene())
+gen_startup.write_all(write)
 write("scenes/menu.json", gen_menu.menu_scene())
 write("scenes/octane_ghost.json", level_scene("OCTANE GHOST", "OctaneGhost", ["templates/levels/OctaneGhost_campaign.json"],
                                              team_deathmatch=True))

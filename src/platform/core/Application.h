@@ -16,6 +16,8 @@ struct ApplicationState {
   bool internetReachable = true;
   /// Vibrations requested so far (a phone would buzz).
   int vibrations = 0;
+  /// Keep the developer log past the splash (runs someone watches: headless, autoplay, tests).
+  bool keepDeveloperLog = true;
 };
 
 /// Facade over the current engine's application state.

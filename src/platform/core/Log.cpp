@@ -16,7 +16,7 @@ void writeStderr(LogLevel level, const std::string& line) {
 Logger::Logger() : sink_(writeStderr) {}
 
 void Logger::write(LogLevel level, std::string_view line) {
-  if (!enabled_) return;
+  if (!enabled_ || (level == LogLevel::Info && !infoEnabled_)) return;
   sink_(level, std::string(line));
 }
 

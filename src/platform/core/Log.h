@@ -17,11 +17,14 @@ class Logger {
   void write(LogLevel level, std::string_view line);
   void setEnabled(bool enabled) { enabled_ = enabled; }
   bool enabled() const { return enabled_; }
+  /// Silences only the plain developer lines; warnings and errors still pass.
+  void setInfoEnabled(bool enabled) { infoEnabled_ = enabled; }
   /// Replaces where lines go (tests capture them); an empty sink restores stderr.
   void setSink(Sink sink);
 
  private:
   bool enabled_ = true;
+  bool infoEnabled_ = true;
   Sink sink_;
 };
 

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <filesystem>
 
+#include "platform/core/ContentError.h"
 #include "platform/core/ContentLoader.h"
 #include "platform/core/Engine.h"
 
@@ -84,36 +85,62 @@ std::shared_ptr<AsyncLoad> SceneManager::loadAsync(int buildIndex) {
 void SceneManager::advanceBackgroundLoads() {
   for (size_t i = 0; i < async_.size();) {
     std::shared_ptr<AsyncLoad> op = async_[i];
-    if (op->stage_ == 0) {
-      op->stage_ = 1;
-      op->progress_ = 0.1f;
-    } else if (op->stage_ == 1) {
-      try {
-        const std::string path = engine_.project().scenePath(op->buildIndex_);
-        if (path.empty())
-          throw ContentError("scene " + std::to_string(op->buildIndex_) + " is not in project.json's scene list");
-        const auto started = std::chrono::steady_clock::now();
-        op->staged_ = build(path);
-        op->buildMs_ = msSince(started);
-        op->stage_ = 2;
-        op->progress_ = 0.9f;
-      } catch (const ContentError& e) {
-        lastError_ = e.what();
-        Log::error(lastError_);
-        op->done_ = true;
-        async_.erase(async_.begin() + static_cast<long>(i));
-        continue;
-      }
-    } else if (op->stage_ == 2 && op->allowSceneActivation) {
-      const std::string path = engine_.project().scenePath(op->buildIndex_);
-      activate(std::move(op->staged_), op->buildIndex_, path, op->buildMs_);
-      op->staged_.clear();
-      op->progress_ = 1.0f;
-      op->done_ = true;
-      async_.erase(async_.begin() + static_cast<long>(i));
+    bool going = false;
+    try {
+      going = advance(*op);
+    } catch (const ContentError& e) {
+      lastError_ = e.what();
+      Log::error(lastError_);
+    }
+    if (going) {
+      ++i;
       continue;
     }
-    ++i;
+    op->done_ = true;
+    async_.erase(async_.begin() + static_cast<long>(i));
+  }
+}
+
+bool SceneManager::advance(AsyncLoad& op) {
+  switch (op.stage_) {
+    case 0: {
+      op.path_ = engine_.project().scenePath(op.buildIndex_);
+      if (op.path_.empty())
+        throw ContentError("scene " + std::to_string(op.buildIndex_) + " is not in project.json's scene list");
+      op.parsed_ = std::async(std::launch::async, [text = engine_.assets().readText(op.path_), path = op.path_] {
+        try {
+          return Json::parse(text);
+        } catch (const Json::exception& e) {
+          throw ContentError(path + ": not valid JSON: " + e.what());
+        }
+      });
+      op.stage_ = 1;
+      op.progress_ = 0.1f;
+      return true;
+    }
+    case 1: {
+      if (!engine_.config().headless && op.parsed_.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        return true;
+      op.document_ = op.parsed_.get();
+      op.stage_ = 2;
+      op.progress_ = 0.5f;
+      return true;
+    }
+    case 2: {
+      const auto started = std::chrono::steady_clock::now();
+      op.staged_ = ContentLoader(engine_).loadJson(op.document_, op.path_);
+      op.document_ = nullptr;
+      op.buildMs_ = msSince(started);
+      op.stage_ = 3;
+      op.progress_ = 0.9f;
+      return true;
+    }
+    default:
+      if (!op.allowSceneActivation) return true;
+      activate(std::move(op.staged_), op.buildIndex_, op.path_, op.buildMs_);
+      op.staged_.clear();
+      op.progress_ = 1.0f;
+      return false;
   }
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 #include <chrono>
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 namespace engine {
 
@@ -24,6 +27,10 @@ class AsyncLoad {
   float progress_ = 0.0f;
   double buildMs_ = 0.0;
   bool done_ = false;
+  std::string path_;
+  /// The scene file, parsed on a worker thread while the frames go on.
+  std::future<nlohmann::json> parsed_;
+  nlohmann::json document_;
   std::vector<GameObject*> staged_;
 };
 
@@ -47,6 +54,9 @@ class SceneManager {
   const std::string& lastError() const { return lastError_; }
 
   // ---- frame loop ----
+  /// One step of every background load: read and start parsing the file (0.1), take the parsed
+  /// document (0.5), build its objects (0.9), swap the scene in (1). Headless runs wait for the
+  /// parse, so a run takes the same frames every time.
   void advanceBackgroundLoads();
   void applyPending();
   /// End of a frame: once the first frame of a freshly loaded scene has run, logs "scene N
@@ -55,6 +65,8 @@ class SceneManager {
 
  private:
   std::vector<GameObject*> build(const std::string& path);
+  /// Advances one load; false once it has finished or failed.
+  bool advance(AsyncLoad& op);
   /// Swaps the built scene in; `buildMs` is how long building it took, for the load-time line.
   void activate(std::vector<GameObject*> roots, int buildIndex, const std::string& path, double buildMs);
   using TimePoint = std::chrono::steady_clock::time_point;

@@ -11,7 +11,8 @@ void Image::reflect(TypeBuilder<Image>& t) {
       .field("fillAmount", &Image::fillAmount)
       .field("fillClockwise", &Image::fillClockwise)
       .field("preserveAspect", &Image::preserveAspect)
-      .field("alphaHitTestMinimumThreshold", &Image::alphaHitTestMinimumThreshold);
+      .field("alphaHitTestMinimumThreshold", &Image::alphaHitTestMinimumThreshold)
+      .field("material", &Image::material);
 }
 
 GF_REGISTER_COMPONENT(Image, "Image");

@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "platform/core/Assets.h"
+#include "platform/render/Material.h"
 #include "platform/ui/Graphic.h"
 
 namespace engine {
@@ -26,6 +28,10 @@ class Image : public Graphic {
   /// Touches pass through where the image's alpha (tint times picture) is below this; 0 catches
   /// every touch on the rect.
   float alphaHitTestMinimumThreshold = 0.0f;
+  /// Optional shading of the image by named floats: "_Fillpercentage" fills it from the left,
+  /// "_Globalopacity" scales its alpha, "_Radius" (0..1) spreads a glow around it and
+  /// "_Rotation" turns it (degrees clockwise). Shared content: changes show on every image.
+  AssetRef<Material> material;
 
   static void reflect(TypeBuilder<Image>& t);
 };

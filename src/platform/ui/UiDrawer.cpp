@@ -21,7 +21,16 @@ namespace {
 struct ScreenRect {
   const RectPlacement& place;
   const CanvasProjection& projection;
-  std::optional<Vec2> at(const Vec2& local) const { return projection.toScreen(place.toCanvasPoint(local)); }
+  /// Turn about the rect's centre, degrees clockwise on screen.
+  float spin = 0.0f;
+  std::optional<Vec2> at(const Vec2& local) const { return projection.toScreen(place.toCanvasPoint(spun(local))); }
+  Vec2 spun(const Vec2& local) const {
+    if (spin == 0.0f) return local;
+    const Vec2 centre = place.min + place.size * 0.5f;
+    const float a = -spin * math::kDeg2Rad;  // local y points up
+    const Vec2 d = local - centre;
+    return centre + Vec2{d.x * std::cos(a) - d.y * std::sin(a), d.x * std::sin(a) + d.y * std::cos(a)};
+  }
   Vec2 uv(const Vec2& local) const {
     const Vec2 f = (local - place.min) / glm::max(place.size, Vec2(1e-6f));
     return {f.x, 1.0f - f.y};
@@ -98,6 +107,24 @@ int verticalOf(TextAnchor a) { return static_cast<int>(a) / 3; }
 
 glm::vec4 withAlpha(const Color& c, float alpha) { return {c.r, c.g, c.b, c.a * alpha}; }
 
+// What an image's material asks of its drawing.
+struct MaterialLook {
+  float opacity = 1.0f;
+  std::optional<float> fill;
+  float glow = 0.0f;
+  float spin = 0.0f;
+};
+
+MaterialLook lookOf(const Material* m) {
+  MaterialLook look;
+  if (!m) return look;
+  if (m->hasProperty("_Globalopacity")) look.opacity = std::clamp(m->getFloat("_Globalopacity"), 0.0f, 1.0f);
+  if (m->hasProperty("_Fillpercentage")) look.fill = std::clamp(m->getFloat("_Fillpercentage"), 0.0f, 1.0f);
+  look.glow = std::clamp(m->getFloat("_Radius"), 0.0f, 1.0f);
+  look.spin = m->getFloat("_Rotation");
+  return look;
+}
+
 float blockHeight(GlyphAtlas& atlas, std::string_view text, int px) {
   const FontMetrics m = atlas.metrics(px);
   const auto lines = static_cast<float>(std::count(text.begin(), text.end(), '\n'));
@@ -160,7 +187,8 @@ void UiDrawer::draw(DrawList2D& out, const std::vector<UiNode>& nodes, const Vec
 
 void UiDrawer::drawImage(DrawList2D& out, const Image& image, const UiNode& node, const CanvasProjection& projection,
                          const Color& colour) {
-  const glm::vec4 c = withAlpha(colour, node.group.alpha);
+  const MaterialLook look = lookOf(image.material.get());
+  const glm::vec4 c = withAlpha(colour, node.group.alpha * look.opacity);
   if (c.a <= 0.0f) return;
   RenderModule& render = engine_.module<RenderModule>();
   const uint32_t texture = sprites_.texture(image.sprite, render.textures());
@@ -176,9 +204,17 @@ void UiDrawer::drawImage(DrawList2D& out, const Image& image, const UiNode& node
       place.size = fitted;
     }
   }
-  const ScreenRect r{place, projection};
+  const ScreenRect r{place, projection, look.spin};
   const Vec2 lo = place.min;
   const Vec2 hi = place.min + place.size;
+  if (look.glow > 0.0f) {
+    const Vec2 reach(look.glow * place.size.y * 0.6f);
+    localQuad(out, r, lo - reach, hi + reach, {c.r, c.g, c.b, c.a * 0.35f * look.glow}, texture);
+  }
+  if (look.fill) {
+    if (*look.fill > 0.0f) localQuad(out, r, lo, {lo.x + *look.fill * place.size.x, hi.y}, c, texture);
+    return;
+  }
   if (image.type == ImageType::Simple) {
     localQuad(out, r, lo, hi, c, texture);
     return;
