@@ -93,7 +93,8 @@ bool GameApp::setUp() {
   engine::Log::info("content from " + contentDir_.string());
   e.application().dataDir = dataDir_;
   e.application().keepDeveloperLog =
-      options_.headless || options_.autoplay || !options_.inputScript.empty() || options_.frames.has_value();
+      options_.headless || options_.autoplay || !options_.inputScript.empty() || options_.frames.has_value() ||
+      options_.seconds.has_value();
   useBuildCache(e, engine::cacheDirFor(options_.dataDir.empty() ? fs::path() : dataDir_));
   engine::Prefs::install(std::make_unique<engine::SqlitePrefStore>(
       dataDir_, [](const std::string& line) { engine::Log::warning(line); }));
