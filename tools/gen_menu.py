@@ -9,7 +9,7 @@ Object names that scripts and the menu code rely on: the mode buttons "Campaign"
 play), "Modes", "DailyReward", "FreeCoins", "HowToPlay", "Quit", "Stay", "TutorialDone"."""
 
 REF_W, REF_H = 1280, 720
-MENU, SHOP, BACK, FOCUS, TUTORIAL, DAILY, SETTING = 500, 501, 502, 503, 504, 505, 506  # fixed ids the buttons name
+MENU, SHOP, BACK, TUTORIAL, DAILY, SETTING = 500, 501, 502, 504, 505, 506  # fixed ids the buttons name
 
 # Weapons of the shop, slot by slot (GAME_DESIGN "Weapons"): name, price, damage per shot
 # (pellets multiplied in), shots per second, spread from the hip and aimed, art colour.
@@ -71,7 +71,7 @@ class Menu:
 
     def id(self):
         self.n += 1
-        while self.n in (MENU, SHOP, BACK, FOCUS, TUTORIAL, DAILY, SETTING):
+        while self.n in (MENU, SHOP, BACK, TUTORIAL, DAILY, SETTING):
             self.n += 1
         return self.n
 
@@ -649,14 +649,11 @@ class Menu:
                 self.button("TutorialDone", "GOT IT", [(TUTORIAL, "MenuTutorial", "TutorialOne", None),
                                                        self.menu_call("BackCustom")], (0, -130), (280, 84), GREEN,
                             32)])], color="#000000a0", active=False)
-        focus = self.node("FocusLayer", self.rect((0, 0), (0, 0), (0, 0), (1, 1)), [], [
-            self.frame("FocusFrame", "#7fe6ff", size=(100, 100), width=6, active=False, oid=self.id())])
-        focus_frame = focus["children"][0]["id"]
 
         canvas = {"id": self.id(), "name": "MenuCanvas", "layer": "UI", "components": [
             {"type": "Canvas", "fields": {"sortOrder": 0, "referenceResolution": [REF_W, REF_H],
                                           "matchWidthOrHeight": 1.0}}], "children": [
-            self.stretch("Shade", [], "#0a142060")] + panels + [shop_content, top_bar, tutorial, focus]}
+            self.stretch("Shade", [], "#0a142060")] + panels + [shop_content, top_bar, tutorial]}
 
         back_targets = [8, 0, 1, 1, 1, 1, 5, 0, 0, 0, -1, 0, 0, 0, 1]
         fields = dict(refs)
@@ -673,8 +670,6 @@ class Menu:
             {"id": MENU, "name": "MenuManager", "components": [{"type": "MenuManager", "fields": fields}]},
             {"id": BACK, "name": "MenuBack", "components": [{"type": "MenuBack", "fields": {
                 "menu": MENU, "backTargets": back_targets, "backButton": back_button}}]},
-            {"id": FOCUS, "name": "MenuFocus", "components": [{"type": "MenuFocus", "fields": {
-                "highlight": focus_frame}}]},
             {"id": TUTORIAL, "name": "MenuTutorial", "components": [{"type": "MenuTutorial", "fields": {
                 "FirstStep": [{"target": MENU, "component": "MenuManager", "operation": "CustomEnableReference",
                                "argument": 0}]}}]},

@@ -6,6 +6,7 @@
 #include "platform/input/Input.h"
 #include "platform/input/InputModule.h"
 #include "platform/render/RenderModule.h"
+#include "platform/ui/UiModule.h"
 #include "platform/ui/Toast.h"
 #include "player/PlayerInput.h"
 
@@ -64,6 +65,8 @@ bool update() {
   } else if (released()) {
     hintOncePerLevel(level, input);
   }
+  // In play the arrows, Space and the pad's A walk and jump: no menu focus on the HUD.
+  if (!level || showing(*level, GameManager::InPlay)) engine::UiModule::current().navigator().holdForPlay();
   return released();
 }
 

@@ -16,6 +16,12 @@ InputBindings InputBindings::defaults() {
       {SDL_SCANCODE_V, "Melee", 1.0f},           {SDL_SCANCODE_F, "Knife", 1.0f},
       {SDL_SCANCODE_LSHIFT, "Sprint", 1.0f},     {SDL_SCANCODE_ESCAPE, "Cancel", 1.0f},
       {SDL_SCANCODE_AC_BACK, "Cancel", 1.0f},    {SDL_SCANCODE_E, "PickUp", 1.0f},
+      // Menus and panels (see UiNavigator). The arrows and Space also walk and jump, but the
+      // navigator keeps out while play is on; Enter is no play key and Alt+Enter is the window's.
+      {SDL_SCANCODE_UP, "UiUp", 1.0f},           {SDL_SCANCODE_DOWN, "UiDown", 1.0f},
+      {SDL_SCANCODE_LEFT, "UiLeft", 1.0f},       {SDL_SCANCODE_RIGHT, "UiRight", 1.0f},
+      {SDL_SCANCODE_RETURN, "UiSubmit", 1.0f},   {SDL_SCANCODE_KP_ENTER, "UiSubmit", 1.0f},
+      {SDL_SCANCODE_SPACE, "UiSubmit", 1.0f},
   };
   b.mouse = {
       {SDL_BUTTON_LEFT, "Fire1"},
@@ -28,7 +34,7 @@ InputBindings InputBindings::defaults() {
       {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, "Melee"}, {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, "Knife"},
       {SDL_CONTROLLER_BUTTON_LEFTSTICK, "Sprint"},    {SDL_CONTROLLER_BUTTON_BACK, "Cancel"},
       {SDL_CONTROLLER_BUTTON_START, "Cancel"},
-      // Menus and panels: the D-pad moves the focus, A clicks (see UiNavigator).
+      // Menus and panels: the D-pad moves the focus, A clicks (see UiNavigator; kept out in play).
       {SDL_CONTROLLER_BUTTON_DPAD_UP, "UiUp"},       {SDL_CONTROLLER_BUTTON_DPAD_DOWN, "UiDown"},
       {SDL_CONTROLLER_BUTTON_DPAD_LEFT, "UiLeft"},   {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, "UiRight"},
       {SDL_CONTROLLER_BUTTON_A, "UiSubmit"},
@@ -37,6 +43,9 @@ InputBindings InputBindings::defaults() {
   b.padAxes = {
       {SDL_CONTROLLER_AXIS_LEFTX, "Horizontal", PadAxisUse::Move, 1.0f, {}},
       {SDL_CONTROLLER_AXIS_LEFTY, "Vertical", PadAxisUse::Move, -1.0f, {}},
+      // The stick alone moves the menu focus: the arrows reach it as the Ui* buttons.
+      {SDL_CONTROLLER_AXIS_LEFTX, "UiHorizontal", PadAxisUse::Move, 1.0f, {}},
+      {SDL_CONTROLLER_AXIS_LEFTY, "UiVertical", PadAxisUse::Move, -1.0f, {}},
       {SDL_CONTROLLER_AXIS_RIGHTX, "Mouse X", PadAxisUse::Look, 40.0f, {}},
       {SDL_CONTROLLER_AXIS_RIGHTY, "Mouse Y", PadAxisUse::Look, -40.0f, {}},
       {SDL_CONTROLLER_AXIS_TRIGGERRIGHT, "Fire1", PadAxisUse::Trigger, 1.0f, {}},

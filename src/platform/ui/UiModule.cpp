@@ -145,7 +145,7 @@ void UiModule::beginFrame() {
   // Copy: a handler may add script pointers for the next frame.
   const std::vector<PointerInput> events = input.pointerEvents();
   for (const PointerInput& p : events) deliver(p);
-  navigator_.update(input);
+  navigator_.update(input, engine_.clock().unscaledTime());
 }
 
 void UiModule::deliver(const PointerInput& p) {

@@ -1,6 +1,8 @@
 #include "platform/ui/UiNavigator.h"
 
+#include <cmath>
 #include <limits>
+#include <utility>
 
 #include "platform/input/InputModule.h"
 #include "platform/render/DrawList2D.h"
@@ -16,8 +18,23 @@ namespace engine {
 namespace {
 // Screen y grows downwards.
 const Vec2 kUp{0.0f, -1.0f}, kDown{0.0f, 1.0f}, kLeft{-1.0f, 0.0f}, kRight{1.0f, 0.0f};
-const glm::vec4 kFrameColour{1.0f, 0.85f, 0.2f, 1.0f};
+// Cyan, apart from the yellow of a selected level or mode.
+const glm::vec4 kFrameColour{0.5f, 0.9f, 1.0f, 1.0f};
 constexpr float kFrameWidth = 4.0f;
+
+struct DirectionControl {
+  const char* control;
+  Vec2 direction;
+};
+const DirectionControl kDirections[] = {{"UiUp", kUp}, {"UiDown", kDown}, {"UiLeft", kLeft}, {"UiRight", kRight}};
+
+/// The left stick pushed past half way, as one of the four directions.
+Vec2 stickDirection(const InputModule& input) {
+  const float x = input.getAxisRaw("UiHorizontal"), y = input.getAxisRaw("UiVertical");
+  if (std::abs(x) < 0.5f && std::abs(y) < 0.5f) return Vec2(0.0f);
+  // "UiVertical" is +1 up.
+  return std::abs(x) >= std::abs(y) ? (x > 0.0f ? kRight : kLeft) : (y > 0.0f ? kUp : kDown);
+}
 }  // namespace
 
 GameObject* UiNavigator::focused() const {
@@ -33,6 +50,11 @@ std::optional<Vec2> UiNavigator::centreOf(const GameObject& object) const {
   return ((*corners)[0] + (*corners)[2]) * 0.5f;
 }
 
+bool UiNavigator::reachable(GameObject& object) const {
+  const std::optional<Vec2> centre = centreOf(object);
+  return centre && handlerObject<Selectable>(ui_.raycast(*centre)) == &object;
+}
+
 std::vector<GameObject*> UiNavigator::candidates() const {
   std::vector<GameObject*> out;
   for (const UiNode& node : ui_.nodes()) {
@@ -40,10 +62,24 @@ std::vector<GameObject*> UiNavigator::candidates() const {
     if (!selectable || !selectable->isInteractable() || node.canvas->renderMode != RenderMode::ScreenSpaceOverlay)
       continue;
     // Only what a tap at its centre would reach: not hidden under a panel, not off screen.
-    const std::optional<Vec2> centre = centreOf(*node.object);
-    if (centre && handlerObject<Selectable>(ui_.raycast(*centre)) == node.object) out.push_back(node.object);
+    if (reachable(*node.object)) out.push_back(node.object);
   }
   return out;
+}
+
+void UiNavigator::focusFirst(const std::vector<GameObject*>& all) {
+  if (all.empty()) return;
+  // The canvas drawn last holds the panel on top.
+  const Canvas* top = rootCanvasOf(*all.back());
+  float bestScore = std::numeric_limits<float>::max();
+  for (GameObject* c : all) {
+    const std::optional<Vec2> at = rootCanvasOf(*c) == top ? centreOf(*c) : std::nullopt;
+    const float score = at ? at->y * 4.0f + at->x : bestScore;  // rows first, then left to right
+    if (score < bestScore) {
+      bestScore = score;
+      focused_.reset(c);
+    }
+  }
 }
 
 void UiNavigator::move(const Vec2& direction) {
@@ -51,16 +87,7 @@ void UiNavigator::move(const Vec2& direction) {
   if (all.empty()) return;
   GameObject* from = focused();
   const std::optional<Vec2> start = from ? centreOf(*from) : std::nullopt;
-  if (!start) {
-    // The first control of the canvas drawn last: the panel on top.
-    const Canvas* top = rootCanvasOf(*all.back());
-    for (GameObject* c : all)
-      if (rootCanvasOf(*c) == top) {
-        focused_.reset(c);
-        break;
-      }
-    return;
-  }
+  if (!start) return focusFirst(all);
   GameObject* best = nullptr;
   float bestScore = std::numeric_limits<float>::max();
   for (GameObject* c : all) {
@@ -96,12 +123,35 @@ void UiNavigator::submit() {
   ui_.pointerUp(kPadPointer, *centre);
 }
 
-void UiNavigator::update(const InputModule& input) {
-  if (focused_ && !focused()) focused_.reset();
-  if (input.getButtonDown("UiUp")) move(kUp);
-  if (input.getButtonDown("UiDown")) move(kDown);
-  if (input.getButtonDown("UiLeft") && !stepSlider(-1.0f)) move(kLeft);
-  if (input.getButtonDown("UiRight") && !stepSlider(1.0f)) move(kRight);
+void UiNavigator::step(const Vec2& direction) {
+  if (direction.x != 0.0f && stepSlider(direction.x)) return;
+  move(direction);
+}
+
+void UiNavigator::update(const InputModule& input, float unscaledTime) {
+  if (std::exchange(heldForPlay_, false)) {
+    focused_.reset();
+    heldDirection_ = Vec2(0.0f);
+    return;
+  }
+  if (GameObject* was = focused_.get(); was && !(focused() && reachable(*was))) {
+    // A press changed the panel under the focus: it moves on to the panel now on top.
+    focused_.reset();
+    focusFirst(candidates());
+  }
+  Vec2 pressed(0.0f), held(0.0f);
+  for (const DirectionControl& d : kDirections) {
+    if (input.getButtonDown(d.control)) pressed = d.direction;
+    if (input.getButton(d.control)) held = d.direction;
+  }
+  if (held == Vec2(0.0f)) held = stickDirection(input);
+  const bool fresh = pressed != Vec2(0.0f) || held != heldDirection_;
+  const Vec2 direction = pressed != Vec2(0.0f) ? pressed : held;
+  heldDirection_ = direction;
+  if (direction != Vec2(0.0f) && (fresh || unscaledTime >= repeatAt_)) {
+    repeatAt_ = unscaledTime + (fresh ? kRepeatDelay : kRepeatInterval);
+    step(direction);
+  }
   if (input.getButtonDown("UiSubmit")) submit();
 }
 

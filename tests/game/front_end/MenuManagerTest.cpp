@@ -2,12 +2,12 @@
 
 #include "front_end/CoinCounter.h"
 #include "front_end/LvlBtn.h"
-#include "front_end/MenuFocus.h"
 #include "game_flow/GameKeys.h"
 #include "platform/core/Clock.h"
 #include "platform/input/InputModule.h"
 #include "platform/store/Prefs.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/UiModule.h"
 #include "platform/ui/Text.h"
 #include "MenuSceneFixture.h"
 
@@ -226,32 +226,70 @@ TEST_F(MenuManagerTest, TheBackKeyAndTheBackButtonWalkThePanelsBack) {
 TEST_F(MenuManagerTest, ArrowsMoveTheFocusAndEnterPressesIt) {
   setString("Tutorial", "Done");
   MenuManager& menu = openMenu();
-  MenuFocus* focus = engine::findObjectOfType<MenuFocus>();
-  ASSERT_NE(focus, nullptr);
-  EXPECT_EQ(focus->focused(), nullptr);
-  engine::InputModule::current().scriptKey("Down");  // the first key focuses the top-left button
-  frames(2);
-  ASSERT_NE(focus->focused(), nullptr);
-  EXPECT_EQ(focus->focused()->name(), "Play");
-  engine::InputModule::current().scriptKey("Down");
-  frames(2);
-  EXPECT_EQ(focus->focused()->name(), "Modes");
-  engine::InputModule::current().scriptKey("Return");
-  frames(2);
+  const engine::UiNavigator& focus = engine().module<engine::UiModule>().navigator();
+  auto key = [&](const char* name) {
+    ASSERT_TRUE(engine::InputModule::current().scriptKey(name)) << name;
+    frames(2);
+  };
+  auto focusedName = [&] { return focus.focused() ? focus.focused()->name() : std::string("(none)"); };
+  EXPECT_EQ(focus.focused(), nullptr);
+  key("Down");  // the first key focuses the top-left button
+  EXPECT_EQ(focusedName(), "Play");
+  key("Down");
+  EXPECT_EQ(focusedName(), "Modes");
+  key("Return");
   EXPECT_EQ(shownPanel(menu), 1);
   // The focus follows onto the mode panel, so Enter again picks a mode.
-  ASSERT_NE(focus->focused(), nullptr);
-  EXPECT_EQ(focus->focused()->name(), "Back");
-  engine::InputModule::current().scriptKey("Down");
-  frames(2);
-  EXPECT_EQ(focus->focused()->name(), "Campaign");
-  engine::InputModule::current().scriptKey("Right");
-  frames(2);
-  EXPECT_EQ(focus->focused()->name(), "Sniper");
-  engine::InputModule::current().scriptKey("Return");
-  frames(2);
+  EXPECT_EQ(focusedName(), "Back");
+  key("Down");
+  EXPECT_EQ(focusedName(), "Campaign");
+  key("Right");
+  EXPECT_EQ(focusedName(), "Sniper");
+  key("Space");
   EXPECT_EQ(shownPanel(menu), MenuManager::SniperPanel);
   EXPECT_EQ(getString("Mode"), "Sniper");
+  ASSERT_NE(focus.focused(), nullptr);
+  // A finger takes over: the frame goes until a key is used again.
+  ASSERT_TRUE(tap("Back"));
+  EXPECT_EQ(focus.focused(), nullptr);
+  EXPECT_EQ(shownPanel(menu), 1);
+}
+
+TEST_F(MenuManagerTest, AHeldStickStepsOnceThenRepeatsAfterADelay) {
+  setString("Tutorial", "Done");
+  openMenu();
+  ASSERT_TRUE(tap("Modes"));
+  const engine::UiNavigator& focus = engine().module<engine::UiModule>().navigator();
+  auto stick = [&](Sint16 value) {
+    SDL_Event e{};
+    e.type = SDL_CONTROLLERAXISMOTION;
+    e.caxis.axis = SDL_CONTROLLER_AXIS_LEFTX;
+    e.caxis.value = value;
+    engine::InputModule::current().handleEvent(e);
+  };
+  std::vector<std::string> seen;
+  auto note = [&] { seen.push_back(focus.focused() ? focus.focused()->name() : "(none)"); };
+  stick(32767);
+  frames(1);
+  note();  // the first push focuses the panel's first button
+  seconds(engine::UiNavigator::kRepeatDelay * 0.5f);
+  note();  // held, not yet repeating
+  seconds(engine::UiNavigator::kRepeatDelay * 0.5f + 0.05f);
+  note();  // the delay is over: one step to the right
+  stick(0);
+  frames(2);
+  note();
+  stick(32767);
+  frames(1);
+  note();  // let go and pushed again: a step at once
+  stick(0);
+  frames(1);
+  ASSERT_EQ(seen.size(), 5u);
+  EXPECT_EQ(seen[0], "Back");
+  EXPECT_EQ(seen[1], "Back");
+  EXPECT_NE(seen[2], "Back");
+  EXPECT_EQ(seen[3], seen[2]);
+  EXPECT_NE(seen[4], seen[3]);
 }
 
 TEST_F(MenuManagerTest, CoinsCountUpToTheBalanceAndTheZombieRecordsShow) {

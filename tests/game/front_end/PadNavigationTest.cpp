@@ -9,6 +9,7 @@
 #include "platform/store/Prefs.h"
 #include "platform/ui/UiModule.h"
 #include "support/ShippedContentFixture.h"
+#include "support/UiTap.h"
 
 namespace frontend::test {
 namespace {
@@ -91,6 +92,41 @@ TEST_F(PadNavigationTest, ThePausePanelIsWorkedWithThePad) {
   press("UiSubmit");
   EXPECT_TRUE(level->reference[GameManager::InPlay]->activeSelf());
   EXPECT_EQ(engine().clock().timeScale(), 1.0f);
+}
+
+TEST_F(PadNavigationTest, InPlayTheArrowsSpaceAndDPadPlayAndOnThePausePanelTheyWorkIt) {
+  std::string error;
+  const std::optional<int> scene = LevelSelection::writeDirectStart("Campaign", "NukeArea", 1, error);
+  ASSERT_TRUE(scene) << error;
+  engine().scenes().loadNow(*scene);
+  frames(5);
+  GameManager* level = GameManager::Instance();
+  ASSERT_NE(level, nullptr);
+  auto key = [&](const char* name) {
+    ASSERT_TRUE(engine().module<engine::InputModule>().scriptKey(name)) << name;
+    frames(2);
+  };
+  for (const char* k : {"Down", "Right", "Space", "Return"}) {
+    key(k);
+    EXPECT_EQ(navigator().focused(), nullptr) << k << ": the HUD takes no focus in play";
+  }
+  press("UiDown");
+  press("UiSubmit");
+  EXPECT_EQ(navigator().focused(), nullptr) << "the D-pad and A neither";
+  EXPECT_TRUE(level->reference[GameManager::InPlay]->activeSelf());
+
+  key("Escape");
+  ASSERT_TRUE(level->reference[GameManager::PausePanel]->activeSelf());
+  key("Down");
+  EXPECT_NE(navigator().focused(), nullptr) << "the pause panel is worked with the arrows";
+  GameObject* resume = engine::test::activeChild(level->reference[GameManager::PausePanel].get(), "Resume");
+  ASSERT_NE(resume, nullptr);
+  navigator().setFocus(resume);
+  key("Return");
+  EXPECT_TRUE(level->reference[GameManager::InPlay]->activeSelf());
+  EXPECT_EQ(engine().clock().timeScale(), 1.0f);
+  key("Down");
+  EXPECT_EQ(navigator().focused(), nullptr) << "back in play the arrows walk again";
 }
 
 }  // namespace
