@@ -16,29 +16,15 @@
 #include "player/playercontroller.h"
 #include "player/machinegun.h"
 #include "player/weaponselector.h"
-#include "support/EngineFixture.h"
+#include "support/ShippedContentFixture.h"
 
 namespace Rotwalk::test {
 namespace {
 
 namespace fs = std::filesystem;
 
-class ZombieLevelsContentTest : public engine::test::EngineFixture {
+class ZombieLevelsContentTest : public engine::test::ShippedContentFixture {
  protected:
-  void SetUp() override {
-    dataDir_ = fs::temp_directory_path() / ("gf_zombie_levels_" + std::to_string(::getpid()));
-    EngineFixture::SetUp();
-    engine().application().dataDir = dataDir_;
-  }
-  void TearDown() override {
-    EngineFixture::TearDown();
-    fs::remove_all(dataDir_);
-  }
-  engine::EngineConfig config() const override {
-    engine::EngineConfig c = EngineFixture::config();
-    c.contentDir = GF_CONTENT_DIR;
-    return c;
-  }
   /// Plays zombie `level`; `stored` puts another number in the store, as damaged data would.
   void play(int level, std::optional<int> stored = std::nullopt) {
     engine::Prefs::deleteAll();
@@ -49,7 +35,6 @@ class ZombieLevelsContentTest : public engine::test::EngineFixture {
     engine().scenes().loadNow(*scene);
     frames(2);
   }
-  fs::path dataDir_;
 };
 
 TEST_F(ZombieLevelsContentTest, TwentyLevelsFollowTheDesignWithSpawnPointsAllRoundTheirStart) {

@@ -14,30 +14,15 @@
 #include "platform/core/Objects.h"
 #include "platform/store/Prefs.h"
 #include "player/playercontroller.h"
-#include "support/EngineFixture.h"
+#include "support/ShippedContentFixture.h"
 
 namespace rotwalk::test {
 namespace {
 
 namespace fs = std::filesystem;
 
-class ZombieOnNukeAreaTest : public engine::test::EngineFixture {
+class ZombieOnNukeAreaTest : public engine::test::ShippedContentFixture {
  protected:
-  void SetUp() override {
-    dataDir_ = fs::temp_directory_path() / ("gf_zombie_map_" + std::to_string(::getpid()));
-    EngineFixture::SetUp();
-    engine().application().dataDir = dataDir_;
-  }
-  void TearDown() override {
-    EngineFixture::TearDown();
-    fs::remove_all(dataDir_);
-  }
-  engine::EngineConfig config() const override {
-    engine::EngineConfig c = EngineFixture::config();
-    c.contentDir = GF_CONTENT_DIR;
-    return c;
-  }
-  fs::path dataDir_;
 };
 
 TEST_F(ZombieOnNukeAreaTest, WaveWalkerReachesAndBitesThePlayerThenDiesIntoTheKillCount) {

@@ -9,7 +9,7 @@
 #include "platform/store/Prefs.h"
 #include "platform/ui/Button.h"
 #include "services/Analyticsmanager.h"
-#include "support/EngineFixture.h"
+#include "support/ShippedContentFixture.h"
 #include "support/UiTap.h"
 
 namespace gameflow::test {
@@ -19,29 +19,14 @@ namespace fs = std::filesystem;
 using engine::GameObject;
 
 // The shipped scenes: start-up, menu and the three level scenes in every mode they serve.
-class LevelScenesTest : public engine::test::EngineFixture {
+class LevelScenesTest : public engine::test::ShippedContentFixture {
  protected:
-  void SetUp() override {
-    dataDir_ = fs::temp_directory_path() / ("gf_scenes_" + std::to_string(::getpid()));
-    EngineFixture::SetUp();
-    engine().application().dataDir = dataDir_;
-  }
-  void TearDown() override {
-    EngineFixture::TearDown();
-    fs::remove_all(dataDir_);
-  }
-  engine::EngineConfig config() const override {
-    engine::EngineConfig c = EngineFixture::config();
-    c.contentDir = GF_CONTENT_DIR;
-    return c;
-  }
   /// Clicks the active button named `name` under `root`.
   bool click(GameObject* root, const std::string& name) {
     for (auto* b : root->getComponentsInChildren<engine::Button>())
       if (b->gameObject()->name() == name && b->isActiveAndEnabled()) return b->click();
     return false;
   }
-  fs::path dataDir_;
 };
 
 TEST_F(LevelScenesTest, EveryLevelSceneStartsItsModesWithTheEightPanels) {
