@@ -70,9 +70,18 @@ void SoldierSenses::listen() {
   }
 }
 
+engine::GameObject* SoldierSenses::player() {
+  const float now = engine::Time::time();
+  if (!player_ && (now >= nextPlayerLookup_ || now + 2.0f < nextPlayerLookup_)) {
+    nextPlayerLookup_ = now + 1.0f;
+    player_ = engine::findWithTag("Player");
+  }
+  return player_.get();
+}
+
 void SoldierSenses::listenToFeet() {
   if (friendly()) return;  // allies do not hunt the player
-  engine::GameObject* player = engine::findWithTag("Player");
+  engine::GameObject* player = this->player();
   const auto* body = player ? player->getComponent<playercontroller>() : nullptr;
   const auto* capsule = player ? player->getComponent<engine::CharacterController>() : nullptr;
   if (!body || !capsule || body->hitpoints <= 0.0f) return;

@@ -45,12 +45,16 @@ class SoldierSenses : public engine::Component {
  private:
   void listen();
   void listenToFeet();
+  /// The player's body, looked up again at most once a second while there is none.
+  engine::GameObject* player();
   void listenToRadio();
   void watch();
   bool friendly() const;
 
   engine::Ref<TargetScript> eyes_;
   engine::Ref<HealthScript> health_;
+  engine::Ref<engine::GameObject> player_;
+  float nextPlayerLookup_ = 0.0f;
   SoldierContact contact_;
   uint64_t heardUpTo_ = 0;
   float lastCallOut_ = -1e9f;
