@@ -6,6 +6,7 @@
 #include "Skirmark/GunScript.h"
 #include "Skirmark/HealthScript.h"
 #include "Skirmark/NoiseBoard.h"
+#include "Skirmark/SightConditions.h"
 #include "Skirmark/SoldierDifficulty.h"
 #include "Skirmark/SoldierSenses.h"
 #include "Skirmark/SquadRadio.h"
@@ -122,6 +123,26 @@ TEST_F(SoldierBrainTest, ABadlyHurtSoldierFallsBackOnce) {
   int retreats = 0;
   for (const auto& line : log.lines) retreats += line.second.find("-> Retreat") != std::string::npos;
   EXPECT_EQ(retreats, 1);
+}
+
+TEST_F(SoldierBrainTest, AtNightASoldierSeesLessFarAndTakesLongerToReact) {
+  struct Case {
+    float light, distance;
+    bool seen;
+  };
+  for (const Case c : {Case{1.0f, 50.0f, true}, Case{0.55f, 50.0f, false}, Case{0.55f, 30.0f, true}}) {
+    SCOPED_TRACE(testing::Message() << "light " << c.light << " at " << c.distance << " m");
+    engine::GameObject* level = create("Level");
+    level->addComponent<Skirmark::SightConditions>()->light = c.light;
+    engine::GameObject* p = player({0, 0, c.distance});
+    engine::GameObject* s = soldier("templates/soldiers/soldier_A.json", {0, 0, 0});
+    frames(3);
+    auto* eyes = s->getComponent<Skirmark::TargetScript>();
+    EXPECT_EQ(eyes->canSeeTarget(), c.seen);
+    EXPECT_FLOAT_EQ(eyes->reactionAt(c.distance), (eyes->reactionTime + eyes->reactionPerMetre * c.distance) / c.light);
+    for (engine::GameObject* o : {s, p, level}) engine::destroy(o);
+    frames(2);
+  }
 }
 
 TEST_F(SoldierBrainTest, ASniperTargetMakesOutAnExposedPerchAndFiresBackSoonerAfterAShot) {
