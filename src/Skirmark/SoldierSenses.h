@@ -10,7 +10,7 @@ class HealthScript;
 class TargetScript;
 
 /// A soldier's ears and memory: it hears the other side's gunshots, explosions and running
-/// feet within each noise's range, feels hits, keeps what its eyes (TargetScript) see, and
+/// feet within each noise's range (a far one only roughly where it was), feels hits, keeps what its eyes (TargetScript) see, and
 /// tells its squad mates, who learn it after a call-out delay. What it knows is one contact:
 /// the enemy's last known position and when it was learned.
 class SoldierSenses : public engine::Component {

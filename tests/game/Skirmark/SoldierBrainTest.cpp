@@ -76,10 +76,10 @@ TEST_F(SoldierBrainTest, AShotWithinEarshotIsInvestigatedAFarOneIsNot) {
   engine::GameObject* far = soldier("templates/soldiers/soldier_A.json", {150, 0, 0});
   engine::test::LogCapture log(engine());
   frames(2);
-  Skirmark::NoiseBoard::emit(Skirmark::NoiseKind::Gunshot, {0, 1.5f, -40}, true);
+  Skirmark::NoiseBoard::emit(Skirmark::NoiseKind::Gunshot, {0, 1.5f, -25}, true);
   frames(2);
   EXPECT_EQ(contact(near).sense, Skirmark::Sense::Hearing);
-  EXPECT_EQ(contact(near).position, Vec3(0, 1.5f, -40));
+  EXPECT_EQ(contact(near).position, Vec3(0, 1.5f, -25)) << "a near shot is placed exactly";
   EXPECT_EQ(state(near), Skirmark::SoldierState::Investigate);
   EXPECT_TRUE(log.contains("-> Investigate (heard the enemy)"));
   EXPECT_FALSE(contact(far).known()) << "a gunshot carries 60 m";
