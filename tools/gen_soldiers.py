@@ -50,6 +50,8 @@ SNIPER_REACTION_PER_METRE = 0.12
 SNIPER_ACCURATE_RANGE = 55.0
 # Sniper targets carry marksman's rifles: a tighter cone and a heavier round than the campaign's.
 SNIPER_HIT_SPREAD = 0.4
+# Metres a sniper target walks to either side of its post until it is alerted.
+SNIPER_BEAT = 4.0
 SNIPER_BULLET_DAMAGE = 15.0
 
 RAGDOLL = "Ragdoll"
@@ -142,6 +144,8 @@ def soldier(name, t, sniper):
               t["drop"]: True}
     mind = {"walkSpeed": t["walk"], "runSpeed": t["run"], "preferredRange": t["range"], "dodgeOdds": t["dodge"],
             "engageRange": 150.0 if sniper else 30.0, "role": t["role"]}
+    if sniper:
+        mind["beat"] = SNIPER_BEAT
     # Sniper targets need long to make out a still shape on a far roof, and hear a shot from it.
     target = {"sightRange": 160.0 if sniper else 70.0, "viewAngle": 360.0 if sniper else 130.0,
               "reactionPerMetre": SNIPER_REACTION_PER_METRE if sniper else 0.01}

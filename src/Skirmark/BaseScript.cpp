@@ -107,6 +107,7 @@ void BaseScript::reflect(engine::TypeBuilder<BaseScript>& t) {
       .field("turnSpeed", &BaseScript::turnSpeed)
       .field("holdPosition", &BaseScript::holdPosition)
       .field("logStateChanges", &BaseScript::logStateChanges)
+      .field("beat", &BaseScript::beat)
       .field("role", &BaseScript::role)
       .field("retreatHealth", &BaseScript::retreatHealth)
       .field("sweepTime", &BaseScript::sweepTime)
@@ -141,6 +142,7 @@ void BaseScript::start() {
     if (role_ == SoldierRole::Scout && engine::Random::value() < 0.5f) approachAngle = -approachAngle;
   }
   post_ = transform()->position();
+  beatAxis_ = transform()->right();
   fullHealth_ = health_ ? health_->health : 0.0f;
   // Enemy soldiers were sent in after the player: they know roughly where it came in.
   if (!(health_ && health_->FriendlyTeam)) {
@@ -196,8 +198,10 @@ void BaseScript::KillAi() { switchTo(SoldierState::Dead, "killed"); }
 
 // ---- movement helpers ---------------------------------------------------------------------
 
-bool BaseScript::moveTo(const engine::Vec3& point, float speed) {
-  if (holdPosition || !agent || !agent->isActiveAndEnabled()) return false;
+bool BaseScript::moveTo(const engine::Vec3& point, float speed) { return !holdPosition && walkTo(point, speed); }
+
+bool BaseScript::walkTo(const engine::Vec3& point, float speed) {
+  if (!agent || !agent->isActiveAndEnabled()) return false;
   auto spot = onNavMesh(point, 3.0f);
   if (!spot) return false;
   agent->speed = speed;
@@ -257,7 +261,8 @@ void BaseScript::enterIdle() {
 void BaseScript::tickIdle(float dt) {
   if (huntRules()) return;
   if (holdPosition) {
-    // A post that cannot move scans round for the enemy, towards its last contact when it has one.
+    if (beat > 0.0f && !(senses_ && senses_->alert())) return walkTheBeat(dt);
+    // A post that cannot move scans round for the enemy, faster once alert.
     const float yaw = senses_ && senses_->alert() ? turnSpeed * 0.25f : 20.0f;
     transform()->rotate(engine::math::kUp, yaw * dt * (std::fmod(alive_, 16.0f) < 8.0f ? 1.0f : -1.0f));
     return;
@@ -275,7 +280,13 @@ bool BaseScript::huntRules() {
       switchTo(SoldierState::Advance, "target known, out of sight");
     return true;
   }
-  if (holdPosition || !senses_ || !senses_->alert()) return false;
+  if (holdPosition) {
+    // A post told to hold (a sniper target) stops looking into things and watches from there.
+    if (state_ == SoldierState::Idle) return false;
+    switchTo(SoldierState::Idle, "holding its post");
+    return true;
+  }
+  if (!senses_ || !senses_->alert()) return false;
   const SoldierContact& c = senses_->contact();
   if (c.time <= followed_) return false;
   followed_ = c.time;
@@ -319,6 +330,8 @@ void BaseScript::tickAdvance(float dt) {
 
 void BaseScript::enterEngage() {
   stopMoving();
+  // A post fights from where its beat took it.
+  if (holdPosition) post_ = transform()->position();
   setCrouched(false);
   unseen_ = 0.0f;
   wasReloading_ = gunScript && gunScript->reloading();
@@ -460,6 +473,14 @@ bool BaseScript::goToCover(float radius, float speed) {
   if (targetScript) q.blockMask = targetScript->sightBlockMask;
   auto spot = findCover(q);
   return spot && moveTo(*spot, speed);
+}
+
+void BaseScript::walkTheBeat(float dt) {
+  repath_ -= dt;
+  if (repath_ > 0.0f && !arrived()) return;
+  repath_ = 8.0f;
+  beatSide_ = -beatSide_;
+  walkTo(post_ + beatAxis_ * (beat * beatSide_), walkSpeed * 0.5f);
 }
 
 void BaseScript::enterPatrol() {
