@@ -459,9 +459,7 @@ engine::Vec3 BaseScript::patrolPoint() const {
   engine::Vec3 centre = post_;
   if (hasWayIn_) centre = post_ + (wayIn_ - post_) * progress;
   const float radius = engine::math::lerp(patrolRadius, 5.0f, progress);
-  const float angle = engine::Random::range(0.0f, 360.0f);
-  return centre + (engine::math::angleAxis(angle, engine::math::kUp) * engine::math::kForward) *
-                      (radius * engine::Random::range(0.3f, 1.0f));
+  return pointAround(centre, radius, 0.3f);
 }
 
 bool BaseScript::goToCover(float radius, float speed) {
@@ -483,10 +481,18 @@ void BaseScript::walkTheBeat(float dt) {
   walkTo(post_ + beatAxis_ * (beat * beatSide_), walkSpeed * 0.5f);
 }
 
-void BaseScript::enterPatrol() {
+void BaseScript::enterPatrol() { startWalking(); }
+
+void BaseScript::startWalking() {
   setCrouched(false);
   if (gunScript) gunScript->hold();
   repath_ = 0.0f;
+}
+
+engine::Vec3 BaseScript::pointAround(const engine::Vec3& centre, float radius, float nearest) {
+  const float angle = engine::Random::range(0.0f, 360.0f);
+  const float distance = nearest < 1.0f ? radius * engine::Random::range(nearest, 1.0f) : radius;
+  return centre + (engine::math::angleAxis(angle, engine::math::kUp) * engine::math::kForward) * distance;
 }
 
 void BaseScript::tickPatrol(float dt) {
@@ -519,11 +525,7 @@ void BaseScript::tickInvestigate(float) {
   if (arrived() || inState_ > 30.0f) switchTo(SoldierState::Search, "nobody at the contact");
 }
 
-void BaseScript::enterSearch() {
-  setCrouched(false);
-  if (gunScript) gunScript->hold();
-  repath_ = 0.0f;
-}
+void BaseScript::enterSearch() { startWalking(); }
 
 void BaseScript::tickSearch(float dt) {
   if (huntRules()) return;
@@ -533,8 +535,7 @@ void BaseScript::tickSearch(float dt) {
   repath_ = 6.0f;
   const engine::Vec3 centre = senses_ && senses_->contact().known() ? senses_->contact().position : transform()->position();
   const float radius = engine::math::lerp(3.0f, searchRadius, std::clamp(inState_ / searchTime, 0.0f, 1.0f));
-  const float angle = engine::Random::range(0.0f, 360.0f);
-  moveTo(centre + (engine::math::angleAxis(angle, engine::math::kUp) * engine::math::kForward) * radius, walkSpeed);
+  moveTo(pointAround(centre, radius), walkSpeed);
 }
 
 void BaseScript::enterRetreat() {

@@ -128,6 +128,10 @@ class BaseScript : public engine::Component {
   /// Where the unaware patrol goes next on its shrinking sweep.
   engine::Vec3 patrolPoint() const;
   float healthShare() const;
+  /// Stands up, holds fire and picks a new walking goal at the next tick.
+  void startWalking();
+  /// A point in a random direction from `centre`, between `nearest` × `radius` and `radius` away.
+  static engine::Vec3 pointAround(const engine::Vec3& centre, float radius, float nearest = 1.0f);
   bool goToCover(float radius, float speed);
   bool moveTo(const engine::Vec3& point, float speed);
   /// Moves whether or not the soldier holds its position (a post's beat).

@@ -15,6 +15,7 @@
 #include "platform/core/Objects.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CharacterController.h"
+#include "SoldierFixture.h"
 #include "support/EngineFixture.h"
 
 namespace skirmark::test {
@@ -45,15 +46,7 @@ class SoldierBrainTest : public engine::test::EngineFixture {
     g->setActive(true);
   }
 
-  engine::GameObject* player(const Vec3& at) {
-    engine::GameObject* p = create("PlayerController");
-    p->setTag("Player");
-    p->setActive(false);
-    p->transform()->setPosition(at);
-    p->addComponent<engine::CharacterController>()->center = {0, 1, 0};
-    p->setActive(true);
-    return p;
-  }
+  engine::GameObject* player(const Vec3& at) { return makePlayer(create("PlayerController"), at); }
 
   /// A shipped soldier facing +z; `prepare` sees the clone before it wakes.
   engine::GameObject* soldier(const char* path, const Vec3& at, void (*prepare)(engine::GameObject&) = nullptr) {
