@@ -41,12 +41,17 @@ TYPES = {
               range=20, drop="isWeapons", body="soldier_heavy", scale=1.15),
 }
 
+# Beyond this a campaign soldier's odds of a hit fall with distance: a squad firing from far off
+# keeps the player's head down more than it kills.
+ACCURATE_RANGE = 30.0
 # Seconds per metre a sniper target adds to its reaction before it makes out a still perch.
 SNIPER_REACTION_PER_METRE = 0.12
 # Beyond this a sniper target's odds of a hit fall with distance.
 SNIPER_ACCURATE_RANGE = 55.0
 # Sniper targets carry marksman's rifles: a tighter cone and a heavier round than the campaign's.
 SNIPER_HIT_SPREAD = 0.4
+# Metres a sniper target walks to either side of its post until it is alerted.
+SNIPER_BEAT = 4.0
 SNIPER_BULLET_DAMAGE = 15.0
 
 RAGDOLL = "Ragdoll"
@@ -123,7 +128,7 @@ def soldier(name, t, sniper):
                               "hitSpread": SNIPER_HIT_SPREAD if sniper else 0.6, "muzzle": {"ref": muzzle_id},
                               "friendlyTag": "HitBox", "fireRate": 7.0, "burstMin": t["burst"][0],
                               "burstMax": t["burst"][1], "burstPause": t["pause"], "magazine": 24,
-                              "reloadTime": 2.2, "accurateRange": SNIPER_ACCURATE_RANGE if sniper else 0.0, "fireSound": "synth/rifle_shot", "audioSource": {"ref": root_id}}},
+                              "reloadTime": 2.2, "accurateRange": SNIPER_ACCURATE_RANGE if sniper else ACCURATE_RANGE, "fireSound": "synth/rifle_shot", "audioSource": {"ref": root_id}}},
                           {"type": "Skirmark.RotateToAimGunScript", "fields": {}}]}
     bar_id, fill_id = ids.next(), ids.next()
     bar = {"id": bar_id, "name": "HealthBar", "position": [0, 2.15 * s, 0],
@@ -139,6 +144,8 @@ def soldier(name, t, sniper):
               t["drop"]: True}
     mind = {"walkSpeed": t["walk"], "runSpeed": t["run"], "preferredRange": t["range"], "dodgeOdds": t["dodge"],
             "engageRange": 150.0 if sniper else 30.0, "role": t["role"]}
+    if sniper:
+        mind["beat"] = SNIPER_BEAT
     # Sniper targets need long to make out a still shape on a far roof, and hear a shot from it.
     target = {"sightRange": 160.0 if sniper else 70.0, "viewAngle": 360.0 if sniper else 130.0,
               "reactionPerMetre": SNIPER_REACTION_PER_METRE if sniper else 0.01}

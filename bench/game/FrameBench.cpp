@@ -2,11 +2,19 @@
 // the median, p99 and worst frame of the level (after its first playable frame, to the result),
 // the worst frame as a ratio to the median one (goal: at most 10, with kills happening) and the
 // worst frame in which a soldier died. The machine's own hiccups land in "worst" too: compare
-// the runs.
+// the runs. Then the soldiers' brain: every soldier of the level awake at once (16 on level 50),
+// the time of their senses, eyes and minds per frame as a share of the median frame (goal:
+// under 5%); the brain is ticked a second time by hand to be timed, so the fight runs a little
+// faster than in play.
 //   frame_bench [LEVEL] [RUNS]
 #include "BenchGame.h"
 
+#include "Skirmark/BaseScript.h"
+#include "Skirmark/SoldierSenses.h"
+#include "Skirmark/TargetScript.h"
 #include "autoplay/Autoplay.h"
+#include "game_flow/LevelTable.h"
+#include "game_flow/LevelsController.h"
 
 namespace {
 
@@ -58,6 +66,61 @@ Run play(const char* map, int level) {
   return run;
 }
 
+struct BrainCost {
+  size_t soldiers = 0;
+  double frameMs = 0.0;
+  double brainMs = 0.0;
+};
+
+/// The level's soldiers, all woken.
+std::vector<engine::GameObject*> wakeEverySoldier() {
+  std::vector<engine::GameObject*> out;
+  LevelsController* levels = LevelsController::Instance();
+  Enemy* record = levels ? LevelTable::entry(levels->levelData, levels->currentLevel, "bench") : nullptr;
+  if (!record) return out;
+  for (const auto& soldier : record->totalEnemies) {
+    if (!soldier) continue;
+    soldier->setActive(true);
+    out.push_back(soldier.get());
+  }
+  return out;
+}
+
+double timeBrains(const std::vector<engine::GameObject*>& soldiers) {
+  const auto t0 = bench::Clock::now();
+  for (engine::GameObject* s : soldiers) {
+    if (!s || !s->activeInHierarchy()) continue;
+    if (auto* senses = s->getComponent<Skirmark::SoldierSenses>()) senses->update();
+    if (auto* eyes = s->getComponent<Skirmark::TargetScript>(); eyes && eyes->enabled()) eyes->update();
+    if (auto* mind = s->getComponent<Skirmark::BaseScript>()) mind->update();
+  }
+  return bench::msBetween(t0, bench::Clock::now());
+}
+
+BrainCost brainCost(const char* map, int level) {
+  bench::ScratchDir data;
+  auto e = bench::makeGame(data.path);
+  e->log().setEnabled(false);
+  autoplay::installAutoplay(*e);
+  autoplay::installResultWatcher(*e, true, 600.0f);
+  std::string error;
+  const std::optional<int> scene = LevelSelection::writeDirectStart("Campaign", map, level, error);
+  if (!scene) return {};
+  e->module<StartupRoute>().nextScene = *scene;
+  e->scenes().loadNow(0);
+  for (int i = 0; i < 10 && e->scenes().activeIndex() != *scene; ++i) e->step();
+  e->step();
+  const std::vector<engine::GameObject*> soldiers = wakeEverySoldier();
+  std::vector<double> frames, brains;
+  for (int i = 0; i < 20 * 60 && !e->quitRequested(); ++i) {
+    const auto t0 = bench::Clock::now();
+    e->step();
+    frames.push_back(bench::msBetween(t0, bench::Clock::now()));
+    brains.push_back(timeBrains(soldiers));
+  }
+  return {soldiers.size(), bench::quantile(frames, 0.5), bench::quantile(brains, 0.5)};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -74,6 +137,12 @@ int main(int argc, char** argv) {
                   median, bench::quantile(r.frames, 0.99), worst, worst / median, bench::quantile(r.killFrames, 1.0),
                   r.result ? "" : "  (no result)");
     }
+  }
+  std::printf("\n%-12s %8s %9s %9s %7s\n", "map", "soldiers", "frame", "brain", "share");
+  for (const char* map : bench::kCampaignMaps) {
+    const BrainCost c = brainCost(map, level);
+    std::printf("%-12s %8zu %7.3fms %7.3fms %6.2f%%\n", map, c.soldiers, c.frameMs, c.brainMs,
+                c.frameMs > 0.0 ? 100.0 * c.brainMs / c.frameMs : 0.0);
   }
   return 0;
 }

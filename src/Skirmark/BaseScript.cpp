@@ -109,6 +109,7 @@ void BaseScript::reflect(engine::TypeBuilder<BaseScript>& t) {
       .field("turnSpeed", &BaseScript::turnSpeed)
       .field("holdPosition", &BaseScript::holdPosition)
       .field("logStateChanges", &BaseScript::logStateChanges)
+      .field("beat", &BaseScript::beat)
       .field("role", &BaseScript::role)
       .field("retreatHealth", &BaseScript::retreatHealth)
       .field("sweepTime", &BaseScript::sweepTime)
@@ -143,6 +144,7 @@ void BaseScript::start() {
     if (role_ == SoldierRole::Scout && engine::Random::value() < 0.5f) approachAngle = -approachAngle;
   }
   post_ = transform()->position();
+  beatAxis_ = transform()->right();
   fullHealth_ = health_ ? health_->health : 0.0f;
   // Enemy soldiers were sent in after the player: they know roughly where it came in.
   if (!(health_ && health_->FriendlyTeam)) {
@@ -198,8 +200,10 @@ void BaseScript::KillAi() { switchTo(SoldierState::Dead, "killed"); }
 
 // ---- movement helpers ---------------------------------------------------------------------
 
-bool BaseScript::moveTo(const engine::Vec3& point, float speed) {
-  if (holdPosition || !agent || !agent->isActiveAndEnabled()) return false;
+bool BaseScript::moveTo(const engine::Vec3& point, float speed) { return !holdPosition && walkTo(point, speed); }
+
+bool BaseScript::walkTo(const engine::Vec3& point, float speed) {
+  if (!agent || !agent->isActiveAndEnabled()) return false;
   auto spot = onNavMesh(point, 3.0f);
   if (!spot) return false;
   agent->speed = speed;
@@ -259,7 +263,8 @@ void BaseScript::enterIdle() {
 void BaseScript::tickIdle(float dt) {
   if (huntRules()) return;
   if (holdPosition) {
-    // A post that cannot move scans round for the enemy, towards its last contact when it has one.
+    if (beat > 0.0f && !(senses_ && senses_->alert())) return walkTheBeat(dt);
+    // A post that cannot move scans round for the enemy, faster once alert.
     const float yaw = senses_ && senses_->alert() ? turnSpeed * 0.25f : 20.0f;
     transform()->rotate(engine::math::kUp, yaw * dt * (std::fmod(alive_, 16.0f) < 8.0f ? 1.0f : -1.0f));
     return;
@@ -277,7 +282,13 @@ bool BaseScript::huntRules() {
       switchTo(SoldierState::Advance, "target known, out of sight");
     return true;
   }
-  if (holdPosition || !senses_ || !senses_->alert()) return false;
+  if (holdPosition) {
+    // A post told to hold (a sniper target) stops looking into things and watches from there.
+    if (state_ == SoldierState::Idle) return false;
+    switchTo(SoldierState::Idle, "holding its post");
+    return true;
+  }
+  if (!senses_ || !senses_->alert()) return false;
   const SoldierContact& c = senses_->contact();
   if (c.time <= followed_) return false;
   followed_ = c.time;
@@ -321,6 +332,8 @@ void BaseScript::tickAdvance(float dt) {
 
 void BaseScript::enterEngage() {
   stopMoving();
+  // A post fights from where its beat took it.
+  if (holdPosition) post_ = transform()->position();
   setCrouched(false);
   unseen_ = 0.0f;
   wasReloading_ = gunScript && gunScript->reloading();
@@ -448,9 +461,7 @@ engine::Vec3 BaseScript::patrolPoint() const {
   engine::Vec3 centre = post_;
   if (hasWayIn_) centre = post_ + (wayIn_ - post_) * progress;
   const float radius = engine::math::lerp(patrolRadius, 5.0f, progress);
-  const float angle = engine::Random::range(0.0f, 360.0f);
-  return centre + (engine::math::angleAxis(angle, engine::math::kUp) * engine::math::kForward) *
-                      (radius * engine::Random::range(0.3f, 1.0f));
+  return pointAround(centre, radius, 0.3f);
 }
 
 bool BaseScript::goToCover(float radius, float speed) {
@@ -464,10 +475,26 @@ bool BaseScript::goToCover(float radius, float speed) {
   return spot && moveTo(*spot, speed);
 }
 
-void BaseScript::enterPatrol() {
+void BaseScript::walkTheBeat(float dt) {
+  repath_ -= dt;
+  if (repath_ > 0.0f && !arrived()) return;
+  repath_ = 8.0f;
+  beatSide_ = -beatSide_;
+  walkTo(post_ + beatAxis_ * (beat * beatSide_), walkSpeed * 0.5f);
+}
+
+void BaseScript::enterPatrol() { startWalking(); }
+
+void BaseScript::startWalking() {
   setCrouched(false);
   if (gunScript) gunScript->hold();
   repath_ = 0.0f;
+}
+
+engine::Vec3 BaseScript::pointAround(const engine::Vec3& centre, float radius, float nearest) {
+  const float angle = engine::Random::range(0.0f, 360.0f);
+  const float distance = nearest < 1.0f ? radius * engine::Random::range(nearest, 1.0f) : radius;
+  return centre + (engine::math::angleAxis(angle, engine::math::kUp) * engine::math::kForward) * distance;
 }
 
 void BaseScript::tickPatrol(float dt) {
@@ -500,11 +527,7 @@ void BaseScript::tickInvestigate(float) {
   if (arrived() || inState_ > 30.0f) switchTo(SoldierState::Search, "nobody at the contact");
 }
 
-void BaseScript::enterSearch() {
-  setCrouched(false);
-  if (gunScript) gunScript->hold();
-  repath_ = 0.0f;
-}
+void BaseScript::enterSearch() { startWalking(); }
 
 void BaseScript::tickSearch(float dt) {
   if (huntRules()) return;
@@ -514,8 +537,7 @@ void BaseScript::tickSearch(float dt) {
   repath_ = 6.0f;
   const engine::Vec3 centre = senses_ && senses_->contact().known() ? senses_->contact().position : transform()->position();
   const float radius = engine::math::lerp(3.0f, searchRadius, std::clamp(inState_ / searchTime, 0.0f, 1.0f));
-  const float angle = engine::Random::range(0.0f, 360.0f);
-  moveTo(centre + (engine::math::angleAxis(angle, engine::math::kUp) * engine::math::kForward) * radius, walkSpeed);
+  moveTo(pointAround(centre, radius), walkSpeed);
 }
 
 void BaseScript::enterRetreat() {

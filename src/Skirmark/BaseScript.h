@@ -53,6 +53,9 @@ class BaseScript : public engine::Component {
   float turnSpeed = 360.0f;
   /// Set on sniper targets: the soldier never moves.
   bool holdPosition = false;
+  /// A post that holds its position still walks this far to either side while unaware (0: it
+  /// stands).
+  float beat = 0.0f;
   /// "rifleman", "gunner", "scout" or "heavy".
   std::string role = "rifleman";
   /// Below this share of its health the soldier falls back to cover farther away, once.
@@ -125,8 +128,15 @@ class BaseScript : public engine::Component {
   /// Where the unaware patrol goes next on its shrinking sweep.
   engine::Vec3 patrolPoint() const;
   float healthShare() const;
+  /// Stands up, holds fire and picks a new walking goal at the next tick.
+  void startWalking();
+  /// A point in a random direction from `centre`, between `nearest` × `radius` and `radius` away.
+  static engine::Vec3 pointAround(const engine::Vec3& centre, float radius, float nearest = 1.0f);
   bool goToCover(float radius, float speed);
   bool moveTo(const engine::Vec3& point, float speed);
+  /// Moves whether or not the soldier holds its position (a post's beat).
+  bool walkTo(const engine::Vec3& point, float speed);
+  void walkTheBeat(float dt);
   void stopMoving();
   bool arrived() const;
   void faceTarget(float dt);
@@ -156,6 +166,8 @@ class BaseScript : public engine::Component {
   float alive_ = 0.0f;
   float fullHealth_ = 0.0f;
   bool retreated_ = false;
+  float beatSide_ = 1.0f;
+  engine::Vec3 beatAxis_{1.0f, 0.0f, 0.0f};
   /// Time of the contact being looked into.
   float followed_ = -1e9f;
 };

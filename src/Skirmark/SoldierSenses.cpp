@@ -8,6 +8,7 @@
 #include "Skirmark/TargetScript.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Objects.h"
+#include "platform/core/Random.h"
 #include "platform/physics/CharacterController.h"
 #include "player/playercontroller.h"
 
@@ -58,6 +59,17 @@ void SoldierSenses::watch() {
     learn(SoldierContact{eyes_->target()->position(), engine::Time::time(), Sense::Sight});
 }
 
+namespace {
+// Beyond half its range a noise gives only a rough place, up to this many metres off at the edge.
+constexpr float kFarNoiseError = 10.0f;
+
+engine::Vec3 heardAt(const engine::Vec3& at, float share) {
+  if (share <= 0.5f) return at;
+  const engine::Vec2 off = engine::Random::insideUnitCircle() * (kFarNoiseError * (share - 0.5f) * 2.0f);
+  return at + engine::Vec3(off.x, 0.0f, off.y);
+}
+}  // namespace
+
 void SoldierSenses::listen() {
   const engine::Vec3 ear = transform()->position();
   const bool side = friendly();
@@ -66,13 +78,23 @@ void SoldierSenses::listen() {
     heardUpTo_ = n.serial;
     if (n.friendlySide == side) continue;
     const float range = n.range * hearing;
-    if (glm::length2(n.at - ear) <= range * range) learn(SoldierContact{n.at, n.time, Sense::Hearing});
+    const float distance = glm::length(n.at - ear);
+    if (distance <= range) learn(SoldierContact{heardAt(n.at, distance / range), n.time, Sense::Hearing});
   }
+}
+
+engine::GameObject* SoldierSenses::player() {
+  const float now = engine::Time::time();
+  if (!player_ && (now >= nextPlayerLookup_ || now + 2.0f < nextPlayerLookup_)) {
+    nextPlayerLookup_ = now + 1.0f;
+    player_ = engine::findWithTag("Player");
+  }
+  return player_.get();
 }
 
 void SoldierSenses::listenToFeet() {
   if (friendly()) return;  // allies do not hunt the player
-  engine::GameObject* player = engine::findWithTag("Player");
+  engine::GameObject* player = this->player();
   const auto* body = player ? player->getComponent<playercontroller>() : nullptr;
   const auto* capsule = player ? player->getComponent<engine::CharacterController>() : nullptr;
   if (!body || !capsule || body->hitpoints <= 0.0f) return;

@@ -10,7 +10,7 @@ class HealthScript;
 class TargetScript;
 
 /// A soldier's ears and memory: it hears the other side's gunshots, explosions and running
-/// feet within each noise's range, feels hits, keeps what its eyes (TargetScript) see, and
+/// feet within each noise's range (a far one only roughly where it was), feels hits, keeps what its eyes (TargetScript) see, and
 /// tells its squad mates, who learn it after a call-out delay. What it knows is one contact:
 /// the enemy's last known position and when it was learned.
 class SoldierSenses : public engine::Component {
@@ -45,12 +45,16 @@ class SoldierSenses : public engine::Component {
  private:
   void listen();
   void listenToFeet();
+  /// The player's body, looked up again at most once a second while there is none.
+  engine::GameObject* player();
   void listenToRadio();
   void watch();
   bool friendly() const;
 
   engine::Ref<TargetScript> eyes_;
   engine::Ref<HealthScript> health_;
+  engine::Ref<engine::GameObject> player_;
+  float nextPlayerLookup_ = 0.0f;
   SoldierContact contact_;
   uint64_t heardUpTo_ = 0;
   float lastCallOut_ = -1e9f;

@@ -8,6 +8,7 @@
 #include "Skirmark/SoldierSenses.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Objects.h"
+#include "platform/core/Random.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/Physics.h"
 #include "player/playercontroller.h"
@@ -21,6 +22,7 @@ void TargetScript::reflect(engine::TypeBuilder<TargetScript>& t) {
       .field("eyeHeight", &TargetScript::eyeHeight)
       .field("sightBlockMask", &TargetScript::sightBlockMask)
       .field("retargetInterval", &TargetScript::retargetInterval)
+      .field("sightInterval", &TargetScript::sightInterval)
       .field("reactionPerMetre", &TargetScript::reactionPerMetre)
       .field("alertReaction", &TargetScript::alertReaction)
       .message("CheckForLOSAwareness", &TargetScript::CheckForLOSAwareness);
@@ -29,6 +31,8 @@ void TargetScript::reflect(engine::TypeBuilder<TargetScript>& t) {
 void TargetScript::awake() {
   health_ = getComponent<HealthScript>();
   senses_ = getComponent<SoldierSenses>();
+  // Soldiers of a squad test their sight in different frames.
+  sinceSight_ = engine::Random::range(0.0f, sightInterval);
 }
 
 bool TargetScript::hostile(const HealthScript& other) const {
@@ -69,11 +73,6 @@ engine::Vec3 TargetScript::aimPointOf(const engine::Transform* body) {
   return body->position() + engine::Vec3(0.0f, 1.2f, 0.0f);
 }
 
-engine::Vec3 TargetScript::aimPoint() const {
-  if (!target_) return lastKnown_ + engine::Vec3(0.0f, 1.2f, 0.0f);
-  return seen_ ? visiblePoint_ : aimPointOf(target_.get());
-}
-
 namespace {
 // The top of a body: where a head shows over a wall or a parapet.
 engine::Vec3 headPointOf(const engine::Transform* body) {
@@ -84,15 +83,21 @@ engine::Vec3 headPointOf(const engine::Transform* body) {
 }
 }  // namespace
 
+engine::Vec3 TargetScript::aimPoint() const {
+  if (!target_) return lastKnown_ + engine::Vec3(0.0f, 1.2f, 0.0f);
+  return seen_ && headOnly_ ? headPointOf(target_.get()) : aimPointOf(target_.get());
+}
+
 bool TargetScript::findVisiblePoint() {
   const engine::Vec3 eye = eyePosition();
-  for (const engine::Vec3& point : {aimPointOf(target_.get()), headPointOf(target_.get())}) {
+  for (const bool head : {false, true}) {
+    const engine::Vec3 point = head ? headPointOf(target_.get()) : aimPointOf(target_.get());
     if (!inView(point)) continue;
     engine::RaycastHit hit;
     const bool blocked = engine::Physics::linecast(eye, point, hit, sightBlockMask, false) &&
                          !(hit.transform && (hit.transform == target_.get() || hit.transform->isChildOf(target_.get())));
     if (blocked) continue;
-    visiblePoint_ = point;
+    headOnly_ = head;
     return true;
   }
   return false;
@@ -135,12 +140,18 @@ void TargetScript::update() {
     sinceRetarget_ = 0.0f;
     chooseTarget();
   }
+  sinceSight_ += dt;
+  const bool retargeted = target_.get() != sightOf_;
+  if (sinceSight_ < sightInterval && !retargeted) return;
+  const float elapsed = sinceSight_;
+  sinceSight_ = 0.0f;
+  sightOf_ = target_.get();
   seen_ = target_ && findVisiblePoint();
   if (!seen_) {
     seenFor_ = 0.0f;
     return;
   }
-  seenFor_ += dt;
+  seenFor_ += elapsed;
   if (!aware_ && seenFor_ >= reactionAt(glm::length(target_->position() - transform()->position()))) aware_ = true;
   // Only a soldier that has made the shape out knows where its enemy is.
   if (aware_) lastKnown_ = target_->position();

@@ -21,6 +21,8 @@ class TargetScript : public engine::Component {
   int sightBlockMask = (1 << 0) | (1 << 10);
   /// Seconds between choices of the nearest enemy.
   float retargetInterval = 0.5f;
+  /// Seconds between line-of-sight tests; what was seen holds in between.
+  float sightInterval = 0.1f;
   /// Extra reaction per metre of distance: a far shape takes longer to make out.
   float reactionPerMetre = 0.01f;
   /// Reaction time is multiplied by this while the soldier is alert (heard or told of an enemy).
@@ -65,10 +67,14 @@ class TargetScript : public engine::Component {
   engine::Ref<engine::Transform> target_;
   engine::Ref<HealthScript> health_;
   engine::Ref<SoldierSenses> senses_;
-  engine::Vec3 visiblePoint_{0.0f};
+  /// Only the head showed at the last sight test.
+  bool headOnly_ = false;
   engine::Vec3 lastKnown_{0.0f};
   float sinceRetarget_ = 1e9f;
   float seenFor_ = 0.0f;
+  float sinceSight_ = 0.0f;
+  /// The target the last sight test was about: a new one is looked at at once.
+  const engine::Transform* sightOf_ = nullptr;
   bool aware_ = false;
   bool seen_ = false;
 };

@@ -131,6 +131,7 @@ void AutoplayPlayer::update() {
     else if (sniper || !collectDrop(intent, feet, *body))
       approach(intent, feet, eye, sniper);
     reloadWhenDry(intent, sight.visible);
+    if (!sniper && !MatchTactics::active()) takeCover(intent, feet, sight.visible);
   }
   if (!sniper) unstick(intent, feet, glm::length(intent.move) > 0.1f);
   apply(intent, forward);

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,9 @@ class AutoplayPlayer : public engine::Component {
   /// weapon (AutoplayDrops.cpp). False when there is none worth the detour.
   bool collectDrop(Intent& intent, const engine::Vec3& feet, playercontroller& body);
   engine::GameObject* nearestDrop(const engine::Vec3& feet, const playercontroller& body);
+  /// In a fight with an empty magazine: heads for the nearest spot the target cannot see
+  /// (AutoplayCover.cpp). False when there is no such need or no such spot.
+  bool takeCover(Intent& intent, const engine::Vec3& feet, bool inFight);
   void unstick(Intent& intent, const engine::Vec3& feet, bool wantsToMove);
   void reloadWhenDry(Intent& intent, bool inFight);
   void apply(const Intent& intent, const engine::Vec3& forward);
@@ -94,6 +98,8 @@ class AutoplayPlayer : public engine::Component {
   float dropGiveUpAt_ = 0.0f;
   float dropDistance_ = 0.0f;
   std::vector<engine::Ref<engine::GameObject>> droppedOut_;
+  std::optional<engine::Vec3> coverSpot_;
+  float coverRethinkAt_ = 0.0f;
 };
 
 }  // namespace autoplay

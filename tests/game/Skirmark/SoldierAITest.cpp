@@ -27,15 +27,7 @@ class SoldierAITest : public SoldierFixture {
     bullet_->addComponent<Skirmark::BulletScript>()->speed = 300.0f;
   }
 
-  GameObject* player(const Vec3& at) {
-    GameObject* p = create("PlayerController");
-    p->setTag("Player");
-    p->setActive(false);
-    p->transform()->setPosition(at);
-    p->addComponent<engine::CharacterController>()->center = {0, 1, 0};
-    p->setActive(true);
-    return p;
-  }
+  GameObject* player(const Vec3& at) { return makePlayer(create("PlayerController"), at); }
 
   /// A fighting soldier at `at` looking along +z.
   SoldierParts fighter(const Vec3& at, float reaction) {

@@ -6,6 +6,7 @@
 #include "Skirmark/GunScript.h"
 #include "Skirmark/HealthScript.h"
 #include "Skirmark/NoiseBoard.h"
+#include "Skirmark/SightConditions.h"
 #include "Skirmark/SoldierDifficulty.h"
 #include "Skirmark/SoldierSenses.h"
 #include "Skirmark/SquadRadio.h"
@@ -14,6 +15,7 @@
 #include "platform/core/Objects.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CharacterController.h"
+#include "SoldierFixture.h"
 #include "support/EngineFixture.h"
 
 namespace skirmark::test {
@@ -44,15 +46,7 @@ class SoldierBrainTest : public engine::test::EngineFixture {
     g->setActive(true);
   }
 
-  engine::GameObject* player(const Vec3& at) {
-    engine::GameObject* p = create("PlayerController");
-    p->setTag("Player");
-    p->setActive(false);
-    p->transform()->setPosition(at);
-    p->addComponent<engine::CharacterController>()->center = {0, 1, 0};
-    p->setActive(true);
-    return p;
-  }
+  engine::GameObject* player(const Vec3& at) { return makePlayer(create("PlayerController"), at); }
 
   /// A shipped soldier facing +z; `prepare` sees the clone before it wakes.
   engine::GameObject* soldier(const char* path, const Vec3& at, void (*prepare)(engine::GameObject&) = nullptr) {
@@ -75,10 +69,10 @@ TEST_F(SoldierBrainTest, AShotWithinEarshotIsInvestigatedAFarOneIsNot) {
   engine::GameObject* far = soldier("templates/soldiers/soldier_A.json", {150, 0, 0});
   engine::test::LogCapture log(engine());
   frames(2);
-  Skirmark::NoiseBoard::emit(Skirmark::NoiseKind::Gunshot, {0, 1.5f, -40}, true);
+  Skirmark::NoiseBoard::emit(Skirmark::NoiseKind::Gunshot, {0, 1.5f, -25}, true);
   frames(2);
   EXPECT_EQ(contact(near).sense, Skirmark::Sense::Hearing);
-  EXPECT_EQ(contact(near).position, Vec3(0, 1.5f, -40));
+  EXPECT_EQ(contact(near).position, Vec3(0, 1.5f, -25)) << "a near shot is placed exactly";
   EXPECT_EQ(state(near), Skirmark::SoldierState::Investigate);
   EXPECT_TRUE(log.contains("-> Investigate (heard the enemy)"));
   EXPECT_FALSE(contact(far).known()) << "a gunshot carries 60 m";
@@ -122,6 +116,26 @@ TEST_F(SoldierBrainTest, ABadlyHurtSoldierFallsBackOnce) {
   int retreats = 0;
   for (const auto& line : log.lines) retreats += line.second.find("-> Retreat") != std::string::npos;
   EXPECT_EQ(retreats, 1);
+}
+
+TEST_F(SoldierBrainTest, AtNightASoldierSeesLessFarAndTakesLongerToReact) {
+  struct Case {
+    float light, distance;
+    bool seen;
+  };
+  for (const Case c : {Case{1.0f, 50.0f, true}, Case{0.55f, 50.0f, false}, Case{0.55f, 30.0f, true}}) {
+    SCOPED_TRACE(testing::Message() << "light " << c.light << " at " << c.distance << " m");
+    engine::GameObject* level = create("Level");
+    level->addComponent<Skirmark::SightConditions>()->light = c.light;
+    engine::GameObject* p = player({0, 0, c.distance});
+    engine::GameObject* s = soldier("templates/soldiers/soldier_A.json", {0, 0, 0});
+    frames(3);
+    auto* eyes = s->getComponent<Skirmark::TargetScript>();
+    EXPECT_EQ(eyes->canSeeTarget(), c.seen);
+    EXPECT_FLOAT_EQ(eyes->reactionAt(c.distance), (eyes->reactionTime + eyes->reactionPerMetre * c.distance) / c.light);
+    for (engine::GameObject* o : {s, p, level}) engine::destroy(o);
+    frames(2);
+  }
 }
 
 TEST_F(SoldierBrainTest, ASniperTargetMakesOutAnExposedPerchAndFiresBackSoonerAfterAShot) {

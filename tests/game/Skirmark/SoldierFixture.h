@@ -13,6 +13,7 @@
 #include "game_flow/GameKeys.h"
 #include "game_flow/InGameProperties.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/CharacterController.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 #include "support/EngineFixture.h"
@@ -23,6 +24,16 @@ using engine::GameObject;
 using engine::Vec3;
 
 inline constexpr int kRagdollLayer = 14;
+
+/// Makes `p` (inactive) the player: tagged, at `at`, with a capsule whose centre is 1 m up.
+inline GameObject* makePlayer(GameObject* p, const Vec3& at) {
+  p->setTag("Player");
+  p->setActive(false);
+  p->transform()->setPosition(at);
+  p->addComponent<engine::CharacterController>()->center = {0, 1, 0};
+  p->setActive(true);
+  return p;
+}
 
 struct SoldierParts {
   GameObject* root = nullptr;
