@@ -23,7 +23,7 @@ MATCH_SECONDS = 240
 BOT_BULLET_DAMAGE = 2.5      # the player takes it twice per hit: 5 of its 20 hit points
 SOLDIER_HEALTH = 30          # 12 bot hits, one player hit
 # The player's side is the weaker without the player: an idle player's team loses.
-ALLY_ACCURACY = 0.25
+ALLY_ACCURACY = 0.18
 ENEMY_ACCURACY = 0.4
 BOT_REACTION = 0.8
 ALLY_FOLLOW_DISTANCE = 15.0
