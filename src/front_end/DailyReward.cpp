@@ -174,8 +174,7 @@ void DailyReward::ActivateReward() {
   setInteractable(refAt(rewardButton, nextRewardIndex), true);
   UiText::tint(refAt(SelectedButton, nextRewardIndex), selectedColor);
   setActive(refAt(LockButton, nextRewardIndex), false);
-  GameKeys::set(GameKeys::StringKey{GameKeys::composed(GameKeys::ReadyForClaim, nextRewardIndex)},
-                GameKeys::ReadyForClaim.marker);
+  engine::Prefs::setString(GameKeys::composed(GameKeys::ReadyForClaim, nextRewardIndex), GameKeys::ReadyForClaim.marker);
   setActive(ClaimBtn.get(), true);
   setActive(RewardedClaimBtn.get(), false);
 }
@@ -198,7 +197,7 @@ void DailyReward::OnClaimButtonClick() {
   setInteractable(refAt(rewardButton, n), false);
   setActive(refAt(Collected, n), true);
   setActive(refAt(LockButton, n), false);
-  GameKeys::set(GameKeys::StringKey{GameKeys::composed(GameKeys::Claimed, n)}, GameKeys::Claimed.marker);
+  engine::Prefs::setString(GameKeys::composed(GameKeys::Claimed, n), GameKeys::Claimed.marker);
   CheckRewardType();
   if (n < slots - 1) {
     n = n + 1;

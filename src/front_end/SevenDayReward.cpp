@@ -84,6 +84,8 @@ void SevenDayReward::drawDays(bool claimedToday) {
 }
 
 void SevenDayReward::update() {
+  // The next day opens while the panel is on show, not only when it is opened again.
+  if (GameKeys::get(GameKeys::RewardClaimed) == 1 && CheckReward()) status();
   if (!timerText) return;
   const bool claimed = GameKeys::get(GameKeys::RewardClaimed) == 1;
   timerText->setActive(claimed);
