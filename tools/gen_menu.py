@@ -386,7 +386,7 @@ class Menu:
                        "ScopedSensitivityChanged", "scopedSensitivity"),
                 slider("FieldOfView", "FIELD OF VIEW", -50, 50, 90, 65, "FieldOfViewChanged", "fieldOfView",
                        whole=True),
-                slider("HudScale", "HUD SIZE", -150, 0.75, 1.5, 1.0, "HudScaleChanged", "hudScale")]
+                slider("HudScale", "HUD SIZE", -150, 0.8, 1.2, 1.0, "HudScaleChanged", "hudScale")]
         music, sfx = self.id(), self.id()
         f.update(musicSource=music, sfxSource=sfx, uiClips=list(UI_CLIPS))
         refs["_setting_object"] = {"id": SETTING, "name": "Setting", "components": [
