@@ -51,7 +51,7 @@ def reward_item(caption, cash, weapon):
 
 # Menu sound: interface clicks (clip 2 is the shop's equip) and the menu's music.
 UI_CLIPS = ["synth/ui_click_1", "synth/ui_click_2", "synth/ui_click_3"]
-MENU_MUSIC = "synth/music_loop"
+MENU_MUSIC = "audio/music/menu.ogg"  # tools/gen_audio.py
 
 GOLD, GREEN, BLUE, GREY, RED = "#f2b632", "#2fa84f", "#2f6fd6", "#3a4656", "#c0392b"
 INK, PANEL_BG, CARD = "#ffffff", "#0b1320c8", "#162235e6"
@@ -386,7 +386,7 @@ class Menu:
                        "ScopedSensitivityChanged", "scopedSensitivity"),
                 slider("FieldOfView", "FIELD OF VIEW", -50, 50, 90, 65, "FieldOfViewChanged", "fieldOfView",
                        whole=True),
-                slider("HudScale", "HUD SIZE", -150, 0.75, 1.5, 1.0, "HudScaleChanged", "hudScale")]
+                slider("HudScale", "HUD SIZE", -150, 0.8, 1.2, 1.0, "HudScaleChanged", "hudScale")]
         music, sfx = self.id(), self.id()
         f.update(musicSource=music, sfxSource=sfx, uiClips=list(UI_CLIPS))
         refs["_setting_object"] = {"id": SETTING, "name": "Setting", "components": [

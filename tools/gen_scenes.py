@@ -25,7 +25,11 @@ class Ids:
         return self.n
 
 # Radio lines the campaign plays now and then over the music.
-CAMPAIGN_VOICES = ["synth/voice_1", "synth/voice_2", "synth/voice_3"]
+CAMPAIGN_VOICES = ["audio/voice/%s.ogg" % v for v in ("contact", "push", "corners", "thinning", "ammo", "hold")]
+# The music of each mode (tools/gen_audio.py renders it); every level scene lists all of them.
+MODE_MUSIC = [{"mode": m, "clip": "audio/music/%s.ogg" % f} for m, f in (
+    ("Campaign", "campaign"), ("Sniper", "sniper"), ("Zombie", "zombie"), ("MultiPlayer", "tdm"),
+    ("Training", "campaign"))]
 
 def rect(amin=(0.5,0.5), amax=(0.5,0.5), pos=(0,0), size=(100,100), pivot=None):
     f = {"anchorMin": list(amin), "anchorMax": list(amax), "anchoredPosition": list(pos), "sizeDelta": list(size)}
@@ -209,9 +213,9 @@ def level_scene(title, map_name, level_templates, zombie=False, team_deathmatch=
                 {"name": "GameStart", "type": "GameStartAudio", "clips": ["synth/game_start"], "minInterval": 0.0},
                 {"name": "TdmVoice", "type": "TdmVoice", "clips": ["synth/wave_start"], "minInterval": 1.0}],
             "clickAudioClips": ["synth/ui_click_1", "synth/ui_click_2", "synth/ui_click_3"],
-            "campaignVoices": CAMPAIGN_VOICES}}],
+            "modeMusic": MODE_MUSIC, "campaignVoices": CAMPAIGN_VOICES}}],
          "children": [{"id": music, "name": "Music", "components": [
-             {"type": "AudioSource", "fields": {"clip": "synth/music_loop", "loop": True, "volume": 0.4,
+             {"type": "AudioSource", "fields": {"clip": "audio/music/campaign.ogg", "loop": True, "volume": 0.4,
                                                 "group": "Music"}}]}]},
         level_canvas,
         # The level run comes last: its level start reads the objects above.

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "front_end/MenuManager.h"
+#include "front_end/RefAt.h"
 #include "front_end/RewardClock.h"
 #include "front_end/Weapon_Manager.h"
 #include "game_flow/GameKeys.h"
@@ -22,12 +23,6 @@ using engine::Ref;
 namespace {
 
 constexpr int64_t kPeriodSeconds = static_cast<int64_t>(DailyReward::kNextRewardHours * 3600.0);
-
-/// The entry at `i`, or nothing: scene lists shorter than the slot count skip the missing slots.
-template <class T>
-T* at(const std::vector<Ref<T>>& list, int i) {
-  return i >= 0 && i < static_cast<int>(list.size()) ? list[static_cast<size_t>(i)].get() : nullptr;
-}
 
 void setActive(GameObject* object, bool active) {
   if (object) object->setActive(active);
@@ -98,31 +93,31 @@ void DailyReward::Init() {
   for (int i = 0; i < slots; ++i) {
     if (list && i < static_cast<int>(list->Rewarditems.size())) {
       const Rewarditem& item = list->Rewarditems[static_cast<size_t>(i)];
-      if (auto* image = at(dailyImage, i) ? at(dailyImage, i)->getComponent<engine::Image>() : nullptr)
-        image->sprite = item.rewardicons;
-      UiText::show(at(dailyReward, i), item.rewardName);
+      GameObject* icon = refAt(dailyImage, i);
+      if (auto* image = icon ? icon->getComponent<engine::Image>() : nullptr) image->sprite = item.rewardicons;
+      UiText::show(refAt(dailyReward, i), item.rewardName);
     }
-    setActive(at(SelectedButton, nextRewardIndex), true);
-    setActive(at(LockButton, nextRewardIndex), false);
+    setActive(refAt(SelectedButton, nextRewardIndex), true);
+    setActive(refAt(LockButton, nextRewardIndex), false);
     if (GameKeys::has(GameKeys::composed(GameKeys::ReadyForClaim, i))) {
-      setInteractable(at(rewardButton, i), true);
-      UiText::tint(at(SelectedButton, i), selectedColor);
+      setInteractable(refAt(rewardButton, i), true);
+      UiText::tint(refAt(SelectedButton, i), selectedColor);
     } else {
-      setInteractable(at(rewardButton, i), false);
-      if (i != nextRewardIndex) setActive(at(SelectedButton, i), false);
+      setInteractable(refAt(rewardButton, i), false);
+      if (i != nextRewardIndex) setActive(refAt(SelectedButton, i), false);
       // Slots ahead stay locked, also after the calendar starts over.
-      setActive(at(LockButton, i), i != nextRewardIndex);
-      setActive(at(Collected, i), false);
+      setActive(refAt(LockButton, i), i != nextRewardIndex);
+      setActive(refAt(Collected, i), false);
     }
     if (GameKeys::has(GameKeys::composed(GameKeys::Claimed, i))) {
-      setInteractable(at(rewardButton, i), false);
-      setActive(at(Collected, i), true);
-      setActive(at(SelectedButton, i), false);
-      setActive(at(LockButton, i), false);
+      setInteractable(refAt(rewardButton, i), false);
+      setActive(refAt(Collected, i), true);
+      setActive(refAt(SelectedButton, i), false);
+      setActive(refAt(LockButton, i), false);
     }
     if (nextRewardIndex == 0) {
-      setActive(at(LockButton, 0), false);
-      setActive(at(Collected, i), false);
+      setActive(refAt(LockButton, 0), false);
+      setActive(refAt(Collected, i), false);
     }
   }
   // Checked at once either way, so the menu knows at start whether to offer the panel.
@@ -176,11 +171,10 @@ void DailyReward::showCountdown() {
 
 void DailyReward::ActivateReward() {
   isRewardReady = true;
-  setInteractable(at(rewardButton, nextRewardIndex), true);
-  UiText::tint(at(SelectedButton, nextRewardIndex), selectedColor);
-  setActive(at(LockButton, nextRewardIndex), false);
-  GameKeys::set(GameKeys::StringKey{GameKeys::composed(GameKeys::ReadyForClaim, nextRewardIndex)},
-                GameKeys::ReadyForClaim.marker);
+  setInteractable(refAt(rewardButton, nextRewardIndex), true);
+  UiText::tint(refAt(SelectedButton, nextRewardIndex), selectedColor);
+  setActive(refAt(LockButton, nextRewardIndex), false);
+  engine::Prefs::setString(GameKeys::composed(GameKeys::ReadyForClaim, nextRewardIndex), GameKeys::ReadyForClaim.marker);
   setActive(ClaimBtn.get(), true);
   setActive(RewardedClaimBtn.get(), false);
 }
@@ -200,10 +194,10 @@ void DailyReward::OnClaimButtonClick() {
     engine::Log::info("daily reward: slot " + std::to_string(n) + " is not ready yet");
     return;
   }
-  setInteractable(at(rewardButton, n), false);
-  setActive(at(Collected, n), true);
-  setActive(at(LockButton, n), false);
-  GameKeys::set(GameKeys::StringKey{GameKeys::composed(GameKeys::Claimed, n)}, GameKeys::Claimed.marker);
+  setInteractable(refAt(rewardButton, n), false);
+  setActive(refAt(Collected, n), true);
+  setActive(refAt(LockButton, n), false);
+  engine::Prefs::setString(GameKeys::composed(GameKeys::Claimed, n), GameKeys::Claimed.marker);
   CheckRewardType();
   if (n < slots - 1) {
     n = n + 1;
@@ -214,7 +208,7 @@ void DailyReward::OnClaimButtonClick() {
       n = nextRewardIndex;
     }
     selectOnly(n);
-    setActive(at(LockButton, n), false);
+    setActive(refAt(LockButton, n), false);
   } else {
     GameKeys::set(GameKeys::Week, 0);
     n = 0;
@@ -233,8 +227,8 @@ bool DailyReward::slotUnlocked(int slot) const {
 
 void DailyReward::selectOnly(int slot) {
   for (const auto& s : SelectedButton) setActive(s.get(), false);
-  setActive(at(SelectedButton, slot), true);
-  UiText::tint(at(SelectedButton, slot), selectedColor);
+  setActive(refAt(SelectedButton, slot), true);
+  UiText::tint(refAt(SelectedButton, slot), selectedColor);
 }
 
 void DailyReward::CheckRewardType() {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "front_end/RefAt.h"
 #include "front_end/RewardClock.h"
 #include "game_flow/GameKeys.h"
 #include "platform/core/Log.h"
@@ -12,13 +13,8 @@
 
 namespace {
 
-template <class T>
-T* at(const std::vector<engine::Ref<T>>& list, int i) {
-  return i >= 0 && i < static_cast<int>(list.size()) ? list[static_cast<size_t>(i)].get() : nullptr;
-}
-
 void setSprite(const std::vector<UiImageRef>& images, int i, const std::vector<std::string>& sprites, int s) {
-  engine::GameObject* object = at(images, i);
+  engine::GameObject* object = refAt(images, i);
   auto* image = object ? object->getComponent<engine::Image>() : nullptr;
   if (image && s >= 0 && s < static_cast<int>(sprites.size())) image->sprite = sprites[static_cast<size_t>(s)];
 }
@@ -73,7 +69,7 @@ void SevenDayReward::status() {
     GameKeys::set(GameKeys::RewardClaimed, 0);
   }
   for (int i = 0; i < dayCount(); ++i)
-    if (engine::Button* b = at(claimButtons, i)) b->interactable = i <= currentDay;
+    if (engine::Button* b = refAt(claimButtons, i)) b->interactable = i <= currentDay;
   drawDays(false);
 }
 
@@ -88,6 +84,8 @@ void SevenDayReward::drawDays(bool claimedToday) {
 }
 
 void SevenDayReward::update() {
+  // The next day opens while the panel is on show, not only when it is opened again.
+  if (GameKeys::get(GameKeys::RewardClaimed) == 1 && CheckReward()) status();
   if (!timerText) return;
   const bool claimed = GameKeys::get(GameKeys::RewardClaimed) == 1;
   timerText->setActive(claimed);

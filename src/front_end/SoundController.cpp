@@ -18,6 +18,7 @@ void SoundController::reflect(engine::TypeBuilder<SoundController>& t) {
       .field("gameAudioSources", &SoundController::gameAudioSources)
       .field("pool", &SoundController::pool)
       .field("clickAudioClips", &SoundController::clickAudioClips)
+      .field("modeMusic", &SoundController::modeMusic)
       .field("campaignVoices", &SoundController::campaignVoices)
       .message("ClickAudio", &SoundController::ClickAudio);
 }
@@ -25,6 +26,7 @@ void SoundController::reflect(engine::TypeBuilder<SoundController>& t) {
 void SoundController::awake() {
   buildPools();
   if (audioMusic) audioMusic->group = engine::AudioGroup::Music;
+  pickModeMusic();
   // Absent means on, as everywhere the switches are read.
   MusicVolumeChanged(static_cast<float>(GameKeys::get(GameKeys::MusicVolume) != 0));
   SfxVolumeChanged(GameKeys::get(GameKeys::SfxVolume) != 0);
@@ -32,6 +34,19 @@ void SoundController::awake() {
 
 void SoundController::start() {
   if (GameKeys::get(GameKeys::Mode) == "Campaign" && !campaignVoices.empty()) startRoutine(voiceLines());
+}
+
+void SoundController::pickModeMusic() {
+  if (!audioMusic) return;
+  const std::string mode = GameKeys::get(GameKeys::Mode);
+  for (const ModeMusic& m : modeMusic) {
+    if (m.mode != mode || !m.clip) continue;
+    if (audioMusic->currentClip() == m.clip.get()) return;
+    const bool playing = audioMusic->isPlaying() || audioMusic->playOnAwake;
+    audioMusic->setClip(m.clip);
+    if (playing && audioMusic->isActiveAndEnabled()) audioMusic->play();
+    return;
+  }
 }
 
 void SoundController::buildPools() {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "front_end/AudioPool.h"
+#include "front_end/ModeMusic.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Assets.h"
@@ -24,6 +25,8 @@ class SoundController : public engine::Component {
   std::vector<engine::Ref<engine::AudioSource>> gameAudioSources;
   std::vector<AudioPool> pool;
   std::vector<engine::AssetRef<engine::AudioClip>> clickAudioClips;
+  /// The music of each mode the scene serves; the music source's own clip for any other.
+  std::vector<ModeMusic> modeMusic;
   /// Radio lines of the campaign, one every 15 to 39 seconds.
   std::vector<engine::AssetRef<engine::AudioClip>> campaignVoices;
 
@@ -45,6 +48,7 @@ class SoundController : public engine::Component {
 
  private:
   void buildPools();
+  void pickModeMusic();
   engine::Routine voiceLines();
   /// Plays `clip` once over the music and keeps the music going.
   void overMusic(const engine::AssetRef<engine::AudioClip>& clip);

@@ -7,7 +7,7 @@ namespace ViewSettings {
 inline constexpr float kMinLookSensitivity = 0.5f, kMaxLookSensitivity = 10.0f;
 inline constexpr float kMinScopedSensitivity = 0.2f, kMaxScopedSensitivity = 2.0f;
 inline constexpr float kMinFieldOfView = 50.0f, kMaxFieldOfView = 90.0f;
-inline constexpr float kMinHudScale = 0.75f, kMaxHudScale = 1.5f;
+inline constexpr float kMinHudScale = 0.8f, kMaxHudScale = 1.2f;
 
 /// Multiplies the sensitivity while aiming or scoped.
 float scopedSensitivity();

@@ -33,6 +33,7 @@ expect "--headless excludes --screenshot" --headless --frames 3 --screenshot "$d
 expect "--window: '640' is not a size like 1280x720" --headless --window 640
 expect "--window: '100x100' is not a size" --headless --window 100x100
 expect "not expected: --bogus" --headless --bogus
+expect "--wall-clock: not an ISO 8601 time with an offset" --headless --frames 1 --wall-clock yesterday
 expect "run ended at frame 30, before frame 900: no screenshot was written" \
   --frames 900 --seconds 0.5 --screenshot "$dir/early.png"
 [ ! -e "$dir/early.png" ] || { echo "FAIL: a screenshot appeared although the run ended early"; failures=$((failures + 1)); }

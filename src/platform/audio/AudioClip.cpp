@@ -4,9 +4,10 @@
 #include <cmath>
 
 #include "platform/audio/SoundCache.h"
+#include "platform/audio/OggDecoder.h"
 #include "platform/audio/SoundSynth.h"
-#include "platform/core/Engine.h"
 #include "platform/core/ContentError.h"
+#include "platform/core/Engine.h"
 
 namespace engine {
 
@@ -26,8 +27,17 @@ AudioClip AudioClip::fromInt16(std::string name, std::span<const int16_t> sample
 std::shared_ptr<AudioClip> AudioClip::loadAsset(const std::string& path, Engine& engine) {
     if (auto clip = cachedSynthSound(path, engine.application().cacheDir))
         return clip;
-    throw ContentError("sound '" + path + "' is not one of the synthesised sounds (names start with \"" +
-                       SoundSynth::kPrefix + "\")");
+    if (path.ends_with(".ogg"))
+        return loadOgg(path, engine.config().contentDir / path);
+    throw ContentError("sound '" + path + "' is neither one of the synthesised sounds (names start with \"" +
+                       SoundSynth::kPrefix + "\") nor an .ogg file of the content");
+}
+
+std::shared_ptr<AudioClip> AudioClip::loadOgg(const std::string& name, const std::filesystem::path& file) {
+    auto decoded = decodeOggMono(file);
+    if (!decoded)
+        throw ContentError("sound '" + name + "': " + file.string() + " is missing or not an Ogg Vorbis file");
+    return std::make_shared<AudioClip>(name, std::move(decoded->samples), decoded->sampleRate);
 }
 
 float AudioClip::length() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <span>
 #include <string>
@@ -19,9 +20,11 @@ public:
     // Builds a clip from 16-bit signed samples.
     static AudioClip fromInt16(std::string name, std::span<const int16_t> samples, int sampleRate);
 
-    // Asset loader: sounds are synthesised by name ("synth/rifle_shot"); throws ContentError
-    // for an unknown name.
+    // Asset loader: sounds synthesised by name ("synth/rifle_shot") or Ogg Vorbis files of the
+    // content ("audio/music/menu.ogg"); throws ContentError for an unknown name or a bad file.
     static std::shared_ptr<AudioClip> loadAsset(const std::string& path, Engine& engine);
+    // Decodes an Ogg Vorbis file, mixed down to mono.
+    static std::shared_ptr<AudioClip> loadOgg(const std::string& name, const std::filesystem::path& file);
 
     // The asset name content refers to (e.g. "synth/rifle_shot").
     const std::string& name() const { return name_; }

@@ -121,6 +121,15 @@ const std::vector<Recipe>& recipes() {
     static const std::vector<Recipe> table = {
         {"rifle_shot", 0.45f, 101, false, [](SynthBuffer& b) { shot(b, 1.0f, 1.0f); b.finish(1.2f); }},
         {"sniper_shot", 1.2f, 102, false, [](SynthBuffer& b) { shot(b, 2.2f, 0.7f); b.finish(1.3f); }},
+        // One voice per weapon class: the smaller the gun, the shorter and higher its crack.
+        {"smg_shot", 0.3f, 150, false, [](SynthBuffer& b) { shot(b, 0.65f, 1.35f); b.finish(1.1f); }},
+        {"lmg_shot", 0.55f, 151, false, [](SynthBuffer& b) { shot(b, 1.3f, 0.8f); b.finish(1.25f); }},
+        {"shotgun_shot", 0.9f, 152, false, [](SynthBuffer& b) {
+            shot(b, 1.8f, 0.55f);
+            b.noise(0.0f, 0.35f, 0.7f, {0.001f, 0.02f, 5.0f}, 1800.0f, 60.0f); // the spread of pellets
+            b.finish(1.3f);
+        }},
+        {"dmr_shot", 0.9f, 153, false, [](SynthBuffer& b) { shot(b, 1.7f, 0.75f); b.finish(1.3f); }},
         {"reload_short", 1.2f, 103, false, [](SynthBuffer& b) {
              clack(b, 0.15f, 900.0f, 0.7f);  // magazine out
              b.noise(0.3f, 0.35f, 0.15f, {0.05f, 0.1f, 3.0f}, 2500.0f, 500.0f);

@@ -187,6 +187,12 @@ TEST_F(SevenDayRewardTest, ClaimsTodayOnceShowsTheCountdownAndRefusesOtherDays) 
   EXPECT_TRUE(log.contains("toast: Come Back after 22:58:00"));
   EXPECT_EQ(getInt("Coins"), 400);
   EXPECT_FALSE(w.claimButtons[1]->interactable);
+  // 82740 s after the claim the next day opens on the open panel, and the wait is gone.
+  clockAt(kTen + SevenDayReward::kTimeBetweenRewards);
+  frames(1);
+  EXPECT_EQ(w.currentDayShown(), 1);
+  EXPECT_TRUE(w.claimButtons[1]->interactable);
+  EXPECT_FALSE(w.timerText->activeSelf());
 }
 
 TEST_F(SevenDayRewardTest, AWeekAwayAdvancesOneDayAndAClockBackNeverShowsANegativeWait) {

@@ -3,6 +3,8 @@
 #include <limits>
 
 #include "front_end/ViewSettings.h"
+#include "platform/ui/Canvas.h"
+#include "player/machinegun.h"
 #include "platform/store/Prefs.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -71,8 +73,23 @@ TEST_F(SettingTest, SlidersStoreTheirValuesInsideTheirRangesAndDamagedOnesFallBa
   s->fieldOfView->setValue(72.4f);
   EXPECT_FLOAT_EQ(getFloat("FieldOfView"), 72.0f);
   EXPECT_EQ(ViewSettings::hipFieldOfView(65.0f), 72.0f);
-  s->hudScale->setValue(1.25f);
-  EXPECT_EQ(s->hudScaleText->getComponent<engine::Text>()->text, "125%");
+  s->hudScale->setValue(1.1f);
+  EXPECT_EQ(s->hudScaleText->getComponent<engine::Text>()->text, "110%");
+}
+
+TEST_F(SettingTest, TheLevelTakesTheFieldOfViewAndHudSizeSetInTheMenu) {
+  setFloat("FieldOfView", 80.0f);
+  setFloat("HudScale", 1.2f);
+  std::string error;
+  const auto scene = LevelSelection::writeDirectStart("Campaign", "NukeArea", 1, error);
+  ASSERT_TRUE(scene) << error;
+  engine().scenes().loadNow(*scene);
+  seconds(1.5f);  // the weapon is drawn
+  auto guns = engine::findObjectsOfType<machinegun>();  // the one in hand; the rest take it when drawn
+  ASSERT_FALSE(guns.empty());
+  for (machinegun* gun : guns) EXPECT_EQ(gun->normalFOV, 80.0f);
+  auto* canvas = engine::find("LevelCanvas")->getComponent<engine::Canvas>();
+  EXPECT_NEAR(canvas->referenceResolution.x, 1280.0f / 1.2f, 0.01f);
 }
 
 }  // namespace

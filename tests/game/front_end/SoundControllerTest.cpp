@@ -57,6 +57,18 @@ TEST_F(SoundControllerTest, EveryPlayedTypeHasAPoolAndTheSwitchesReachEverySourc
   EXPECT_EQ(effects(), 1.0f);
 }
 
+TEST_F(SoundControllerTest, EachModePlaysItsOwnMusic) {
+  const std::pair<const char*, const char*> cases[] = {{"Zombie", "audio/music/zombie.ogg"},
+                                                       {"Sniper", "audio/music/sniper.ogg"},
+                                                       {"Campaign", "audio/music/campaign.ogg"}};
+  for (const auto& [mode, music] : cases) {
+    SoundController& sound = openLevel(mode, std::string(mode) == "Campaign" ? "NukeArea" : "");
+    ASSERT_NE(sound.audioMusic->currentClip(), nullptr) << mode;
+    EXPECT_EQ(sound.audioMusic->currentClip()->name(), music);
+    EXPECT_TRUE(sound.audioMusic->isPlaying()) << mode;
+  }
+}
+
 TEST_F(SoundControllerTest, AStoredSwitchOffSilencesTheLevelFromItsStart) {
   engine::Prefs::setInt("sfxvolume", 0);
   engine::Prefs::setInt("musicvolume", 0);

@@ -26,7 +26,8 @@ const std::map<std::string, float> kLengths = {
     {"synth/defeat", 2.6f},         {"synth/boss_coming", 2.0f},     {"synth/melee_swing", 0.35f},
     {"synth/music_loop", 8.0f},     {"synth/voice_1", 0.6f},         {"synth/voice_2", 0.75f},
     {"synth/voice_3", 0.5f},        {"synth/voice_4", 0.9f},         {"synth/voice_5", 0.7f},
-    {"synth/voice_6", 0.8f},
+    {"synth/voice_6", 0.8f},        {"synth/smg_shot", 0.3f},        {"synth/lmg_shot", 0.55f},
+    {"synth/shotgun_shot", 0.9f},   {"synth/dmr_shot", 0.9f},
 };
 
 } // namespace
