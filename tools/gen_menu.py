@@ -343,10 +343,12 @@ class Menu:
             subtitle="Come back every day for more coins")
 
     def free_coins(self):
+        watch = self.id()  # the button carries the offer and calls it
         return self.panel("FreeCoinsPanel", "FREE COINS", [
             self.coin((0, 60), 110),
             self.label("Offer", "Watch a short video for 200 coins", (0, -40), (900, 44), 30, "#c8d2de"),
-            self.button("Watch", "WATCH", [], (0, -160), (300, 90), "#16a085", 34)])
+            self.button("Watch", "WATCH", [(watch, "GetCoins", "Btn_GetFreeCoins", None)], (0, -160), (300, 90),
+                        "#16a085", 34, extra=[{"type": "GetCoins", "fields": {"rewardCoins": 200}}], oid=watch)])
 
     def how_to_play(self):
         lines = [("TOUCH", "Left stick moves, drag the right side to look,\nbuttons fire, aim, reload and throw."),

@@ -112,6 +112,7 @@ bool GameApp::setUp() {
   if (options_.quiet) e.log().setEnabled(false);
   engine::Log::info("content from " + contentDir_.string());
   e.application().dataDir = dataDir_;
+  e.application().unattended = options_.headless;
   e.application().keepDeveloperLog =
       options_.headless || options_.autoplay || !options_.inputScript.empty() || options_.frames.has_value();
   useBuildCache(e, engine::cacheDirFor(options_.dataDir.empty() ? fs::path() : dataDir_));

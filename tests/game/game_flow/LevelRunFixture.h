@@ -24,6 +24,7 @@
 #include "player/playerrotate.h"
 #include "player/weaponselector.h"
 #include "services/AdsManager.h"
+#include "support/WatchedAds.h"
 #include "services/Analyticsmanager.h"
 #include "support/EngineFixture.h"
 
@@ -88,7 +89,7 @@ class LevelRunFixture : public engine::test::EngineFixture {
   GameManager* buildLevel() {
     panels.clear();
     GameObject* services = create("Services");
-    services->addComponent<AdsManager>();
+    services::test::useWatchedAds(*services->addComponent<AdsManager>());
     services->addComponent<Analyticsmanager>();
 
     player = create("PlayerController");
