@@ -162,7 +162,9 @@ class Menu:
                          active)
 
     def play_button(self, op, pos=(440, -280), target=None):
-        return self.button("Play", "PLAY", [target or self.menu_call(op)], pos, (260, 84), GREEN, 36)
+        # The mode event goes first: the start call may leave the menu.
+        return self.button("Play", "PLAY", [self.menu_call("CurrentModeAnalytics"), target or self.menu_call(op)], pos,
+                           (260, 84), GREEN, 36)
 
     # ---- panels ----
     def home(self, refs):
@@ -315,7 +317,20 @@ class Menu:
     def settings_panel(self):
         return self.panel("SettingsPanel", "SETTINGS", [
             self.label("Note", "Sound, music and look sensitivity are also in the pause menu of every level.",
-                       (0, 60), (1000, 40), 24, "#c8d2de")])
+                       (0, 60), (1000, 40), 24, "#c8d2de"),
+            self.analytics_toggle((0, -40))])
+
+    def analytics_toggle(self, pos):
+        box, check = self.id(), self.id()
+        return self.node("ShareUsage", self.rect(pos, (560, 56)), [], [
+            self.node("Box", self.rect((-250, 0), (44, 44)), [{"type": "Image", "fields": {"color": "#ffffff",
+                                                                                           "sprite": "rounded"}},
+                {"type": "Toggle", "fields": {"graphic": check, "onValueChanged": [
+                    {"target": box, "component": "AnalyticsToggle", "operation": "SetAnalytics"}]}},
+                {"type": "AnalyticsToggle"}],
+                [self.node("Check", self.rect((0, 0), (28, 28)), [{"type": "Image", "fields": {
+                    "color": "#16a085", "sprite": "rounded"}}], oid=check)], oid=box),
+            self.label("Label", "Share anonymous usage data", (30, 0), (480, 44), 26, INK)])
 
     def loading(self, refs):
         bar, fill, pct = self.id(), self.id(), self.id()

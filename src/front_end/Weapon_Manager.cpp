@@ -7,6 +7,7 @@
 #include "platform/core/Log.h"
 #include "platform/store/Prefs.h"
 #include "player/PlayerUi.h"
+#include "services/Analyticsmanager.h"
 #include "platform/ui/Slider.h"
 
 using engine::GameObject;
@@ -81,6 +82,7 @@ void Weapon_Manager::CustomSelect(int index) {
   }
   currentWeapon = index;
   UpdateStatus();
+  if (Analyticsmanager::instance) Analyticsmanager::instance->GunsTrackingMenu(currentWeapon);
 }
 
 void Weapon_Manager::UpdateStatus() {
@@ -131,6 +133,7 @@ void Weapon_Manager::Equip() {
   if (!owned(currentWeapon)) return;
   GameKeys::set(GameKeys::Weapon, currentWeapon);
   UpdateStatus();
+  if (Analyticsmanager::instance) Analyticsmanager::instance->GunsTrackingMenu(currentWeapon);
   CloseParent();
   if (MenuManager* menu = MenuManager::Instance()) menu->EnablePanel(MenuManager::AfterEquipPanel);
 }
