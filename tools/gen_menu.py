@@ -318,7 +318,15 @@ class Menu:
         return self.panel("SettingsPanel", "SETTINGS", [
             self.label("Note", "Sound, music and look sensitivity are also in the pause menu of every level.",
                        (0, 60), (1000, 40), 24, "#c8d2de"),
-            self.analytics_toggle((0, -40))])
+            self.analytics_toggle((0, -40)),
+            self.links_row((0, -150))])
+
+    def links_row(self, pos):
+        row = self.id()
+        buttons = [self.button(name, label, [(row, "Links", name, None)], ((i - 1.5) * 200, 0), (180, 64), BLUE, 26)
+                   for i, (name, label) in enumerate([("Rate", "RATE US"), ("Share", "SHARE"), ("More", "MORE GAMES"),
+                                                      ("Policy", "PRIVACY")])]
+        return self.node("Links", self.rect(pos, (800, 70)), [{"type": "Links"}], buttons, oid=row)
 
     def analytics_toggle(self, pos):
         box, check = self.id(), self.id()

@@ -72,7 +72,30 @@ def overlay():
         "children": [wait_panel, card_panel] + banners}]}
 
 
+def _button(oid, name, label, pos, size, color, root, op):
+    return _image(oid, name, _rect(pos=pos, size=size), color, sprite="rounded",
+                  children=[_text(oid + 1, "Label", label, _full(), 30, "#ffffff")],
+                  extra_components=[{"type": "Button", "fields": {"onClick": [
+                      {"target": root, "component": "ReviewPrompt", "operation": op}]}}])
+
+
+def review_prompt():
+    root = 1
+    return {"objects": [{"id": root, "name": "ReviewPrompt", "layer": "UI", "components": [
+        {"type": "Canvas", "fields": {"sortOrder": 32000, "referenceResolution": [1280, 720]}},
+        {"type": "ReviewPrompt"}], "children": [
+        _image(2, "Shade", _full(), "#000000b0", [
+            _image(3, "Dialog", _rect(size=(640, 360)), "#1d2430", sprite="rounded", children=[
+                _text(4, "Title", "ENJOYING GUNFRONT?", _rect(pos=(0, 110), size=(600, 60)), 40, "#f2b233"),
+                _text(5, "Body", "A rating in the store helps a small team a lot.", _rect(pos=(0, 30), size=(580, 60)),
+                      26, "#e8edf4"),
+                _button(6, "RateNow", "RATE NOW", (-140, -100), (240, 80), "#16a085", root, "RateNow"),
+                _button(8, "Later", "LATER", (140, -100), (240, 80), "#4a5568", root, "Later"),
+            ])])]}]}
+
+
 def write_all(write, out_dir):
     import os
     os.makedirs(os.path.join(out_dir, "templates", "services"), exist_ok=True)
     write("templates/services/ad_overlay.json", overlay())
+    write("templates/services/review_prompt.json", review_prompt())

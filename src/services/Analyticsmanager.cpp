@@ -23,7 +23,10 @@ void Analyticsmanager::reflect(engine::TypeBuilder<Analyticsmanager>& t) {
       .message("UtmTracking", &Analyticsmanager::UtmTracking);
 }
 
-void Analyticsmanager::awake() { ProgramLifetime::claim(instance, this); }
+// The service's own record of a run, as an analytics service keeps one; not a game event.
+void Analyticsmanager::awake() {
+  if (ProgramLifetime::claim(instance, this)) send("session_start", "session_start", "<color=green> Analytic Session </color>");
+}
 
 void Analyticsmanager::LevelStartEvent(const std::string& modename, int levelNumber) {
   const std::string level = modename + std::to_string(levelNumber);

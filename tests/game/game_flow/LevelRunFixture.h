@@ -172,6 +172,7 @@ class LevelRunFixture : public engine::test::EngineFixture {
     for (std::string line; std::getline(in, line);) {
       const auto j = nlohmann::json::parse(line);
       LoggedEvent e{j.at("kind").get<std::string>(), j.at("name").get<std::string>()};
+      if (e.kind == "session_start") continue;
       if (e.kind != "custom" || e.name.rfind("F", 0) == 0) out.push_back(e);
     }
     return out;

@@ -32,7 +32,10 @@ class AnalyticsmanagerTest : public engine::test::EngineFixture {
   std::vector<nlohmann::json> lines() const {
     std::vector<nlohmann::json> out;
     std::ifstream in(dir_ / "events.jsonl");
-    for (std::string line; std::getline(in, line);) out.push_back(nlohmann::json::parse(line));
+    for (std::string line; std::getline(in, line);) {
+      nlohmann::json j = nlohmann::json::parse(line);
+      if (j["kind"] != "session_start") out.push_back(j);  // the sender's own record of the run
+    }
     return out;
   }
   fs::path dir_;
@@ -68,8 +71,8 @@ TEST_F(AnalyticsmanagerTest, DebugLinesGoToTheLogWhenAskedFor) {
 TEST_F(AnalyticsmanagerTest, AnUnwritableLogCostsTheEventAndOneLine) {
   fs::create_directories(dir_.parent_path());
   std::ofstream(dir_) << "a file where the folder should be";
+  auto* sender = create("Analytics")->addComponent<Analyticsmanager>();  // its session record is lost too
   engine::test::LogCapture log(engine());
-  auto* sender = create("Analytics")->addComponent<Analyticsmanager>();
   sender->LevelStartEvent("SML", 1);
   EXPECT_EQ(log.count(engine::LogLevel::Warning), 1);
   fs::remove(dir_);
@@ -136,7 +139,7 @@ TEST_F(AnalyticsmanagerTest, SwitchedOffInTheSettingsNothingIsWritten) {
   EXPECT_TRUE(Analyticsmanager::switchedOn());
   Analyticsmanager::setSwitchedOn(false);
   sender->LevelStartEvent("SML", 1);
-  EXPECT_FALSE(fs::exists(dir_ / "events.jsonl"));
+  EXPECT_TRUE(lines().empty());
   Analyticsmanager::setSwitchedOn(true);
   sender->LevelStartEvent("SML", 1);
   EXPECT_EQ(lines().size(), 1u);
