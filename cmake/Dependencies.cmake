@@ -15,6 +15,7 @@ include(GoogleTest)
 pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
 pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
 pkg_check_modules(GLM REQUIRED IMPORTED_TARGET glm)
+pkg_check_modules(DBUS REQUIRED IMPORTED_TARGET dbus-1)
 
 # Recast/Detour ship plain libraries and headers without a CMake or pkg-config description.
 find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation REQUIRED)

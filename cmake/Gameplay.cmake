@@ -1,7 +1,7 @@
 # The gameplay: one module gathered from the subsystem folders, so that adding a component is
 # adding its header and source. Tests under tests/game/ form one binary the same way.
 set(GF_GAMEPLAY_DIRS game_flow player Rotwalk Quorvane Skirmark Veltroop front_end services effects autoplay)
-set(GF_ENGINE_MODULES core store physics nav anim audio render ui input)
+set(GF_ENGINE_MODULES core store physics nav anim audio render ui input services)
 
 set(GF_GAMEPLAY_SOURCES "")
 foreach(dir ${GF_GAMEPLAY_DIRS})

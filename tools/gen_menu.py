@@ -193,7 +193,9 @@ class Menu:
                          active)
 
     def play_button(self, op, pos=(440, -280), target=None):
-        return self.button("Play", "PLAY", [target or self.menu_call(op)], pos, (260, 84), GREEN, 36)
+        # The mode event goes first: the start call may leave the menu.
+        return self.button("Play", "PLAY", [self.menu_call("CurrentModeAnalytics"), target or self.menu_call(op)], pos,
+                           (260, 84), GREEN, 36)
 
     # ---- panels ----
     def home(self, refs):
@@ -396,8 +398,27 @@ class Menu:
             {"id": sfx, "name": "MenuSfx", "components": [{"type": "AudioSource", "fields": {
                 "playOnAwake": False}}]}]}
         return self.panel("SettingsPanel", "SETTINGS", rows + [
-            self.label("Note", "Sound, music and sensitivity can also be changed from the pause menu in a level.",
-                       (0, -250), (1100, 36), 22, "#8a96a6")])
+            self.analytics_toggle((0, -225)),
+            self.links_row((0, -295))])
+
+    def links_row(self, pos):
+        row = self.id()
+        buttons = [self.button(name, label, [(row, "Links", name, None)], ((i - 1.5) * 200, 0), (180, 64), BLUE, 26)
+                   for i, (name, label) in enumerate([("Rate", "RATE US"), ("Share", "SHARE"), ("More", "MORE GAMES"),
+                                                      ("Policy", "PRIVACY")])]
+        return self.node("Links", self.rect(pos, (800, 70)), [{"type": "Links"}], buttons, oid=row)
+
+    def analytics_toggle(self, pos):
+        box, check = self.id(), self.id()
+        return self.node("ShareUsage", self.rect(pos, (560, 56)), [], [
+            self.node("Box", self.rect((-250, 0), (44, 44)), [{"type": "Image", "fields": {"color": "#ffffff",
+                                                                                           "sprite": "rounded"}},
+                {"type": "Toggle", "fields": {"graphic": check, "onValueChanged": [
+                    {"target": box, "component": "AnalyticsToggle", "operation": "SetAnalytics"}]}},
+                {"type": "AnalyticsToggle"}],
+                [self.node("Check", self.rect((0, 0), (28, 28)), [{"type": "Image", "fields": {
+                    "color": "#16a085", "sprite": "rounded"}}], oid=check)], oid=box),
+            self.label("Label", "Share anonymous usage data", (30, 0), (480, 44), 26, INK)])
 
     def loading(self, refs):
         bar, fill, pct = self.id(), self.id(), self.id()
@@ -497,10 +518,12 @@ class Menu:
         return self.panel("DailyRewardPanel", "DAILY REWARD", tabs + [page_daily, page_weekly])
 
     def free_coins(self):
+        watch = self.id()  # the button carries the offer and calls it
         return self.panel("FreeCoinsPanel", "FREE COINS", [
             self.coin((0, 60), 110),
             self.label("Offer", "Watch a short video for 200 coins", (0, -40), (900, 44), 30, "#c8d2de"),
-            self.button("Watch", "WATCH", [], (0, -160), (300, 90), "#16a085", 34)])
+            self.button("Watch", "WATCH", [(watch, "GetCoins", "Btn_GetFreeCoins", None)], (0, -160), (300, 90),
+                        "#16a085", 34, extra=[{"type": "GetCoins", "fields": {"rewardCoins": 200}}], oid=watch)])
 
     def how_to_play(self):
         lines = [("TOUCH", "Left stick moves, drag the right side to look,\nbuttons fire, aim, reload and throw."),

@@ -10,6 +10,7 @@ last, the GameManager that drives them."""
 import json
 import os
 
+import gen_services
 import gen_startup
 import gen_tdm
 import gen_menu
@@ -235,6 +236,7 @@ def write(rel, doc):
         json.dump(doc, f, indent=1)
         f.write("\n")
 
+gen_services.write_all(write, OUT)
 gen_startup.write_all(write)
 write("scenes/menu.json", gen_menu.menu_scene())
 write("scenes/octane_ghost.json", level_scene("OCTANE GHOST", "OctaneGhost", ["templates/levels/OctaneGhost_campaign.json"],

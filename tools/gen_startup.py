@@ -58,7 +58,10 @@ def scene():
     splash["children"][3]["components"].append({"type": "Loading", "fields": {"loadingBar": bar, "loadingBar_inner": inner}})
     return {"objects": [
         # The program-lifetime services come first: everything after them may call them.
-        {"id": 2, "name": "Services", "components": [{"type": "AdsManager"}, {"type": "Analyticsmanager"}]},
+        {"id": 2, "name": "Services", "components": [
+            {"type": "AdsManager", "fields": {"overlay": "templates/services/ad_overlay.json"}},
+            {"type": "Analyticsmanager"}, {"type": "NotificationManager"}, {"type": "PushMessageListener"},
+            {"type": "InAppReviewManager", "fields": {"prompt": "templates/services/review_prompt.json"}}]},
         {"id": 3, "name": "Camera", "components": [{"type": "Camera", "fields": {"clearFlags": "SolidColor", "backgroundColor": "#10141c"}}]},
         {"id": 4, "name": "StartupCanvas", "layer": "UI", "components": [
             {"type": "Canvas", "fields": {"sortOrder": 0, "referenceResolution": [1280, 720]}},

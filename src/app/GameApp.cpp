@@ -92,9 +92,11 @@ bool GameApp::setUp() {
   if (options_.quiet) e.log().setEnabled(false);
   engine::Log::info("content from " + contentDir_.string());
   e.application().dataDir = dataDir_;
-  e.application().keepDeveloperLog =
-      options_.headless || options_.autoplay || !options_.inputScript.empty() || options_.frames.has_value() ||
-      options_.seconds.has_value();
+  e.application().unattended = options_.headless;
+  // A player's plain start runs quiet after the splash; any developer's flag keeps the log.
+  e.application().keepDeveloperLog = options_.headless || options_.autoplay || !options_.inputScript.empty() ||
+                                     options_.frames.has_value() || options_.seconds.has_value() ||
+                                     !options_.mode.empty() || !options_.sceneFile.empty();
   useBuildCache(e, engine::cacheDirFor(options_.dataDir.empty() ? fs::path() : dataDir_));
   engine::Prefs::install(std::make_unique<engine::SqlitePrefStore>(
       dataDir_, [](const std::string& line) { engine::Log::warning(line); }));

@@ -4,7 +4,6 @@
 
 #include "platform/core/Clock.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Random.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/Image.h"
 
@@ -70,7 +69,7 @@ void Loading::fillStep(float now) {
     barFilledTime_ = now;
     status_ = LoadingStatus::waitingAfterFilled;
   } else if (targetReached_) {
-    target_ = std::clamp(fillPercentage_ + engine::Random::range(0.2f, 1.5f) * fillAmount, 0.0f, 1.0f);
+    target_ = std::clamp(fillPercentage_ + std::uniform_real_distribution<float>(0.2f, 1.5f)(steps_) * fillAmount, 0.0f, 1.0f);
     targetReached_ = false;
   } else {
     fillPercentage_ = std::clamp(fillPercentage_ + fillSpeed, 0.0f, target_);

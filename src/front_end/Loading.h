@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <random>
 
 #include "platform/core/Component.h"
 #include "platform/render/Material.h"
@@ -48,6 +49,8 @@ class Loading : public engine::Component {
   void reset();
 
   std::shared_ptr<engine::Material> mat_;
+  // Its own draws: how long the screen shows must not shift the game's seeded sequence.
+  std::minstd_rand steps_{20240501u};
   float fillPercentage_ = 0.0f;
   LoadingStatus status_ = LoadingStatus::filling;
   bool targetReached_ = true;

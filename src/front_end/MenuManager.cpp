@@ -15,6 +15,7 @@
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
 #include "player/PlayerUi.h"
+#include "services/Analyticsmanager.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Slider.h"
 
@@ -302,9 +303,7 @@ void MenuManager::StartMatch() {
 
 void MenuManager::CancelMatchMaking() { EnablePanel(TdmPanel); }
 
-void MenuManager::CurrentModeAnalytics() {
-  // The mode event belongs to the analytics sender; it has no menu events yet.
-}
+void MenuManager::CurrentModeAnalytics() { Analyticsmanager::SendModeEvent(); }
 
 bool MenuManager::hasTrainingScene() { return engine::Engine::current().project().sceneCount() > kTrainingScene; }
 

@@ -8,6 +8,7 @@
 #include "platform/core/Log.h"
 #include "platform/store/Prefs.h"
 #include "player/PlayerUi.h"
+#include "services/Analyticsmanager.h"
 #include "platform/ui/Slider.h"
 
 using engine::GameObject;
@@ -82,6 +83,7 @@ void Weapon_Manager::CustomSelect(int index) {
   }
   currentWeapon = index;
   UpdateStatus();
+  if (Analyticsmanager::instance) Analyticsmanager::instance->GunsTrackingMenu(currentWeapon);
 }
 
 void Weapon_Manager::UpdateStatus() {
@@ -133,6 +135,7 @@ void Weapon_Manager::Equip() {
   GameKeys::set(GameKeys::Weapon, currentWeapon);
   if (Setting* setting = Setting::Instance()) setting->ClickAudio(Setting::kEquipClick);
   UpdateStatus();
+  if (Analyticsmanager::instance) Analyticsmanager::instance->GunsTrackingMenu(currentWeapon);
   CloseParent();
   if (MenuManager* menu = MenuManager::Instance()) menu->EnablePanel(MenuManager::AfterEquipPanel);
 }

@@ -22,10 +22,27 @@ class Analyticsmanager : public engine::Component {
   void CustomEvent(const std::string& combination);
   /// Custom event "GW" + index: the weapon the player takes into a level.
   void GunsTrackingGame(int index);
+  /// Custom event "MW" + index: a weapon selected or equipped in the menu.
+  void GunsTrackingMenu(int index);
+  /// Custom event "Exit" + index: a promotion of the exit panel.
+  void ExitUtm(int index);
+  /// Custom event "Setting" + index: a promotion of the settings panel.
+  void SettingUtm(int index);
+  /// Custom event named `location`: an in-game promotion.
+  void UtmTracking(const std::string& location);
+  /// Custom event named `modeName` ("Zombie_Mode").
+  void ModeNameEvent(const std::string& modeName);
+  /// The menu's mode event for the stored "Mode" and "Map"; nothing for a mode without one.
+  static void SendModeEvent();
+
+  /// The player's switch in the settings ("Analytics", 1 when missing): off sends nothing.
+  static bool switchedOn();
+  static void setSwitchedOn(bool on);
 
   static void reflect(engine::TypeBuilder<Analyticsmanager>& t);
   void awake() override;
 
  private:
   void send(const char* kind, const std::string& name, const std::string& debugLine) const;
+  void custom(const std::string& name, const std::string& debugLine) const { send("custom", name, debugLine); }
 };

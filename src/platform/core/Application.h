@@ -18,6 +18,8 @@ struct ApplicationState {
   int vibrations = 0;
   /// Keep the developer log past the splash (runs someone watches: headless, autoplay, tests).
   bool keepDeveloperLog = true;
+  /// Nobody at the screen (headless runs): ads watch themselves to the end and let touches through.
+  bool unattended = false;
 };
 
 /// Facade over the current engine's application state.

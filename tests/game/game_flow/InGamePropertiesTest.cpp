@@ -204,6 +204,7 @@ TEST_F(InGamePropertiesTest, DoubleRewardNeedsTheNetworkAndPaysTwiceOnce) {
 
     engine().application().internetReachable = true;
     hud->GetDoubleReward();
+    seconds(0.6f);  // a watched ad pays half a second after it closes
     EXPECT_TRUE(hud->isDoubleReward);
     EXPECT_EQ(cash(), 70 + 2 * c.reward);
     EXPECT_FALSE(button->interactable);  // cannot be pressed again

@@ -76,10 +76,12 @@ TEST_F(LevelManagerTest, VictoryPaysTheTableAndTheDoubleRewardPaysTwiceMore) {
 
   engine().application().internetReachable = true;
   zombies->ShowDoubleRewardAd();
+  seconds(0.6f);  // a watched ad pays half a second after it closes
   EXPECT_TRUE(zombies->isRewarded);
   EXPECT_EQ(cash(), 70 + 500 + 1000);
   EXPECT_EQ(textOf(zombies->levelRewardText), "1000");
   zombies->ShowDoubleRewardAd();  // asked for once, paid once
+  seconds(0.6f);
   EXPECT_EQ(cash(), 70 + 500 + 1000);
 }
 

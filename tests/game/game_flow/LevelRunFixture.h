@@ -24,6 +24,7 @@
 #include "player/playerrotate.h"
 #include "player/weaponselector.h"
 #include "services/AdsManager.h"
+#include "support/WatchedAds.h"
 #include "services/Analyticsmanager.h"
 #include "support/EngineFixture.h"
 
@@ -88,7 +89,7 @@ class LevelRunFixture : public engine::test::EngineFixture {
   GameManager* buildLevel() {
     panels.clear();
     GameObject* services = create("Services");
-    services->addComponent<AdsManager>();
+    services::test::useWatchedAds(*services->addComponent<AdsManager>());
     services->addComponent<Analyticsmanager>();
 
     player = create("PlayerController");
@@ -171,6 +172,7 @@ class LevelRunFixture : public engine::test::EngineFixture {
     for (std::string line; std::getline(in, line);) {
       const auto j = nlohmann::json::parse(line);
       LoggedEvent e{j.at("kind").get<std::string>(), j.at("name").get<std::string>()};
+      if (e.kind == "session_start") continue;
       if (e.kind != "custom" || e.name.rfind("F", 0) == 0) out.push_back(e);
     }
     return out;

@@ -25,6 +25,7 @@
 #include "player/playercontroller.h"
 #include "player/weaponselector.h"
 #include "services/AdsManager.h"
+#include "support/WatchedAds.h"
 #include "services/Analyticsmanager.h"
 #include "support/EngineFixture.h"
 
@@ -56,7 +57,7 @@ class TeamDeathManagerTest : public engine::test::EngineFixture {
     engine().application().dataDir = dataDir_;
     // The start-up scene's services, which outlive every scene load.
     GameObject* services = create("Services");
-    services->addComponent<AdsManager>();
+    services::test::useWatchedAds(*services->addComponent<AdsManager>());
     services->addComponent<Analyticsmanager>();
   }
   void TearDown() override {
@@ -314,6 +315,7 @@ TEST_F(TeamDeathManagerTest, TheThirtiethEnemyDeathWinsAndPaysTheRewardAndItsDou
   GameObject* panel = GameManager::Instance()->reference[GameManager::TdmVictoryPanel].get();
   engine::Button* twice = panel->transform()->findDeep("DoubleReward")->gameObject()->getComponent<engine::Button>();
   ASSERT_TRUE(twice->click());
+  seconds(0.6f);  // a watched ad pays half a second after it closes
   EXPECT_TRUE(match->tdmReward);
   EXPECT_EQ(GameKeys::get(GameKeys::Cash), 750 + 1500);
   for (const auto& t : match->matchReward) EXPECT_EQ(textOf(t), "1500");

@@ -1,0 +1,26 @@
+#pragma once
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct PushMessage {
+  std::string from, title, body;
+};
+
+/// The desktop's push-messaging service: messages dropped as JSON lines into
+/// `<data>/push_inbox.jsonl` ({"from", "title", "body"}) are taken, once each.
+class PushInbox {
+ public:
+  static constexpr const char* kFileName = "push_inbox.jsonl";
+  explicit PushInbox(std::filesystem::path dataDir) : file_(std::move(dataDir) / kFileName) {}
+  /// The messages that arrived since the last call; a line that is not a message is skipped
+  /// with one log line.
+  std::vector<PushMessage> take();
+
+ private:
+  std::filesystem::path file_;
+};
+
+}  // namespace engine
