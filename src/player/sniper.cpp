@@ -47,6 +47,14 @@ bool aimHeld() { return PlayerInput::button("Aim") || PlayerInput::axisRaw("Aim"
 bool isEnemyHitBox(const Collider* c) {
   return c && c->gameObject()->compareTag("HitBox") && c->gameObject()->layer() == kHitBoxLayer;
 }
+// The outline sits on the soldier's body mesh; soldiers built without that reference keep it
+// somewhere in their rig.
+Outline* outlineOf(Skirmark::HealthScript* soldier) {
+  if (!soldier) return nullptr;
+  if (soldier->EnemyMeshRender)
+    if (auto* outline = soldier->EnemyMeshRender->gameObject()->getComponent<Outline>()) return outline;
+  return soldier->gameObject()->getComponentInChildren<Outline>(true);
+}
 void showSlider(Slider* s, bool visible) {
   if (s) s->gameObject()->setActive(visible);
 }
@@ -185,18 +193,18 @@ void sniper::update() {
 
 void sniper::autoShootAndHighlight() {
   if (!muzzle) return;
-  if (!Physics::raycast(muzzle->position(), transform()->forward(), hit, autoShootDistance, ~(1 << kIgnoreRaycastLayer)))
+  // The ray sees what the rifle's bullets see: the soldiers' movement capsules and the sensors
+  // around them would otherwise hide every hit box.
+  const int mask = weaponfirer ? weaponfirer->mask : ~(1 << kIgnoreRaycastLayer);
+  if (!Physics::raycast(muzzle->position(), transform()->forward(), hit, autoShootDistance, mask, false))
     return;  // the sky: the outline stays as it was
   if (isEnemyHitBox(hit.collider)) {
     if (GameKeys::get(GameKeys::AutoShoot) == 1) {
       if (currentammo != 0) fire();
       else reload();
     }
-    Outline* outline = nullptr;
-    if (auto* box = hit.collider->gameObject()->getComponent<Skirmark::HitBox>())
-      if (box->myScript && box->myScript->EnemyMeshRender)
-        outline = box->myScript->EnemyMeshRender->gameObject()->getComponent<Outline>();
-    highlight(outline);
+    auto* box = hit.collider->gameObject()->getComponent<Skirmark::HitBox>();
+    highlight(box ? outlineOf(box->myScript.get()) : nullptr);
   } else if (enemy) {
     enemy->setEnabled(false);
     if (GameKeys::get(GameKeys::Mode) == PlayModes::Campaign)
@@ -304,17 +312,21 @@ void sniper::fire() {
   if (currentammo <= 0) reload();
 }
 
-bool sniper::cycling() const { return myanimation && myanimation->isPlaying(); }
+// The shot routine counts too: between the fire clip and the bolt clip no clip plays for a frame.
+bool sniper::cycling() const { return shooting_ || (myanimation && myanimation->isPlaying()); }
 
 Routine sniper::shot() {
+  shooting_ = true;
   const bool lastRound = currentammo <= 1;
   fireRound();
   co_await wait(clipLength(fireAnim));
-  if (lastRound) co_return;
-  WeaponKit::playOnce(myAudioSource.get(), readySound);
-  if (myanimation) myanimation->play(ejectshellAnim);
-  startRoutine(WeaponKit::ejectShell(shell, shellPos, shellejectdelay));
-  co_await wait(clipLength(ejectshellAnim));
+  if (!lastRound) {
+    WeaponKit::playOnce(myAudioSource.get(), readySound);
+    if (myanimation) myanimation->play(ejectshellAnim);
+    startRoutine(WeaponKit::ejectShell(shell, shellPos, shellejectdelay));
+    co_await wait(clipLength(ejectshellAnim));
+  }
+  shooting_ = false;
 }
 
 void sniper::fireRound() {
@@ -403,6 +415,7 @@ Routine sniper::meleeHandOff() {
 }
 
 void sniper::onDisable() {
+  shooting_ = false;
   if (enemy) {
     enemy->setEnabled(false);
     enemy.reset();
