@@ -112,11 +112,11 @@ def hand(name, pos, oid=None):
 
 def thrower():
     write("anim/weapons/grenade_thrower.json", {"clips": [{"name": "throwAnim", "length": 1.3, "tracks": [
-        track("Arm", "position", [(0, 0.15, -0.35, 0.25), (0.35, 0.2, -0.05, 0.2), (0.9, 0.2, 0.02, 0.15),
-                                  (1.05, 0.12, -0.02, 0.55), (1.3, 0.15, -0.4, 0.3)]),
+        track("Arm", "position", [(0, 0.22, -0.4, 0.75), (0.35, 0.24, -0.12, 0.72), (0.9, 0.25, -0.08, 0.68),
+                                  (1.05, 0.08, 0.0, 1.15), (1.3, 0.22, -0.4, 0.75)]),
         track("Arm", "rotation", [(0, 20, 0, 0), (0.9, -40, 0, 0), (1.05, 30, 0, 0), (1.3, 20, 0, 0)])]}]})
-    arm = hand("Arm", (0.15, -0.35, 0.25))
-    arm["children"].append(mesh("HeldGrenade", "sphere", (0.1, 0.12, 0.1), "materials/weapons/grenade_body.json",
+    arm = hand("Arm", (0.22, -0.4, 0.75))
+    arm["children"].append(mesh("HeldGrenade", "sphere", (0.07, 0.085, 0.07), "materials/weapons/grenade_body.json",
                                 (0, 0.06, 0.04)))
     write("templates/weapons/grenade_thrower.json", {"objects": [{
         "id": 1, "name": "GrenadeThrower", "layer": WEAPON, "position": [0.2, -0.05, 0.7],
@@ -133,14 +133,14 @@ def thrower():
 def swing():
     write("anim/weapons/melee_swing.json", {"clips": [
         {"name": "swing1", "length": 0.55, "tracks": [
-            track("Butt", "position", [(0, 0.3, -0.3, 0.2), (0.15, 0.05, -0.12, 0.55), (0.3, -0.05, -0.15, 0.6),
-                                       (0.55, 0.3, -0.3, 0.2)]),
+            track("Butt", "position", [(0, 0.3, -0.35, 0.75), (0.15, 0.06, -0.1, 0.95), (0.3, -0.05, -0.12, 1.0),
+                                       (0.55, 0.3, -0.35, 0.75)]),
             track("Butt", "rotation", [(0, 0, 30, 0), (0.15, -10, -10, 0), (0.55, 0, 30, 0)])]},
         {"name": "swing2", "length": 0.6, "tracks": [
-            track("Butt", "position", [(0, -0.25, -0.35, 0.2), (0.18, 0.0, -0.1, 0.6), (0.35, 0.1, -0.1, 0.62),
-                                       (0.6, -0.25, -0.35, 0.2)]),
+            track("Butt", "position", [(0, -0.25, -0.38, 0.75), (0.18, 0.0, -0.09, 0.98), (0.35, 0.1, -0.1, 1.0),
+                                       (0.6, -0.25, -0.38, 0.75)]),
             track("Butt", "rotation", [(0, 0, -30, 0), (0.18, -15, 10, 0), (0.6, 0, -30, 0)])]}]})
-    butt = {"name": "Butt", "layer": WEAPON, "position": [0.3, -0.3, 0.2], "children": [
+    butt = {"name": "Butt", "layer": WEAPON, "position": [0.3, -0.35, 0.75], "children": [
         mesh("Stock", "box", (0.06, 0.12, 0.28), "materials/weapons/wood_stock.json"),
         mesh("Plate", "box", (0.065, 0.13, 0.02), "materials/weapons/gunmetal.json", (0, 0, 0.14)),
         hand("Hand", (0.0, -0.07, -0.12))]}
@@ -156,18 +156,18 @@ def swing():
 
 
 def fists():
-    rest_l, rest_r = (-0.16, -0.2, 0.35), (0.16, -0.2, 0.35)
+    rest_l, rest_r = (-0.22, -0.2, 0.75), (0.22, -0.2, 0.75)
     write("anim/weapons/fists.json", {"clips": [
         {"name": "punch", "length": 0.55, "tracks": [
-            track("RightFist", "position", [(0, *rest_r), (0.25, 0.05, -0.12, 0.62), (0.32, 0.04, -0.1, 0.64),
+            track("RightFist", "position", [(0, *rest_r), (0.25, 0.04, -0.07, 1.1), (0.32, 0.04, -0.07, 1.12),
                                             (0.55, *rest_r)]),
-            track("LeftFist", "position", [(0, *rest_l), (0.3, -0.18, -0.22, 0.3), (0.55, *rest_l)])]},
+            track("LeftFist", "position", [(0, *rest_l), (0.3, -0.25, -0.24, 0.62), (0.55, *rest_l)])]},
         {"name": "ready", "length": 0.35, "tracks": [
-            track("RightFist", "position", [(0, 0.16, -0.5, 0.3), (0.35, *rest_r)]),
-            track("LeftFist", "position", [(0, -0.16, -0.5, 0.3), (0.35, *rest_l)])]},
+            track("RightFist", "position", [(0, 0.22, -0.55, 0.6), (0.35, *rest_r)]),
+            track("LeftFist", "position", [(0, -0.22, -0.55, 0.6), (0.35, *rest_l)])]},
         {"name": "hide", "length": 0.2, "tracks": [
-            track("RightFist", "position", [(0, *rest_r), (0.2, 0.16, -0.5, 0.3)]),
-            track("LeftFist", "position", [(0, *rest_l), (0.2, -0.16, -0.5, 0.3)])]}]})
+            track("RightFist", "position", [(0, *rest_r), (0.2, 0.22, -0.55, 0.6)]),
+            track("LeftFist", "position", [(0, *rest_l), (0.2, -0.22, -0.55, 0.6)])]}]})
     write("templates/weapons/fists.json", {"objects": [{
         "id": 1, "name": "Fists", "layer": WEAPON,
         "components": [
