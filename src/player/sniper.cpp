@@ -165,12 +165,7 @@ void sniper::onEnable() {
 }
 
 void sniper::applyFirerNumbers() {
-  if (!weaponfirer) return;
-  weaponfirer->range = range;
-  weaponfirer->force = force;
-  weaponfirer->damage = damage;
-  weaponfirer->projectilecount = projectilecount;
-  weaponfirer->inaccuracy = inaccuracy;
+  WeaponKit::writeFirer(weaponfirer.get(), range, force, damage, projectilecount, inaccuracy);
 }
 
 void sniper::update() {
@@ -387,31 +382,18 @@ Routine sniper::hideMagazine(float seconds) {
 Routine sniper::throwHandOff() {
   canfire = false;
   retract = true;
-  setVisible(grenadethrower.get(), true);
-  if (grenadethrower) grenadethrower->gameObject()->broadcastMessage("throwstuff", {}, true);
-  float length = 0.0f;
-  if (grenadethrower)
-    if (auto* clips = grenadethrower->gameObject()->getComponentInChildren<ClipPlayer>(true))
-      length = clips->length(clips->defaultClip());
-  co_await wait(length);
+  co_await WeaponKit::showForItsClip(grenadethrower, "throwstuff");
   retract = false;
   canaim = canfire = true;
-  setVisible(grenadethrower.get(), false);
 }
 
 Routine sniper::meleeHandOff() {
   if (!meleeweapon || meleeweapon->gameObject()->activeSelf()) co_return;
   retract = true;
   canfire = false;
-  setVisible(meleeweapon.get(), true);
-  meleeweapon->gameObject()->broadcastMessage("melee", {}, true);
-  float length = 0.0f;
-  if (auto* clips = meleeweapon->gameObject()->getComponentInChildren<ClipPlayer>(true))
-    length = clips->length(clips->defaultClip());
-  co_await wait(length);
+  co_await WeaponKit::showForItsClip(meleeweapon, "melee");
   retract = false;
   canaim = canfire = true;
-  setVisible(meleeweapon.get(), false);
 }
 
 void sniper::onDisable() {
