@@ -16,7 +16,7 @@ class AutoplayCloseCombat {
   float throwMax = 17.0f;
   /// Foes within this of the target count as its group; at least `groupSize` of them, target
   /// included.
-  float groupRadius = 6.0f;
+  float groupRadius = 8.0f;
   int groupSize = 2;
   float throwInterval = 6.0f;
   float strikeWithin = 2.2f;
