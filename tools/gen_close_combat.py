@@ -300,9 +300,9 @@ def rect(amin, amax, pos, size, pivot=(0.5, 0.5)):
 
 
 def zoom_slider(oid, name, active, pos):
-    """A zoom slider by the right thumb: 65 degrees (no zoom) down to 8."""
+    """A zoom slider by the left thumb: 65 degrees (no zoom) down to 8."""
     return {"id": oid, "name": name, "layer": "UI", "active": active, "components": [
-        rect((1, 0.5), (1, 0.5), pos, (300, 40)), {"type": "Image", "fields": {"color": [0.1, 0.1, 0.1, 0.55]}},
+        rect((0, 0.5), (0, 0.5), pos, (300, 40)), {"type": "Image", "fields": {"color": [0.1, 0.1, 0.1, 0.55]}},
         {"type": "Slider", "fields": {"minValue": 8, "maxValue": 65, "value": 65, "fillRect": oid + 1,
                                       "handleRect": oid + 2}}], "children": [
         {"id": oid + 1, "name": "Fill", "layer": "UI", "components": [
@@ -318,8 +318,8 @@ def scope_hud():
     overlay = {"id": ZOOM_IMAGE_ID, "name": "ScopeOverlay", "layer": "UI", "active": False, "components": [
         rect((0, 0), (1, 1), (0, 0), (0, 0)), {"type": "Image", "fields": {"sprite": "textures/scope_overlay.png",
                                                                           "color": [1, 1, 1, 1]}}]}
-    return [overlay, zoom_slider(AIM_SLIDER_ID, "ZoomSlider", False, (-230, 60)),
-            zoom_slider(NORMAL_SLIDER_ID, "ScopeSlider", False, (-230, 60))]
+    return [overlay, zoom_slider(AIM_SLIDER_ID, "ZoomSlider", False, (230, 20)),
+            zoom_slider(NORMAL_SLIDER_ID, "ScopeSlider", False, (230, 20))]
 
 
 # ---- the player template ----
@@ -373,8 +373,8 @@ def player():
     hud["children"] = scope_hud() + hud["children"]
     touch = next(o for o in walk(doc["objects"][0]) if o["name"] == "TouchControls")
     touch["children"] = [c for c in touch["children"] if c["name"] not in ("MeleeButton", "KnifeButton")]
-    touch["children"] += [touch_button("MeleeButton", "MELEE", "Melee", [-520, 250]),
-                          touch_button("KnifeButton", "KNIFE", "Knife", [-520, 120])]
+    touch["children"] += [touch_button("MeleeButton", "MELEE", "Melee", [-120, 545]),
+                          touch_button("KnifeButton", "KNIFE", "Knife", [-260, 480])]
     write(PLAYER, doc)
 
 
