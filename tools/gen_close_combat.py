@@ -112,11 +112,11 @@ def hand(name, pos, oid=None):
 
 def thrower():
     write("anim/weapons/grenade_thrower.json", {"clips": [{"name": "throwAnim", "length": 1.3, "tracks": [
-        track("Arm", "position", [(0, 0.15, -0.35, 0.25), (0.35, 0.2, -0.05, 0.2), (0.9, 0.2, 0.02, 0.15),
-                                  (1.05, 0.12, -0.02, 0.55), (1.3, 0.15, -0.4, 0.3)]),
+        track("Arm", "position", [(0, 0.22, -0.4, 0.75), (0.35, 0.24, -0.12, 0.72), (0.9, 0.25, -0.08, 0.68),
+                                  (1.05, 0.08, 0.0, 1.15), (1.3, 0.22, -0.4, 0.75)]),
         track("Arm", "rotation", [(0, 20, 0, 0), (0.9, -40, 0, 0), (1.05, 30, 0, 0), (1.3, 20, 0, 0)])]}]})
-    arm = hand("Arm", (0.15, -0.35, 0.25))
-    arm["children"].append(mesh("HeldGrenade", "sphere", (0.1, 0.12, 0.1), "materials/weapons/grenade_body.json",
+    arm = hand("Arm", (0.22, -0.4, 0.75))
+    arm["children"].append(mesh("HeldGrenade", "sphere", (0.07, 0.085, 0.07), "materials/weapons/grenade_body.json",
                                 (0, 0.06, 0.04)))
     write("templates/weapons/grenade_thrower.json", {"objects": [{
         "id": 1, "name": "GrenadeThrower", "layer": WEAPON, "position": [0.2, -0.05, 0.7],
@@ -133,14 +133,14 @@ def thrower():
 def swing():
     write("anim/weapons/melee_swing.json", {"clips": [
         {"name": "swing1", "length": 0.55, "tracks": [
-            track("Butt", "position", [(0, 0.3, -0.3, 0.2), (0.15, 0.05, -0.12, 0.55), (0.3, -0.05, -0.15, 0.6),
-                                       (0.55, 0.3, -0.3, 0.2)]),
+            track("Butt", "position", [(0, 0.3, -0.35, 0.75), (0.15, 0.06, -0.1, 0.95), (0.3, -0.05, -0.12, 1.0),
+                                       (0.55, 0.3, -0.35, 0.75)]),
             track("Butt", "rotation", [(0, 0, 30, 0), (0.15, -10, -10, 0), (0.55, 0, 30, 0)])]},
         {"name": "swing2", "length": 0.6, "tracks": [
-            track("Butt", "position", [(0, -0.25, -0.35, 0.2), (0.18, 0.0, -0.1, 0.6), (0.35, 0.1, -0.1, 0.62),
-                                       (0.6, -0.25, -0.35, 0.2)]),
+            track("Butt", "position", [(0, -0.25, -0.38, 0.75), (0.18, 0.0, -0.09, 0.98), (0.35, 0.1, -0.1, 1.0),
+                                       (0.6, -0.25, -0.38, 0.75)]),
             track("Butt", "rotation", [(0, 0, -30, 0), (0.18, -15, 10, 0), (0.6, 0, -30, 0)])]}]})
-    butt = {"name": "Butt", "layer": WEAPON, "position": [0.3, -0.3, 0.2], "children": [
+    butt = {"name": "Butt", "layer": WEAPON, "position": [0.3, -0.35, 0.75], "children": [
         mesh("Stock", "box", (0.06, 0.12, 0.28), "materials/weapons/wood_stock.json"),
         mesh("Plate", "box", (0.065, 0.13, 0.02), "materials/weapons/gunmetal.json", (0, 0, 0.14)),
         hand("Hand", (0.0, -0.07, -0.12))]}
@@ -156,18 +156,18 @@ def swing():
 
 
 def fists():
-    rest_l, rest_r = (-0.16, -0.2, 0.35), (0.16, -0.2, 0.35)
+    rest_l, rest_r = (-0.22, -0.2, 0.75), (0.22, -0.2, 0.75)
     write("anim/weapons/fists.json", {"clips": [
         {"name": "punch", "length": 0.55, "tracks": [
-            track("RightFist", "position", [(0, *rest_r), (0.25, 0.05, -0.12, 0.62), (0.32, 0.04, -0.1, 0.64),
+            track("RightFist", "position", [(0, *rest_r), (0.25, 0.04, -0.07, 1.1), (0.32, 0.04, -0.07, 1.12),
                                             (0.55, *rest_r)]),
-            track("LeftFist", "position", [(0, *rest_l), (0.3, -0.18, -0.22, 0.3), (0.55, *rest_l)])]},
+            track("LeftFist", "position", [(0, *rest_l), (0.3, -0.25, -0.24, 0.62), (0.55, *rest_l)])]},
         {"name": "ready", "length": 0.35, "tracks": [
-            track("RightFist", "position", [(0, 0.16, -0.5, 0.3), (0.35, *rest_r)]),
-            track("LeftFist", "position", [(0, -0.16, -0.5, 0.3), (0.35, *rest_l)])]},
+            track("RightFist", "position", [(0, 0.22, -0.55, 0.6), (0.35, *rest_r)]),
+            track("LeftFist", "position", [(0, -0.22, -0.55, 0.6), (0.35, *rest_l)])]},
         {"name": "hide", "length": 0.2, "tracks": [
-            track("RightFist", "position", [(0, *rest_r), (0.2, 0.16, -0.5, 0.3)]),
-            track("LeftFist", "position", [(0, *rest_l), (0.2, -0.16, -0.5, 0.3)])]}]})
+            track("RightFist", "position", [(0, *rest_r), (0.2, 0.22, -0.55, 0.6)]),
+            track("LeftFist", "position", [(0, *rest_l), (0.2, -0.22, -0.55, 0.6)])]}]})
     write("templates/weapons/fists.json", {"objects": [{
         "id": 1, "name": "Fists", "layer": WEAPON,
         "components": [
@@ -300,9 +300,9 @@ def rect(amin, amax, pos, size, pivot=(0.5, 0.5)):
 
 
 def zoom_slider(oid, name, active, pos):
-    """A zoom slider by the right thumb: 65 degrees (no zoom) down to 8."""
+    """A zoom slider by the left thumb: 65 degrees (no zoom) down to 8."""
     return {"id": oid, "name": name, "layer": "UI", "active": active, "components": [
-        rect((1, 0.5), (1, 0.5), pos, (300, 40)), {"type": "Image", "fields": {"color": [0.1, 0.1, 0.1, 0.55]}},
+        rect((0, 0.5), (0, 0.5), pos, (300, 40)), {"type": "Image", "fields": {"color": [0.1, 0.1, 0.1, 0.55]}},
         {"type": "Slider", "fields": {"minValue": 8, "maxValue": 65, "value": 65, "fillRect": oid + 1,
                                       "handleRect": oid + 2}}], "children": [
         {"id": oid + 1, "name": "Fill", "layer": "UI", "components": [
@@ -318,8 +318,8 @@ def scope_hud():
     overlay = {"id": ZOOM_IMAGE_ID, "name": "ScopeOverlay", "layer": "UI", "active": False, "components": [
         rect((0, 0), (1, 1), (0, 0), (0, 0)), {"type": "Image", "fields": {"sprite": "textures/scope_overlay.png",
                                                                           "color": [1, 1, 1, 1]}}]}
-    return [overlay, zoom_slider(AIM_SLIDER_ID, "ZoomSlider", False, (-230, 60)),
-            zoom_slider(NORMAL_SLIDER_ID, "ScopeSlider", False, (-230, 60))]
+    return [overlay, zoom_slider(AIM_SLIDER_ID, "ZoomSlider", False, (230, 20)),
+            zoom_slider(NORMAL_SLIDER_ID, "ScopeSlider", False, (230, 20))]
 
 
 # ---- the player template ----
@@ -373,8 +373,8 @@ def player():
     hud["children"] = scope_hud() + hud["children"]
     touch = next(o for o in walk(doc["objects"][0]) if o["name"] == "TouchControls")
     touch["children"] = [c for c in touch["children"] if c["name"] not in ("MeleeButton", "KnifeButton")]
-    touch["children"] += [touch_button("MeleeButton", "MELEE", "Melee", [-520, 250]),
-                          touch_button("KnifeButton", "KNIFE", "Knife", [-520, 120])]
+    touch["children"] += [touch_button("MeleeButton", "MELEE", "Melee", [-120, 545]),
+                          touch_button("KnifeButton", "KNIFE", "Knife", [-260, 480])]
     write(PLAYER, doc)
 
 

@@ -132,6 +132,11 @@ void AutoplayPlayer::update() {
       approach(intent, feet, eye, sniper);
     reloadWhenDry(intent, sight.visible);
     if (!sniper && !MatchTactics::active()) takeCover(intent, feet, sight.visible);
+    if (sight.visible && GameKeys::get(GameKeys::Mode) == "Campaign") {
+      std::vector<Vec3> foes;
+      for (const Skirmark::HealthScript* s : livingSoldiers()) foes.push_back(s->transform()->position());
+      closeQuarters(intent, eye, forward, target_->transform()->position(), foes);
+    }
   }
   if (!sniper) unstick(intent, feet, glm::length(intent.move) > 0.1f);
   apply(intent, forward);
@@ -354,6 +359,8 @@ void AutoplayPlayer::apply(const Intent& intent, const Vec3& forward) {
     InputScript::release("Aim");
   }
   if (intent.reload) InputScript::press("Reload");
+  if (intent.grenade) InputScript::press("ThrowGrenade");
+  if (intent.melee) InputScript::press("Melee");
   if (intent.jump) InputScript::press("Jump");
 }
 
@@ -370,6 +377,11 @@ void AutoplayPlayer::playZombies(const playercontroller* body, const Vec3& feet,
   intent.fire = moves.fire;
   intent.aim = moves.aim;
   reloadWhenDry(intent, moves.fire);
+  if (moves.fire) {
+    std::vector<Vec3> foes;
+    for (const auto* z : ZombieAutoplay::livingZombies()) foes.push_back(z->transform()->position());
+    closeQuarters(intent, eye, forward, moves.aimPoint, foes);
+  }
   unstick(intent, feet, glm::length(intent.move) > 0.1f);
   apply(intent, forward);
   const float now = engine::Time::time();
@@ -393,6 +405,15 @@ void AutoplayPlayer::playZombies(const playercontroller* body, const Vec3& feet,
                 feet.z, body->hitpoints, inventory ? inventory->currentammo : -1, out.size(), nearest.c_str(),
                 intent.fire ? ", firing" : "");
   engine::Log::info(line);
+}
+
+void AutoplayPlayer::closeQuarters(Intent& intent, const Vec3& eye, const Vec3& forward, const Vec3& target,
+                                   const std::vector<Vec3>& foes) {
+  const AutoplayCloseCombat::Moves moves = closeCombat_.decide(eye, forward, target, foes);
+  intent.grenade = moves.grenade;
+  intent.melee = moves.melee;
+  if (moves.grenade) engine::Log::info("autoplay: grenade at a group");
+  if (moves.melee) engine::Log::info("autoplay: strike");
 }
 
 void AutoplayPlayer::letGo() {

@@ -1,5 +1,6 @@
 #pragma once
 #include <optional>
+#include "autoplay/AutoplayCloseCombat.h"
 #include <string>
 #include <vector>
 
@@ -48,6 +49,8 @@ class AutoplayPlayer : public engine::Component {
     bool aim = false;
     bool reload = false;
     bool jump = false;
+    bool grenade = false;
+    bool melee = false;
   };
 
   bool playing(playercontroller*& body) const;
@@ -66,6 +69,9 @@ class AutoplayPlayer : public engine::Component {
   bool takeCover(Intent& intent, const engine::Vec3& feet, bool inFight);
   void unstick(Intent& intent, const engine::Vec3& feet, bool wantsToMove);
   void reloadWhenDry(Intent& intent, bool inFight);
+  /// Grenades at groups and strikes at close range (AutoplayCloseCombat), aimed at `target`.
+  void closeQuarters(Intent& intent, const engine::Vec3& eye, const engine::Vec3& forward, const engine::Vec3& target,
+                     const std::vector<engine::Vec3>& foes);
   void apply(const Intent& intent, const engine::Vec3& forward);
   void letGo();
   /// Zombie mode: the moves of `zombies_`, worked through the same controls.
@@ -74,6 +80,7 @@ class AutoplayPlayer : public engine::Component {
   /// A line in the developer log every two seconds: where the player is and what it does.
   void report(const playercontroller* body, const Intent& intent);
 
+  AutoplayCloseCombat closeCombat_;
   engine::Ref<Skirmark::HealthScript> target_;
   std::vector<engine::Vec3> path_;
   engine::Vec3 pathGoal_{0.0f};

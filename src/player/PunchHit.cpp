@@ -8,6 +8,7 @@
 #include "platform/core/Random.h"
 #include "platform/render/Camera.h"
 #include "player/PlayerInput.h"
+#include "player/WeaponKit.h"
 #include "player/playercontroller.h"
 #include "player/raycastfire.h"
 #include "player/weaponselector.h"
@@ -20,9 +21,6 @@ constexpr float kStrikeDelay = 0.3f;
 constexpr float kGrenadeInterval = 1.0f;
 
 bool knifeHeld() { return PlayerInput::button("Knife") || PlayerInput::axisRaw("Knife") > kAxisThreshold; }
-void setVisible(Transform* t, bool visible) {
-  if (t) t->gameObject()->setActive(visible);
-}
 }  // namespace
 
 void PunchHit::reflect(TypeBuilder<PunchHit>& t) {
@@ -76,13 +74,7 @@ void PunchHit::startup() {
   if (fireAudioSource) fireAudioSource->stop();
   retract = false;
   if (myanimation) myanimation->stop();
-  if (weaponfirer) {
-    weaponfirer->inaccuracy = inaccuracy;
-    weaponfirer->range = range;
-    weaponfirer->force = force;
-    weaponfirer->damage = damage;
-    weaponfirer->projectilecount = 1;
-  }
+  WeaponKit::writeFirer(weaponfirer.get(), range, force, damage, 1, inaccuracy);
   if (!inventory && player) inventory.reset(player->gameObject()->getComponent<weaponselector>());
   if (inventory) inventory->ShowAim(false);
   if (myAudioSource) {
@@ -105,11 +97,7 @@ void PunchHit::update() {
   if (knifeHeld()) punch();
 }
 
-void PunchHit::updateFieldsOfView() {
-  const float t = std::clamp(2.0f * Time::deltaTime(), 0.0f, 1.0f);
-  if (Camera* main = Camera::main()) main->fieldOfView += (normalFOV - main->fieldOfView) * t;
-  if (weaponcamera) weaponcamera->fieldOfView += (weaponnormalFOV - weaponcamera->fieldOfView) * t;
-}
+void PunchHit::updateFieldsOfView() { WeaponKit::blendFieldsOfView(normalFOV, weaponcamera.get(), weaponnormalFOV); }
 
 void PunchHit::updatePose(float step) {
   Transform* t = transform();
@@ -142,22 +130,15 @@ Routine PunchHit::strikeAfter(float delay) {
 
 Routine PunchHit::throwRoutine() {
   retract = true;
-  setVisible(grenadethrower.get(), true);
-  if (grenadethrower) grenadethrower->gameObject()->broadcastMessage("throwstuff", {}, true);
-  float length = 0.0f;
-  if (grenadethrower)
-    if (auto* clips = grenadethrower->gameObject()->getComponentInChildren<ClipPlayer>(true))
-      length = clips->length("throwAnim");
-  co_await wait(length);
+  co_await WeaponKit::showForItsClip(grenadethrower, "throwstuff");
   retract = false;
-  setVisible(grenadethrower.get(), false);
 }
 
 void PunchHit::onDisable() {
   // A switch in mid-throw stops the routine; the thrower must not stay in view.
   if (retract) {
     retract = false;
-    if (!gameObject()->destroyPending()) setVisible(grenadethrower.get(), false);
+    if (!gameObject()->destroyPending()) WeaponKit::setVisible(grenadethrower.get(), false);
   }
 }
 

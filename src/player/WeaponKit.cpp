@@ -9,7 +9,9 @@
 #include "platform/core/Random.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
+#include "platform/anim/ClipPlayer.h"
 #include "platform/render/ParticleSystem.h"
+#include "player/raycastfire.h"
 
 using namespace engine;
 
@@ -66,6 +68,28 @@ Routine ejectShell(Ref<GameObject> shell, Ref<Transform> at, float delay) {
     body->addRelativeForce(kShellForce);
     body->addRelativeTorque(kShellTorque);
   }
+}
+
+void writeFirer(raycastfire* firer, float range, float force, float damage, int pellets, float spread) {
+  if (!firer) return;
+  firer->range = range;
+  firer->force = force;
+  firer->damage = damage;
+  firer->projectilecount = pellets;
+  firer->inaccuracy = spread;
+}
+
+float defaultClipLength(Transform* part) {
+  if (!part) return 0.0f;
+  auto* clips = part->gameObject()->getComponentInChildren<ClipPlayer>(true);
+  return clips ? clips->length(clips->defaultClip()) : 0.0f;
+}
+
+Routine showForItsClip(Ref<Transform> part, std::string message) {
+  setVisible(part.get(), true);
+  if (part) part->gameObject()->broadcastMessage(Name(message), {}, true);
+  co_await wait(defaultClipLength(part.get()));
+  setVisible(part.get(), false);
 }
 
 }  // namespace WeaponKit

@@ -1,6 +1,8 @@
 #pragma once
 // Small pieces every weapon slot shares: showing parts, easing the two views' angles, one-shot
 // sounds, the muzzle flash and the ejected shell.
+#include <string>
+
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Component.h"
 
@@ -8,6 +10,7 @@ namespace engine {
 class AudioSource;
 class Camera;
 }  // namespace engine
+class raycastfire;
 
 namespace WeaponKit {
 
@@ -23,5 +26,13 @@ float sfxVolume();
 engine::Routine muzzleFlash(engine::Ref<engine::Transform> muzzle, engine::Ref<engine::Transform> smoke, bool realtime);
 /// After `delay`, clones `shell` at `at` and flicks it out to the right, spinning.
 engine::Routine ejectShell(engine::Ref<engine::GameObject> shell, engine::Ref<engine::Transform> at, float delay);
+
+/// Writes a weapon's numbers into the shared firer (every slot fires through the one firer).
+void writeFirer(raycastfire* firer, float range, float force, float damage, int pellets, float spread);
+/// Length of the default clip on `part` or its children; 0 without one.
+float defaultClipLength(engine::Transform* part);
+/// Shows `part` (the grenade thrower, the swing), sends it `message` down its hierarchy
+/// (a receiver required), waits for its clip and hides it again.
+engine::Routine showForItsClip(engine::Ref<engine::Transform> part, std::string message);
 
 }  // namespace WeaponKit

@@ -1,6 +1,7 @@
 #include "player/grenade.h"
 
 #include "platform/core/Objects.h"
+#include "platform/physics/Rigidbody.h"
 
 using namespace engine;
 
@@ -8,6 +9,7 @@ void grenade::reflect(TypeBuilder<grenade>& t) {
   t.field("explosion", &grenade::explosion)
       .field("waitTime", &grenade::waitTime)
       .field("hitpoints", &grenade::hitpoints)
+      .field("bounciness", &grenade::bounciness)
       .message("Damage", &grenade::Damage);
 }
 
@@ -17,6 +19,31 @@ void grenade::start() { startRoutine(fuse()); }
 
 void grenade::update() {
   if (hitpoints <= 0.0f) explode();
+}
+
+namespace {
+// Slower than this into a surface, it rolls instead of bouncing.
+constexpr float kRestingSpeed = 1.0f;
+constexpr float kGrip = 0.8f;
+}  // namespace
+
+void grenade::fixedUpdate() {
+  if (auto* body = getComponent<Rigidbody>()) lastVelocity_ = body->velocity();
+}
+
+// The physics world's contacts do not bounce; the grenade does it itself from the speed it
+// had before the step that stopped it.
+void grenade::onCollisionEnter(const Collision& collision) {
+  auto* body = getComponent<Rigidbody>();
+  const float len = glm::length(collision.normal);
+  if (!body || len < 1e-4f) return;
+  // Either way round, the surface's normal that faces the grenade.
+  Vec3 n = collision.normal / len;
+  if (glm::dot(lastVelocity_, n) > 0.0f) n = -n;
+  const float into = glm::dot(lastVelocity_, n);
+  if (into > -kRestingSpeed) return;
+  const Vec3 along = lastVelocity_ - into * n;
+  body->setVelocity(kGrip * along - bounciness * into * n);
 }
 
 Routine grenade::fuse() {

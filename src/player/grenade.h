@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/core/Component.h"
+#include "platform/physics/Collision.h"
 
 /// A thrown grenade: goes off when its fuse runs out, or at once when hits have worn it down.
 class grenade : public engine::Component {
@@ -9,6 +10,8 @@ class grenade : public engine::Component {
   /// Fuse, seconds from the first frame.
   float waitTime = 2.0f;
   float hitpoints = 50.0f;
+  /// Share of the speed into a surface it keeps on the way back out; 0 stops dead.
+  float bounciness = 0.35f;
 
   static void reflect(engine::TypeBuilder<grenade>& t);
 
@@ -16,9 +19,12 @@ class grenade : public engine::Component {
   void Damage(float damage);
   void start() override;
   void update() override;
+  void fixedUpdate() override;
+  void onCollisionEnter(const engine::Collision& collision) override;
 
  private:
   engine::Routine fuse();
   void explode();
   bool exploded_ = false;
+  engine::Vec3 lastVelocity_{0.0f};
 };

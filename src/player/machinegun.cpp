@@ -12,6 +12,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "game_flow/InGameProperties.h"
 #include "player/PlayerInput.h"
+#include "player/WeaponKit.h"
 #include "player/camerarotate.h"
 #include "player/playercontroller.h"
 #include "player/raycastfire.h"
@@ -135,12 +136,7 @@ void machinegun::onEnable() {
 }
 
 void machinegun::applyFirerNumbers() {
-  if (!weaponfirer) return;
-  weaponfirer->range = range;
-  weaponfirer->force = force;
-  weaponfirer->damage = damage;
-  weaponfirer->projectilecount = projectilecount;
-  weaponfirer->inaccuracy = inaccuracy;
+  WeaponKit::writeFirer(weaponfirer.get(), range, force, damage, projectilecount, inaccuracy);
 }
 
 void machinegun::update() {
@@ -320,24 +316,18 @@ Routine machinegun::ejectShell(float delay) {
 Routine machinegun::throwHandOff() {
   canfire = false;
   retract = true;
-  setVisible(grenadethrower.get(), true);
-  if (grenadethrower) grenadethrower->gameObject()->broadcastMessage("throwstuff", {}, true);
-  co_await wait(defaultClipLength(grenadethrower.get()));
+  co_await WeaponKit::showForItsClip(grenadethrower, "throwstuff");
   retract = false;
   canaim = canfire = true;
-  setVisible(grenadethrower.get(), false);
 }
 
 Routine machinegun::meleeHandOff() {
   if (!meleeweapon || meleeweapon->gameObject()->activeSelf()) co_return;
   retract = true;
   canfire = false;
-  setVisible(meleeweapon.get(), true);
-  meleeweapon->gameObject()->broadcastMessage("melee", {}, true);
-  co_await wait(defaultClipLength(meleeweapon.get()));
+  co_await WeaponKit::showForItsClip(meleeweapon, "melee");
   retract = false;
   canaim = canfire = true;
-  setVisible(meleeweapon.get(), false);
 }
 
 void machinegun::onDisable() {
@@ -364,12 +354,6 @@ void machinegun::onDisable() {
 }
 
 bool machinegun::clipPlaying() const { return myanimation && myanimation->isPlaying(); }
-
-float machinegun::defaultClipLength(Transform* holder) const {
-  if (!holder) return 0.0f;
-  auto* clips = holder->gameObject()->getComponentInChildren<ClipPlayer>(true);
-  return clips ? clips->length(clips->defaultClip()) : 0.0f;
-}
 
 void machinegun::playOn(AudioSource* source, const AssetRef<AudioClip>& sound) const {
   if (!source) return;

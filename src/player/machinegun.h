@@ -96,7 +96,6 @@ class machinegun : public engine::Component {
   engine::Routine throwHandOff();
   engine::Routine meleeHandOff();
   bool clipPlaying() const;
-  float defaultClipLength(engine::Transform* holder) const;
   void playOn(engine::AudioSource* source, const engine::AssetRef<engine::AudioClip>& sound) const;
   engine::Transform* cartridge(int index) const;
   void showAim(bool show) const;

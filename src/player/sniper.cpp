@@ -47,6 +47,14 @@ bool aimHeld() { return PlayerInput::button("Aim") || PlayerInput::axisRaw("Aim"
 bool isEnemyHitBox(const Collider* c) {
   return c && c->gameObject()->compareTag("HitBox") && c->gameObject()->layer() == kHitBoxLayer;
 }
+// The outline sits on the soldier's body mesh; soldiers built without that reference keep it
+// somewhere in their rig.
+Outline* outlineOf(Skirmark::HealthScript* soldier) {
+  if (!soldier) return nullptr;
+  if (soldier->EnemyMeshRender)
+    if (auto* outline = soldier->EnemyMeshRender->gameObject()->getComponent<Outline>()) return outline;
+  return soldier->gameObject()->getComponentInChildren<Outline>(true);
+}
 void showSlider(Slider* s, bool visible) {
   if (s) s->gameObject()->setActive(visible);
 }
@@ -157,12 +165,7 @@ void sniper::onEnable() {
 }
 
 void sniper::applyFirerNumbers() {
-  if (!weaponfirer) return;
-  weaponfirer->range = range;
-  weaponfirer->force = force;
-  weaponfirer->damage = damage;
-  weaponfirer->projectilecount = projectilecount;
-  weaponfirer->inaccuracy = inaccuracy;
+  WeaponKit::writeFirer(weaponfirer.get(), range, force, damage, projectilecount, inaccuracy);
 }
 
 void sniper::update() {
@@ -185,18 +188,18 @@ void sniper::update() {
 
 void sniper::autoShootAndHighlight() {
   if (!muzzle) return;
-  if (!Physics::raycast(muzzle->position(), transform()->forward(), hit, autoShootDistance, ~(1 << kIgnoreRaycastLayer)))
+  // The ray sees what the rifle's bullets see: the soldiers' movement capsules and the sensors
+  // around them would otherwise hide every hit box.
+  const int mask = weaponfirer ? weaponfirer->mask : ~(1 << kIgnoreRaycastLayer);
+  if (!Physics::raycast(muzzle->position(), transform()->forward(), hit, autoShootDistance, mask, false))
     return;  // the sky: the outline stays as it was
   if (isEnemyHitBox(hit.collider)) {
     if (GameKeys::get(GameKeys::AutoShoot) == 1) {
       if (currentammo != 0) fire();
       else reload();
     }
-    Outline* outline = nullptr;
-    if (auto* box = hit.collider->gameObject()->getComponent<Skirmark::HitBox>())
-      if (box->myScript && box->myScript->EnemyMeshRender)
-        outline = box->myScript->EnemyMeshRender->gameObject()->getComponent<Outline>();
-    highlight(outline);
+    auto* box = hit.collider->gameObject()->getComponent<Skirmark::HitBox>();
+    highlight(box ? outlineOf(box->myScript.get()) : nullptr);
   } else if (enemy) {
     enemy->setEnabled(false);
     if (GameKeys::get(GameKeys::Mode) == PlayModes::Campaign)
@@ -304,17 +307,21 @@ void sniper::fire() {
   if (currentammo <= 0) reload();
 }
 
-bool sniper::cycling() const { return myanimation && myanimation->isPlaying(); }
+// The shot routine counts too: between the fire clip and the bolt clip no clip plays for a frame.
+bool sniper::cycling() const { return shooting_ || (myanimation && myanimation->isPlaying()); }
 
 Routine sniper::shot() {
+  shooting_ = true;
   const bool lastRound = currentammo <= 1;
   fireRound();
   co_await wait(clipLength(fireAnim));
-  if (lastRound) co_return;
-  WeaponKit::playOnce(myAudioSource.get(), readySound);
-  if (myanimation) myanimation->play(ejectshellAnim);
-  startRoutine(WeaponKit::ejectShell(shell, shellPos, shellejectdelay));
-  co_await wait(clipLength(ejectshellAnim));
+  if (!lastRound) {
+    WeaponKit::playOnce(myAudioSource.get(), readySound);
+    if (myanimation) myanimation->play(ejectshellAnim);
+    startRoutine(WeaponKit::ejectShell(shell, shellPos, shellejectdelay));
+    co_await wait(clipLength(ejectshellAnim));
+  }
+  shooting_ = false;
 }
 
 void sniper::fireRound() {
@@ -375,34 +382,22 @@ Routine sniper::hideMagazine(float seconds) {
 Routine sniper::throwHandOff() {
   canfire = false;
   retract = true;
-  setVisible(grenadethrower.get(), true);
-  if (grenadethrower) grenadethrower->gameObject()->broadcastMessage("throwstuff", {}, true);
-  float length = 0.0f;
-  if (grenadethrower)
-    if (auto* clips = grenadethrower->gameObject()->getComponentInChildren<ClipPlayer>(true))
-      length = clips->length(clips->defaultClip());
-  co_await wait(length);
+  co_await WeaponKit::showForItsClip(grenadethrower, "throwstuff");
   retract = false;
   canaim = canfire = true;
-  setVisible(grenadethrower.get(), false);
 }
 
 Routine sniper::meleeHandOff() {
   if (!meleeweapon || meleeweapon->gameObject()->activeSelf()) co_return;
   retract = true;
   canfire = false;
-  setVisible(meleeweapon.get(), true);
-  meleeweapon->gameObject()->broadcastMessage("melee", {}, true);
-  float length = 0.0f;
-  if (auto* clips = meleeweapon->gameObject()->getComponentInChildren<ClipPlayer>(true))
-    length = clips->length(clips->defaultClip());
-  co_await wait(length);
+  co_await WeaponKit::showForItsClip(meleeweapon, "melee");
   retract = false;
   canaim = canfire = true;
-  setVisible(meleeweapon.get(), false);
 }
 
 void sniper::onDisable() {
+  shooting_ = false;
   if (enemy) {
     enemy->setEnabled(false);
     enemy.reset();

@@ -137,6 +137,7 @@ class sniper : public engine::Component {
   bool retract = false;
   bool isreloading = false;
   bool sniperMode_ = false;
+  bool shooting_ = false;
   engine::Ref<raycastfire> weaponfirer;
   engine::Ref<playercontroller> playercontrol;
   engine::Ref<weaponselector> inventory;

@@ -88,6 +88,20 @@ TEST_F(ExplosivesTest, AThrowSpendsAGrenadeAndItFliesAnArcAndGoesOffAtTheEndOfIt
   EXPECT_EQ(find("Grenade(Clone)"), nullptr);
 }
 
+TEST_F(ExplosivesTest, AGrenadeBouncesOffTheGround) {
+  const Vec3 above = player->transform()->position() + Vec3(2.0f, 3.0f, 2.0f);
+  GameObject* dropped = place("templates/weapons/grenade.json", above);
+  dropped->getComponent<grenade>()->waitTime = 100.0f;
+  Rigidbody* body = dropped->getComponent<Rigidbody>();
+  bool fell = false, rose = false;
+  for (int i = 0; i < 90 && !rose; ++i) {
+    frames(1);
+    fell |= body->velocity().y < -3.0f;
+    rose |= fell && body->velocity().y > 1.0f;
+  }
+  EXPECT_TRUE(rose) << "it comes back up after hitting the ground";
+}
+
 TEST_F(ExplosivesTest, ABlastHurtsSoldiersAndThePlayerPushesBodiesAndSetsOffABarrel) {
   Skirmark::HealthScript* soldier = liveSoldier();
   ASSERT_NE(soldier, nullptr);

@@ -266,7 +266,7 @@ TEST_F(PlayerRiflesTest, EveryRifleSlotFiresAtItsClipRateAndMarksTheWallInFront)
   Transform* wall = find("Wall")->transform();
   const float dt = engine().config().fixedFrameTime;
   seconds(0.5f);
-  for (int slot = 0; slot <= 7; ++slot) {
+  for (int slot = 0; slot <= 6; ++slot) {  // slot 7 is the bolt rifle
     SCOPED_TRACE("slot " + std::to_string(slot));
     inventory->SwitchWeapon(slot);
     ASSERT_TRUE(inventory->Weapons.at(slot)->gameObject()->activeInHierarchy());

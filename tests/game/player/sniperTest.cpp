@@ -1,0 +1,185 @@
+// The bolt rifle as it ships, on the sniper perch of CityArea: bolt timing, reloads, the scope
+// slider and the auto-shoot.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Skirmark/HealthScript.h"
+#include "Skirmark/HitBox.h"
+#include "autoplay/SteeringMath.h"
+#include "game_flow/GameKeys.h"
+#include "game_flow/LevelSelection.h"
+#include "platform/anim/ClipPlayer.h"
+#include "platform/core/Objects.h"
+#include "platform/input/InputScript.h"
+#include "platform/physics/Collider.h"
+#include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Outline.h"
+#include "platform/ui/Slider.h"
+#include "player/camerarotate.h"
+#include "player/playerrotate.h"
+#include "player/sniper.h"
+#include "support/ShippedContentFixture.h"
+
+namespace player::test {
+namespace {
+
+using namespace engine;
+
+class SniperTest : public engine::test::ShippedContentFixture {
+ protected:
+  void SetUp() override {
+    ShippedContentFixture::SetUp();
+    std::string error;
+    const std::optional<int> scene = LevelSelection::writeDirectStart("Sniper", "", 1, error);
+    ASSERT_TRUE(scene) << error;
+    engine().scenes().loadNow(*scene);
+    seconds(1.0f);  // the rifle is out and its ready clip has played
+    rifle = findObjectOfType<sniper>();
+    ASSERT_NE(rifle, nullptr);
+    clips = rifle->getComponent<ClipPlayer>();
+    ASSERT_NE(clips, nullptr);
+    fireLength = clips->length(rifle->fireAnim);
+    boltLength = clips->length(rifle->ejectshellAnim);
+    reloadLength = clips->length(rifle->reloadAnim);
+    ASSERT_GT(fireLength, 0.0f);
+    ASSERT_GT(boltLength, 0.0f);
+    ASSERT_GT(reloadLength, 0.0f);
+  }
+  void pull() {
+    InputScript::hold("Fire1");
+    frames(1);
+    InputScript::release("Fire1");
+  }
+  /// Runs until the rifle can start its next shot; returns the seconds that took.
+  float untilReady() {
+    float waited = 0.0f;
+    for (int i = 0; i < 2000 && (rifle->cycling() || rifle->reloading()); ++i) {
+      frames(1);
+      waited += engine().config().fixedFrameTime;
+    }
+    return waited;
+  }
+
+  sniper* rifle = nullptr;
+  ClipPlayer* clips = nullptr;
+  float fireLength = 0.0f, boltLength = 0.0f, reloadLength = 0.0f;
+};
+
+TEST_F(SniperTest, EachShotIsFollowedByTheBoltAndTheLastRoundByAReload) {
+  const int loaded = rifle->currentammo;
+  ASSERT_EQ(loaded, 5);
+  pull();
+  EXPECT_EQ(rifle->currentammo, loaded - 1);
+  InputScript::hold("Fire1");  // held through the bolt: no second shot until it is home
+  const float cycle = untilReady();
+  EXPECT_EQ(rifle->currentammo, loaded - 1);
+  EXPECT_NEAR(cycle, fireLength + boltLength, 0.05f);
+  frames(1);
+  EXPECT_EQ(rifle->currentammo, loaded - 2) << "the held trigger fires again once the bolt is home";
+  InputScript::release("Fire1");
+  untilReady();
+
+  // The last round: no bolt, the reload follows, the magazine is out for its first half, and a
+  // bolt cycle ends it.
+  rifle->currentammo = 1;
+  const int reserve = rifle->ammo;
+  pull();
+  seconds(fireLength + 0.05f);
+  EXPECT_EQ(rifle->currentammo, 0);
+  EXPECT_TRUE(rifle->reloading());
+  EXPECT_FALSE(rifle->clipShell->gameObject()->activeSelf());
+  seconds(reloadLength / 2.0f);
+  EXPECT_TRUE(rifle->clipShell->gameObject()->activeSelf());
+  EXPECT_EQ(rifle->currentammo, 5);
+  EXPECT_EQ(rifle->ammo, reserve - 5);
+  EXPECT_TRUE(rifle->reloading());
+  const float rest = untilReady();
+  EXPECT_NEAR(rest, reloadLength / 2.0f + boltLength - 0.05f, 0.1f) << "the reload ends with the bolt";
+}
+
+TEST_F(SniperTest, TheSliderScopesInSlowsTheLookAndTakesTheKickAway) {
+  Camera* view = Camera::main();
+  ASSERT_NE(view, nullptr);
+  seconds(2.0f);
+  EXPECT_NEAR(view->fieldOfView, 65.0f, 1.0f) << "no zoom until the slider moves";
+  rifle->aimSlider->setValue(30.0f);
+  seconds(3.0f);
+  EXPECT_TRUE(rifle->zoomed());
+  EXPECT_NEAR(view->fieldOfView, 30.0f, 0.5f);
+  EXPECT_FLOAT_EQ(playerrotate::Instance()->normalSens, 0.75f);
+  EXPECT_FLOAT_EQ(camerarotate::Instance()->normalSens, 0.75f);
+  EXPECT_TRUE(rifle->zoomImage->activeSelf()) << "the scope overlay is up";
+  const float pitch = camerarotate::Instance()->rotationY;
+  pull();
+  frames(2);
+  EXPECT_FLOAT_EQ(camerarotate::Instance()->rotationY, pitch) << "no kick while scoped";
+  untilReady();
+
+  rifle->aimSlider->setValue(65.0f);
+  frames(2);
+  EXPECT_FALSE(rifle->zoomed());
+  EXPECT_FALSE(rifle->zoomImage->activeSelf());
+  EXPECT_FLOAT_EQ(camerarotate::Instance()->normalSens, GameKeys::get(GameKeys::TouchSens));
+  const float before = camerarotate::Instance()->rotationY;
+  pull();
+  frames(2);
+  EXPECT_GT(camerarotate::Instance()->rotationY, before) << "the kick is back";
+}
+
+TEST_F(SniperTest, AutoShootFiresOnlyOnASoldiersHitBoxAndReloadsWhenEmpty) {
+  // A target soldier stood in the barrel's line, 20 m out.
+  Skirmark::HealthScript* soldier = nullptr;
+  for (auto* s : findObjectsOfType<Skirmark::HealthScript>())
+    if (s->gameObject()->activeInHierarchy() && s->health > 0.0f) soldier = s;
+  ASSERT_NE(soldier, nullptr);
+  Collider* torso = nullptr;
+  for (auto* c : soldier->gameObject()->getComponentsInChildren<Collider>())
+    if (c->gameObject()->compareTag("HitBox") && c->gameObject()->name().find("Head") == std::string::npos) torso = c;
+  ASSERT_NE(torso, nullptr);
+  // Turns the view until the barrel's own line (from the muzzle) crosses the soldier's torso.
+  auto standInLine = [&] {
+    for (int i = 0; i < 300; ++i) {
+      Vec3 low, high;
+      torso->bounds(low, high);
+      const Vec3 to = glm::normalize(0.5f * (low + high) - rifle->muzzle->position());
+      const Vec3 along = rifle->transform()->forward();
+      playerrotate::Instance()->rotationX += 0.5f * math::deltaAngle(autoplay::SteeringMath::yawOf(along), autoplay::SteeringMath::yawOf(to));
+      camerarotate::Instance()->rotationY += 0.5f * (autoplay::SteeringMath::pitchOf(to) - autoplay::SteeringMath::pitchOf(along));
+      frames(1);
+      if (glm::dot(to, along) > 0.9999999f) return;
+    }
+  };
+  GameKeys::set(GameKeys::AutoShoot, 0);
+  const int loaded = rifle->currentammo;
+  standInLine();
+  frames(3);
+  EXPECT_EQ(rifle->currentammo, loaded) << "with auto-shoot off only the trigger fires";
+  Outline* outline = soldier->gameObject()->getComponentInChildren<Outline>(true);
+  ASSERT_NE(outline, nullptr);
+  EXPECT_TRUE(outline->enabled()) << "the soldier under the barrel is outlined";
+
+  GameKeys::set(GameKeys::AutoShoot, 1);
+  rifle->currentammo = 0;
+  standInLine();
+  frames(2);
+  EXPECT_TRUE(rifle->reloading()) << "empty with reserve left: it reloads instead";
+  EXPECT_EQ(rifle->currentammo, 0);
+  untilReady();
+  const int refilled = rifle->currentammo;
+  ASSERT_GT(refilled, 0);
+  standInLine();
+  frames(2);
+  EXPECT_EQ(rifle->currentammo, refilled - 1) << "on a hit box it fires by itself";
+  untilReady();
+
+  // Pointed at the open sky it leaves the trigger alone.
+  soldier->transform()->setPosition(soldier->transform()->position() + Vec3(0.0f, 500.0f, 0.0f));
+  find("PitchCamera")->getComponent<camerarotate>()->rotationY = 60.0f;
+  seconds(1.0f);
+  EXPECT_EQ(rifle->currentammo, refilled - 1);
+}
+
+}  // namespace
+}  // namespace player::test
