@@ -81,6 +81,9 @@ class AdsManager : public engine::Component {
   void onFallbackRewardedClosed(engine::AdShowResult result);
   void runAfter(float seconds, Callback action);
   bool adsUsable() const;
+  /// A full-screen ad stops play under it, as a phone's ad activity would; nobody at the
+  /// screen (headless) lets it run.
+  void holdPlayWhileCardShows();
   void sayUnavailable(const Callback& unknown);
 
   AdOverlay* view_ = nullptr;
@@ -95,4 +98,6 @@ class AdsManager : public engine::Component {
   };
   std::vector<Delayed> delayed_;
   std::optional<float> panelHideAt_;
+  /// The time scale to give back when the card goes (set while play is held).
+  std::optional<float> heldScale_;
 };

@@ -33,9 +33,11 @@ TEST_F(HouseAdsInTheGameTest, TheCardsCloseButtonPaysOnlyAfterTheCountdown) {
   ASSERT_TRUE(ads.overlayView()->cardShown());
   ASSERT_NE(closeButton(), nullptr);
   seconds(2.0f);
+  EXPECT_EQ(engine().clock().timeScale(), 0.0f) << "play waits under the card";
   ASSERT_TRUE(engine::test::tap(closeButton()));  // cut short
   seconds(1.0f);
   EXPECT_FALSE(ads.overlayView()->cardShown());
+  EXPECT_EQ(engine().clock().timeScale(), 1.0f);
   EXPECT_EQ(complete, 0);
 
   seconds(3.0f);  // the next ad has loaded
