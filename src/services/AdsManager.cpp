@@ -226,6 +226,8 @@ void AdsManager::sayUnavailable(const Callback& unknown) {
 }
 
 void AdsManager::ShowRewarded(Callback complete, Callback skiped, Callback clicked, Callback unknown) {
+  // A second tap while an ad is on screen must not take the first one's reward away.
+  if (view_ && view_->cardShown()) return;
   if (!RewardedAvailable()) {
     sayUnavailable(unknown);
     return;

@@ -39,7 +39,8 @@ class AdsManager : public engine::Component {
   /// Shows a rewarded ad. `complete` runs 0.5 s after an ad watched to the end; a fallback ad
   /// closed early runs `skiped`, one that failed `unknown`; a primary ad closed early runs none.
   /// When no ad can be shown at all (ads off, offline, nothing loaded) a toast says so and
-  /// `unknown` runs at once. A new request replaces the callbacks of a pending one.
+  /// `unknown` runs at once. A new request replaces the callbacks of a pending one; one made
+  /// while an ad is on screen is ignored.
   void ShowRewarded(Callback complete, Callback skiped, Callback clicked, Callback unknown);
   /// True when a rewarded request would show an ad now: buttons may grey themselves out.
   bool RewardedAvailable() const;

@@ -43,6 +43,7 @@ TEST_F(HouseAdsInTheGameTest, TheCardsCloseButtonPaysOnlyAfterTheCountdown) {
   seconds(3.0f);  // the next ad has loaded
   ASSERT_TRUE(ads.RewardedAvailable());
   request(ads);
+  request(ads);  // a second tap while the card is up changes nothing
   seconds(5.5f);
   ASSERT_TRUE(engine::test::tap(closeButton()));
   seconds(1.0f);
