@@ -69,6 +69,7 @@ void AdsManager::onEnable() {
   chooseIdentifiers();
   if (!networksInjected_ && config().adsEnabled) createHouseNetworks();
   initialiseNetworks();
+  engine::Engine::current().module<engine::ServicesModule>().shell().keepScreenOn();
 }
 
 void AdsManager::chooseIdentifiers() {
@@ -131,6 +132,19 @@ void AdsManager::update() {
     action();
   }
   if (panelHideAt_ && now >= *panelHideAt_) hideWaitingPanel();
+  holdPlayWhileCardShows();
+}
+
+void AdsManager::holdPlayWhileCardShows() {
+  const bool card = view_ && view_->cardShown() && !engine::Engine::current().application().unattended;
+  if (card) {
+    // A level that starts under the card sets its own scale: keep that one for afterwards.
+    if (engine::Time::timeScale() > 0.0f) heldScale_ = engine::Time::timeScale();
+    engine::Time::setTimeScale(0.0f);
+  } else if (heldScale_) {
+    engine::Time::setTimeScale(*heldScale_);
+    heldScale_.reset();
+  }
 }
 
 void AdsManager::runAfter(float seconds, Callback action) { delayed_.push_back({realNow() + seconds, std::move(action)}); }
@@ -212,6 +226,8 @@ void AdsManager::sayUnavailable(const Callback& unknown) {
 }
 
 void AdsManager::ShowRewarded(Callback complete, Callback skiped, Callback clicked, Callback unknown) {
+  // A second tap while an ad is on screen must not take the first one's reward away.
+  if (view_ && view_->cardShown()) return;
   if (!RewardedAvailable()) {
     sayUnavailable(unknown);
     return;

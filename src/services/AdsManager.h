@@ -39,7 +39,8 @@ class AdsManager : public engine::Component {
   /// Shows a rewarded ad. `complete` runs 0.5 s after an ad watched to the end; a fallback ad
   /// closed early runs `skiped`, one that failed `unknown`; a primary ad closed early runs none.
   /// When no ad can be shown at all (ads off, offline, nothing loaded) a toast says so and
-  /// `unknown` runs at once. A new request replaces the callbacks of a pending one.
+  /// `unknown` runs at once. A new request replaces the callbacks of a pending one; one made
+  /// while an ad is on screen is ignored.
   void ShowRewarded(Callback complete, Callback skiped, Callback clicked, Callback unknown);
   /// True when a rewarded request would show an ad now: buttons may grey themselves out.
   bool RewardedAvailable() const;
@@ -81,6 +82,9 @@ class AdsManager : public engine::Component {
   void onFallbackRewardedClosed(engine::AdShowResult result);
   void runAfter(float seconds, Callback action);
   bool adsUsable() const;
+  /// A full-screen ad stops play under it, as a phone's ad activity would; nobody at the
+  /// screen (headless) lets it run.
+  void holdPlayWhileCardShows();
   void sayUnavailable(const Callback& unknown);
 
   AdOverlay* view_ = nullptr;
@@ -95,4 +99,6 @@ class AdsManager : public engine::Component {
   };
   std::vector<Delayed> delayed_;
   std::optional<float> panelHideAt_;
+  /// The time scale to give back when the card goes (set while play is held).
+  std::optional<float> heldScale_;
 };

@@ -17,6 +17,7 @@ class SdlShell : public SystemShell {
   bool share(const std::string&, const std::string& text) override {
     return SDL_SetClipboardText(text.c_str()) == 0;
   }
+  void keepScreenOn() override { SDL_DisableScreenSaver(); }
 };
 }  // namespace
 

@@ -13,6 +13,8 @@ class SystemShell {
   virtual bool openUrl(const std::string& url) = 0;
   /// Shares `text`; false when it could not be handed over.
   virtual bool share(const std::string& subject, const std::string& text) = 0;
+  /// Keeps the screen from dimming or sleeping while the game runs.
+  virtual void keepScreenOn() = 0;
 
   /// SDL's opener and clipboard (windowed runs).
   static std::unique_ptr<SystemShell> desktop();
@@ -23,7 +25,9 @@ class RecordingShell : public SystemShell {
  public:
   bool openUrl(const std::string& url) override;
   bool share(const std::string& subject, const std::string& text) override;
+  void keepScreenOn() override { screenKeptOn = true; }
   std::string lastUrl, lastShared;
+  bool screenKeptOn = false;
   int opened = 0;
 };
 

@@ -36,10 +36,8 @@ struct HouseNetwork {
   }
   // The network's clock is whatever the caller passes: seconds of real time.
   void at(float t) { net.update(t); }
-  std::optional<AdShowResult> showRewarded() {
-    std::optional<AdShowResult> out;
-    net.show(AdFormat::Rewarded, {}, [&out, this](AdShowResult r) { result = r; });
-    return out;
+  void showRewarded() {
+    net.show(AdFormat::Rewarded, {}, [this](AdShowResult r) { result = r; });
   }
   RecordingView view;
   HouseAdNetwork net;

@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include "platform/core/Objects.h"
+#include "services/AdOverlay.h"
+#include "services/AdsManager.h"
+#include "support/ShippedContentFixture.h"
+#include "support/UiTap.h"
+
+namespace services::test {
+namespace {
+
+// The shipped start-up scene's controller with its house networks and overlay, on the menu.
+class HouseAdsInTheGameTest : public engine::test::ShippedContentFixture {
+ protected:
+  AdsManager& startGame() {
+    engine().scenes().loadNow(0);
+    seconds(3.5f);  // the menu is up and the rewarded ads have answered
+    EXPECT_EQ(engine().scenes().activeIndex(), 1);
+    return *AdsManager::Instance;
+  }
+  engine::GameObject* closeButton() { return engine::test::activeChild(AdsManager::Instance->gameObject(), "AdClose"); }
+  int complete = 0, skipped = 0, unknown = 0;
+  void request(AdsManager& ads) {
+    ads.ShowRewarded([this] { ++complete; }, [this] { ++skipped; }, {}, [this] { ++unknown; });
+    frames(1);
+  }
+};
+
+TEST_F(HouseAdsInTheGameTest, TheCardsCloseButtonPaysOnlyAfterTheCountdown) {
+  AdsManager& ads = startGame();
+  ASSERT_TRUE(ads.RewardedAvailable());
+  request(ads);
+  ASSERT_TRUE(ads.overlayView()->cardShown());
+  ASSERT_NE(closeButton(), nullptr);
+  seconds(2.0f);
+  EXPECT_EQ(engine().clock().timeScale(), 0.0f) << "play waits under the card";
+  ASSERT_TRUE(engine::test::tap(closeButton()));  // cut short
+  seconds(1.0f);
+  EXPECT_FALSE(ads.overlayView()->cardShown());
+  EXPECT_EQ(engine().clock().timeScale(), 1.0f);
+  EXPECT_EQ(complete, 0);
+
+  seconds(3.0f);  // the next ad has loaded
+  ASSERT_TRUE(ads.RewardedAvailable());
+  request(ads);
+  request(ads);  // a second tap while the card is up changes nothing
+  seconds(5.5f);
+  ASSERT_TRUE(engine::test::tap(closeButton()));
+  seconds(1.0f);
+  EXPECT_EQ(complete, 1);
+  EXPECT_EQ(unknown, 0);
+}
+
+}  // namespace
+}  // namespace services::test
