@@ -470,7 +470,7 @@ class Menu:
             self.node("Waiting", self.rect((0, -205), (900, 140)), [], [
                 self.label("NextLabel", "NEXT REWARD IN", (-230, 40), (260, 44), 24, "#c8d2de"),
                 *count("Hours", hrs, -40, "h"), *count("Minutes", mins, 70, "m"), *count("Seconds", secs, 180, "s"),
-                self.button("ClaimNow", "CLAIM NOW: VIDEO NOT AVAILABLE YET", [daily_call("ShowRewarded")],
+                self.button("ClaimNow", "CLAIM NOW: WATCH A VIDEO", [daily_call("ShowRewarded")],
                             (0, -30), (560, 60), GREY, 22)], oid=wait),
             self.node("Debug", self.rect((520, -200), (200, 90)), [], [
                 self.button("AdvanceHour", "+1 H", [daily_call("AdvanceHour")], (-50, 0), (90, 60), GREY, 20),

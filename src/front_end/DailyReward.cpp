@@ -1,5 +1,7 @@
 #include "front_end/DailyReward.h"
 
+#include "services/AdsManager.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -15,6 +17,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Toast.h"
+#include "services/AdsManager.h"
 #include "services/Analyticsmanager.h"
 
 using engine::GameObject;
@@ -280,9 +283,13 @@ void DailyReward::ClaimByRewarded() {
 
 void DailyReward::ShowRewarded() {
   if (!engine::Application::internetReachable()) return;
+  AdsManager* ads = AdsManager::Instance.get();
+  if (!ads) return;
   dailyRewarded = true;
-  // Rewarded videos are not served yet; the button says so instead of granting anything.
-  engine::Toast::show("Reward videos are not available yet");
+  // The video may end after the menu is gone; the reference then reads null and nothing is paid.
+  engine::Ref<DailyReward> self(this);
+  auto giveUp = [self] { if (self) self->dailyRewarded = false; };
+  ads->ShowRewarded([self] { if (self) self->ClaimByRewarded(); }, giveUp, {}, giveUp);
 }
 
 void DailyReward::Hide() {

@@ -6,6 +6,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "MenuSceneFixture.h"
+#include "support/WatchedAds.h"
 
 namespace front_end::test {
 namespace {
@@ -114,11 +115,14 @@ TEST_F(DailyRewardTest, ARewardedClaimGrantsTheNextSlotAtOnceAndRestartsTheWait)
   EXPECT_EQ(getInt("Cash"), 100 + 150);
   EXPECT_EQ(getString("Reward_Claim_Datetime"), "2026-12-24T10:05:00+00:00");
   EXPECT_FALSE(d.isRewardReady);
-  // Until the rewarded videos arrive, the button says so and grants nothing.
-  engine::test::LogCapture log(engine());
+  // The button's way to it: a rewarded video watched to the end grants the slot after that.
+  engine::GameObject* services = create("Services");
+  services::test::useWatchedAds(*services->addComponent<AdsManager>());
+  clockAt(kTen + 600);
   ASSERT_TRUE(tap("ClaimNow"));
-  EXPECT_TRUE(log.contains("toast: Reward videos are not available yet"));
-  EXPECT_EQ(getInt("Cash"), 250);
+  seconds(1.0f);
+  EXPECT_EQ(getInt("Cash"), 250 + 200);
+  EXPECT_EQ(getString("Reward_Claim_Datetime"), "2026-12-24T10:10:00+00:00");
 }
 
 TEST_F(DailyRewardTest, ReachingSlotFourteenSwitchesToTheSecondListAndStartsOver) {
