@@ -5,7 +5,8 @@ namespace engine {
 class Light;
 }
 
-/// A lamp whose brightness follows smooth noise between two intensities.
+/// A lamp whose brightness follows smooth noise between two intensities. Its files are not named
+/// after the class alone: "Lightflicker" and "LightFlicker" would be one file on a case-blind disk.
 class Lightflicker : public engine::Component {
  public:
   float minFlickerIntensity = 0.5f;

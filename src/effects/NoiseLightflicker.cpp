@@ -1,4 +1,4 @@
-#include "effects/Lightflicker.h"
+#include "effects/NoiseLightflicker.h"
 
 #include <algorithm>
 
