@@ -12,6 +12,7 @@
 #include "game_flow/SceneInstance.h"
 #include "game_flow/SpawnProtection.h"
 #include "game_flow/TdmDoubleRewardOffer.h"
+#include "game_flow/WeaponOwnership.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -248,10 +249,11 @@ engine::Routine TeamDeathManager::Respawn() {
     if (auto* body = player->getComponent<playercontroller>()) body->respondstoInput = false;
   co_await engine::wait(kRespawnDelay);
   if ((weapons = weaponselector::Instance())) {
-    // A stored weapon without a slot (damaged or foreign preferences) gives back the one held.
-    const int stored = GameKeys::get(GameKeys::Weapon);
-    const bool owned = stored >= 0 && stored < static_cast<int>(weapons->Weapons.size()) && weapons->Weapons[stored];
-    weapons->SwitchWeapon(owned ? stored : held);
+    // The equipped weapon when the player owns it and it has a slot (damaged or foreign
+    // preferences may name another); otherwise the one held before the fall.
+    const int stored = WeaponOwnership::equipped();
+    const bool usable = stored >= 0 && stored < static_cast<int>(weapons->Weapons.size()) && weapons->Weapons[stored];
+    weapons->SwitchWeapon(usable ? stored : held);
   }
   placePlayer();
   PlayerUi::setActive(playerRespawn, false);

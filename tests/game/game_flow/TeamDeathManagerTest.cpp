@@ -259,6 +259,7 @@ TEST_F(TeamDeathManagerTest, ASoldierJustArrivedCannotBeKilled) {
 
 TEST_F(TeamDeathManagerTest, ThePlayerRespawnsThreeSecondsAfterDyingAndOnlyOnceAReloadEnds) {
   GameKeys::set(GameKeys::Weapon, 1);
+  engine::Prefs::setInt("WeaponIsUnlock1", 10);  // bought in the shop
   startMatch();
   pastProtection();
   InGameProperties* hud = InGameProperties::Instance();
@@ -284,15 +285,18 @@ TEST_F(TeamDeathManagerTest, ThePlayerRespawnsThreeSecondsAfterDyingAndOnlyOnceA
   EXPECT_EQ(shownPanel(), GameManager::InPlay);
   EXPECT_EQ(TeamDeathManager::playerDeathCount, 1);
 
-  // A stored weapon number without a slot brings back the weapon held before the death.
-  pastProtection();
-  GameKeys::set(GameKeys::Weapon, 99);
-  body->hitpoints = 0.0f;
-  frames(1);
-  ASSERT_TRUE(match->isplayerDead);
-  gameSeconds(3.2f);
-  EXPECT_FALSE(match->isplayerDead);
-  EXPECT_EQ(weapons->currentWeapon(), 1);
+  // A stored weapon the player does not own (or that does not exist) gives weapon 0, as a level
+  // start does.
+  for (int stored : {99, 2}) {
+    pastProtection();
+    GameKeys::set(GameKeys::Weapon, stored);
+    body->hitpoints = 0.0f;
+    frames(1);
+    ASSERT_TRUE(match->isplayerDead);
+    gameSeconds(3.2f);
+    EXPECT_FALSE(match->isplayerDead);
+    EXPECT_EQ(weapons->currentWeapon(), 0) << "stored " << stored;
+  }
 }
 
 TEST_F(TeamDeathManagerTest, TheThirtiethEnemyDeathWinsAndPaysTheRewardAndItsDouble) {
