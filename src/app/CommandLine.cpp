@@ -78,6 +78,9 @@ std::optional<int> parseCommandLine(int argc, char** argv, Options& out) {
   app.add_option("--input-script", out.inputScript,
                  "Play scripted input from FILE: '<seconds> tap <ui object>|hold <control>|release <control>|"
                  "key <key name>' per line");
+  app.add_option("--state-hash", out.stateHash,
+                 "Log a hash of the game state (positions, counters) every N frames and at the end (0: at the end only)")
+      ->check(kNonNegativeWhole);
   addWindowSize(app, out);
 
   map->needs(mode);

@@ -27,6 +27,8 @@ struct Options {
   int windowHeight = 0;
   bool fullscreen = false;
   std::string inputScript;
+  /// --state-hash N: log a hash of the game state every N frames (0: only at the end).
+  std::optional<int> stateHash;
   std::string sceneFile;
 };
 

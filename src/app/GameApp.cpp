@@ -11,6 +11,7 @@
 #include "game_flow/LevelSelection.h"
 #include "game_flow/TrainingGround.h"
 #include "autoplay/Autoplay.h"
+#include "autoplay/StateHash.h"
 #include "platform/core/Engine.h"
 #include "platform/input/InputModule.h"
 #include "platform/nav/NavigationModule.h"
@@ -131,6 +132,7 @@ bool GameApp::setUp() {
   }
 
   if (options_.autoplay) autoplay::installAutoplay(e);
+  if (options_.stateHash) autoplay::installStateHash(e, *options_.stateHash);
   if (!options_.inputScript.empty()) {
     std::vector<autoplay::ScriptLine> lines;
     std::string error;
@@ -292,6 +294,7 @@ int GameApp::run() {
     }
     afterFrame();
   }
+  autoplay::logFinalStateHash(*engine_);
   engine_->shutdown();
   if (window_) engine_->module<engine::RenderModule>().attachWindow(nullptr);
   int code = engine_->scenes().lastError().empty() ? autoplay::runExitCode(*engine_) : 1;
