@@ -29,6 +29,8 @@ struct Options {
   std::string inputScript;
   /// --state-hash N: log a hash of the game state every N frames (0: only at the end).
   std::optional<int> stateHash;
+  std::string recordInput;
+  std::string replayInput;
   std::string sceneFile;
 };
 

@@ -95,6 +95,20 @@ bool GameApp::lockDataDir() {
   return false;
 }
 
+bool GameApp::setUpInputRecording() {
+  engine::InputModule& input = engine_->module<engine::InputModule>();
+  std::string error;
+  if (!options_.recordInput.empty() && !input.recordInputTo(options_.recordInput, error)) {
+    fail("--record-input: " + error);
+    return false;
+  }
+  if (!options_.replayInput.empty() && !input.replayInputFrom(options_.replayInput, error)) {
+    fail("--replay-input: " + error);
+    return false;
+  }
+  return true;
+}
+
 bool GameApp::setUp() {
   const auto started = Clock::now();
   if (!options_.headless && !displayFound()) {
@@ -131,6 +145,7 @@ bool GameApp::setUp() {
     if (!openWindow()) return false;
   }
 
+  if (!setUpInputRecording()) return false;
   if (options_.autoplay) autoplay::installAutoplay(e);
   if (options_.stateHash) autoplay::installStateHash(e, *options_.stateHash);
   if (!options_.inputScript.empty()) {

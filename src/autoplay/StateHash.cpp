@@ -40,7 +40,9 @@ uint64_t StateHash::compute(engine::Engine& engine) {
   Fnv h;
   h.add(engine.clock().frameCount());
   std::vector<const engine::Transform*> open;
-  for (const engine::GameObject* root : engine.world().roots()) open.push_back(root->transform());
+  // Persistent roots hold the run's tools (autoplay, watchers), which a replay runs without.
+  for (const engine::GameObject* root : engine.world().roots())
+    if (!root->persistent()) open.push_back(root->transform());
   while (!open.empty()) {
     const engine::Transform* t = open.back();
     open.pop_back();

@@ -9,7 +9,7 @@ class Engine;
 
 namespace autoplay {
 
-/// A fingerprint of the game's state: every active object's world position and rotation, bit for
+/// A fingerprint of the game's state: every active scene object's world position and rotation, bit for
 /// bit, the frame count and the player's counters. Two runs with the same seed and the same input
 /// log the same hashes frame by frame, so the first differing line shows where they part.
 class StateHash : public engine::EngineModule {
