@@ -7,6 +7,10 @@
 # GCC 12 reports false -Wrestrict hits inside std::string concatenation at -O2 (a known
 # compiler bug), so that one warning stays a warning.
 set(GF_WARNINGS -Wall -Wextra -Werror -Wno-error=restrict -Wno-restrict)
+if(GF_FUZZ)
+  # The fuzz build is clang's: its warnings differ from the GCC build's, which stays the judge.
+  set(GF_WARNINGS -Wall -Wno-unknown-warning-option)
+endif()
 
 function(gf_apply_common target)
   target_compile_options(${target} PRIVATE ${GF_WARNINGS})
@@ -16,6 +20,17 @@ function(gf_apply_common target)
     # (it reads a garbage index); the address sanitizer still catches out-of-bounds accesses.
     target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-sanitize=bounds
                            -fno-omit-frame-pointer -Wno-maybe-uninitialized)
+    target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+  endif()
+  if(GF_FUZZ)
+    # Coverage guides the fuzzer through the readers; the simulation modules only need catching
+    # faults (and clang 14 cannot emit the coverage tables of some Bullet-facing code).
+    if(target MATCHES "^gf_(physics|nav|anim|audio|render)$")
+      set(fuzz_coverage "")
+    else()
+      set(fuzz_coverage "fuzzer-no-link,")
+    endif()
+    target_compile_options(${target} PRIVATE -fsanitize=${fuzz_coverage}address,undefined -fno-omit-frame-pointer)
     target_link_options(${target} PRIVATE -fsanitize=address,undefined)
   endif()
 endfunction()

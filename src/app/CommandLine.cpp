@@ -87,9 +87,17 @@ std::optional<int> parseCommandLine(int argc, char** argv, Options& out) {
             return engine::parseWallTime(text, 0) ? std::string() : "not an ISO 8601 time with an offset";
           },
           "TIME"));
+  app.add_option("--state-hash", out.stateHash,
+                 "Log a hash of the game state (positions, counters) every N frames and at the end (0: at the end only)")
+      ->check(kNonNegativeWhole);
+  app.add_option("--record-input", out.recordInput,
+                 "Write every input of the run (a player's, an input script's or the autoplay's) to FILE");
+  CLI::Option* replay = app.add_option("--replay-input", out.replayInput,
+                                       "Play the input recorded in FILE by --record-input (same seed and flags)");
   addWindowSize(app, out);
 
   map->needs(mode);
+  replay->excludes(app.get_option("--autoplay"))->excludes(app.get_option("--input-script"));
   level->needs(mode);
   CLI::Option* frames = app.get_option("--frames");
   CLI::Option* headless = app.get_option("--headless");

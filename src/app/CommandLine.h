@@ -29,6 +29,10 @@ struct Options {
   std::string inputScript;
   /// The wall clock pinned to this ISO 8601 time (with its offset); empty: the system clock.
   std::string wallClock;
+  /// --state-hash N: log a hash of the game state every N frames (0: only at the end).
+  std::optional<int> stateHash;
+  std::string recordInput;
+  std::string replayInput;
   std::string sceneFile;
 };
 

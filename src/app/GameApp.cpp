@@ -11,6 +11,7 @@
 #include "game_flow/LevelSelection.h"
 #include "game_flow/TrainingGround.h"
 #include "autoplay/Autoplay.h"
+#include "autoplay/StateHash.h"
 #include "platform/core/Engine.h"
 #include "platform/input/InputModule.h"
 #include "platform/nav/NavigationModule.h"
@@ -61,6 +62,20 @@ bool GameApp::lockDataDir() {
   return false;
 }
 
+bool GameApp::setUpInputRecording() {
+  engine::InputModule& input = engine_->module<engine::InputModule>();
+  std::string error;
+  if (!options_.recordInput.empty() && !input.recordInputTo(options_.recordInput, error)) {
+    fail("--record-input: " + error);
+    return false;
+  }
+  if (!options_.replayInput.empty() && !input.replayInputFrom(options_.replayInput, error)) {
+    fail("--replay-input: " + error);
+    return false;
+  }
+  return true;
+}
+
 bool GameApp::setUp() {
   const auto started = Clock::now();
   shell_ = makePlatformShell();
@@ -107,7 +122,9 @@ bool GameApp::setUp() {
 
   if (!options_.wallClock.empty())
     if (auto pinned = engine::parseWallTime(options_.wallClock, 0)) e.module<engine::WallClock>().set(*pinned);
+  if (!setUpInputRecording()) return false;
   if (options_.autoplay) autoplay::installAutoplay(e);
+  if (options_.stateHash) autoplay::installStateHash(e, *options_.stateHash);
   if (!options_.inputScript.empty()) {
     std::vector<autoplay::ScriptLine> lines;
     std::string error;
@@ -264,6 +281,7 @@ int GameApp::run() {
     }
     afterFrame();
   }
+  autoplay::logFinalStateHash(*engine_);
   engine_->shutdown();
   if (window_) engine_->module<engine::RenderModule>().attachWindow(nullptr);
   int code = engine_->scenes().lastError().empty() ? autoplay::runExitCode(*engine_) : 1;

@@ -27,6 +27,8 @@ class GameApp {
   bool setUp();
   /// False (and says so) when another running game already uses the data folder.
   bool lockDataDir();
+  /// --record-input and --replay-input; false (and says why) when the file cannot be used.
+  bool setUpInputRecording();
   /// Keeps navmeshes and rendered sounds under `cacheDir` between runs.
   void useBuildCache(engine::Engine& e, const std::filesystem::path& cacheDir);
   void applyLevelSelection();

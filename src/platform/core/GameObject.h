@@ -31,6 +31,8 @@ class GameObject : public Object {
   void setLayer(int layer);
 
   bool activeSelf() const { return activeSelf_; }
+  /// Kept across scene loads (dontDestroyOnLoad).
+  bool persistent() const { return persistent_; }
   /// Active itself, all its ancestors active, and part of the running world (not a template).
   bool activeInHierarchy() const;
   /// Activation runs awake (first time) and onEnable; deactivation runs onDisable and stops

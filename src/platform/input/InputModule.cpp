@@ -9,6 +9,7 @@
 #include "platform/core/Assets.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/input/InputRecording.h"
 #include "platform/render/RenderModule.h"
 #include "platform/render/Window.h"
 
@@ -26,6 +27,16 @@ float stickValue(int16_t raw, float deadZone) {
 }  // namespace
 
 InputModule::InputModule(Engine& engine) : engine_(engine), bindings_(InputBindings::defaults()) {}
+
+bool InputModule::recordInputTo(const std::string& file, std::string& error) {
+  recording_ = InputRecording::record(file, error);
+  return recording_ != nullptr;
+}
+
+bool InputModule::replayInputFrom(const std::string& file, std::string& error) {
+  recording_ = InputRecording::replay(file, error);
+  return recording_ != nullptr;
+}
 
 InputModule::~InputModule() {
   if (sdlCursor_) SDL_FreeCursor(sdlCursor_);
@@ -70,6 +81,7 @@ void InputModule::poll() {
   for (Name n : tapsToRelease_) control(n).setDigital(InputSource::kScript, 0.0f);
   tapsToRelease_.clear();
 
+  if (recording_) recording_->frame(frame, queued_, script_, scriptKeysQueued_);
   // Handlers may queue more (a test feeding input from a hook); take what is there now.
   std::vector<SDL_Event> events;
   events.swap(queued_);

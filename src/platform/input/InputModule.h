@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -18,6 +19,7 @@
 namespace engine {
 
 class Engine;
+class InputRecording;
 
 enum class CursorLockMode { None, Locked, Confined };
 
@@ -100,13 +102,21 @@ class InputModule : public EngineModule {
   /// cursor free and the mouse not acting as a finger. Such a click captures the mouse.
   bool viewClickedThisFrame() const { return viewClicked_; }
 
- private:
+  /// What the script asked for, applied at the start of the next frame.
   struct ScriptAction {
     enum class Kind { Hold, Release, Press, Axis, Pointer, Clear } kind;
     Name control;
     float value = 0.0f;
     PointerInput pointer;
   };
+
+  /// --record-input: writes every input this module takes in (device events, the script, the
+  /// autoplay), frame by frame, to `file`. False with a reason when it cannot be written.
+  bool recordInputTo(const std::string& file, std::string& error);
+  /// --replay-input: from now on takes input only from a recording, frame by frame.
+  bool replayInputFrom(const std::string& file, std::string& error);
+
+ private:
   InputControl& control(Name name) { return controls_[name]; }
   const InputControl* find(Name name) const;
   void apply(const SDL_Event& event);
@@ -127,6 +137,7 @@ class InputModule : public EngineModule {
   Engine& engine_;
   InputBindings bindings_;
   std::unordered_map<Name, InputControl> controls_;
+  std::unique_ptr<InputRecording> recording_;
   std::vector<SDL_Event> queued_;
   std::vector<ScriptAction> script_;
   std::vector<Name> tapsToRelease_;

@@ -3,12 +3,15 @@
 //   store_kill_writer write DIR   sets "totalKill" to n+1, n+2, ... and "LastKill" to match,
 //                                 printing "ack N" once both writes of N have returned
 //   store_kill_writer check DIR   prints "totalKill N LastKill S" and exits 1 when the store
-//                                 had to be repaired (any line the store logs means damage)
+//                                 had to be repaired (any line the store logs means damage) or
+//                                 fails SQLite's full integrity check
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
 #include <string>
+
+#include <sqlite3.h>
 
 #include "platform/store/SqlitePrefStore.h"
 
@@ -27,6 +30,20 @@ int write(const char* dir) {
   }
 }
 
+// The open's quick check skips index contents; after a kill the whole file is checked.
+bool passesIntegrityCheck(const std::string& file) {
+  sqlite3* db = nullptr;
+  bool ok = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK;
+  sqlite3_stmt* stmt = nullptr;
+  ok = ok && sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &stmt, nullptr) == SQLITE_OK &&
+       sqlite3_step(stmt) == SQLITE_ROW &&
+       std::strcmp(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)), "ok") == 0;
+  if (!ok) std::fprintf(stderr, "integrity check failed: %s\n", db ? sqlite3_errmsg(db) : "cannot open");
+  sqlite3_finalize(stmt);
+  sqlite3_close(db);
+  return ok;
+}
+
 int check(const char* dir) {
   int problems = 0;
   engine::SqlitePrefStore store(dir, [&](const std::string& line) {
@@ -34,7 +51,8 @@ int check(const char* dir) {
     ++problems;
   });
   std::printf("totalKill %d LastKill %s\n", store.getInt("totalKill"), store.getString("LastKill").c_str());
-  return problems == 0 && store.persistent() ? 0 : 1;
+  const bool sound = passesIntegrityCheck(std::string(dir) + "/prefs.db");
+  return problems == 0 && store.persistent() && sound ? 0 : 1;
 }
 
 }  // namespace
