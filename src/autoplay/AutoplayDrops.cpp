@@ -11,7 +11,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Objects.h"
 #include "platform/core/Transform.h"
-#include "platform/ui/Button.h"
+#include "platform/input/InputScript.h"
 #include "player/playercontroller.h"
 #include "player/playerrotate.h"
 
@@ -73,9 +73,10 @@ bool AutoplayPlayer::collectDrop(Intent& intent, const Vec3& feet, playercontrol
     dropGiveUpAt_ = now + kDropPatience;
     engine::Log::info("autoplay: going for " + dropName_);
   }
-  // Standing in a weapon pickup: the pick-up button is offered; press it as a person would.
+  // Standing in a weapon pickup: the pick-up is offered; take it with the control a person
+  // presses, so that a recording of the run holds it too.
   if (drop_->compareTag("PickUpWeapon") && body.pickupHand && body.pickupHand->activeInHierarchy()) {
-    if (auto* pickUp = body.pickupHand->getComponent<engine::Button>()) pickUp->click();
+    engine::InputScript::press("PickUp");
     return true;
   }
   const Vec3 goal = drop_->transform()->position();
