@@ -12,7 +12,8 @@ limbs only, so one clip set serves every body size."""
 import json
 import os
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
+import gen_soldiers
+from gen_soldiers import ROOT, Ids, write
 
 MATERIALS = {
     "zombie_skin": {"shader": "lit", "color": "#86a07a", "floats": {"_Glossiness": 0.05}},
@@ -64,22 +65,12 @@ BONES = ["Body", "mixamorig:Spine", "mixamorig:Head", "mixamorig:LeftArm", "mixa
          "mixamorig:LeftUpLeg", "mixamorig:RightUpLeg"]
 
 
-class Ids:
-    def __init__(self):
-        self.n = 0
-
-    def __call__(self):
-        self.n += 1
-        return self.n
+def r3(v):
+    return [round(x, 3) for x in v]
 
 
 def mesh(kind, size, material):
-    return {"type": "MeshRenderer", "fields": {"mesh": kind, "size": [round(v, 3) for v in size],
-                                               "material": "materials/%s.json" % material}}
-
-
-def r3(v):
-    return [round(x, 3) for x in v]
+    return gen_soldiers.mesh(kind, r3(size), material)
 
 
 # ---- clips -------------------------------------------------------------------------------------
@@ -293,7 +284,7 @@ def death_controller():
 
 def limb(ids, name, pivot, collider, visuals, mass, spine_id=None):
     """A limb turning about `pivot` (its object's place); its meshes and collider hang off it."""
-    node = {"id": ids(), "name": name, "layer": "Ragdoll", "position": r3(pivot),
+    node = {"id": ids.next(), "name": name, "layer": "Ragdoll", "position": r3(pivot),
             # Off until the ragdoll: a live zombie's limbs need no bodies in the physics world.
             "components": [{"type": "Rigidbody", "enabled": False, "fields": {"mass": mass, "isKinematic": True}},
                            collider],
@@ -313,7 +304,7 @@ def part(name, pos, kind, size, material, rotation=None):
 
 
 def health_bar(ids, s):
-    bar, fill_area, fill = ids(), ids(), ids()
+    bar, fill_area, fill = ids.next(), ids.next(), ids.next()
     return {"id": bar, "name": "HealthBar", "layer": "UI", "position": [0, round(2.05 * s, 3), 0],
             "scale": [0.01, 0.01, 0.01],
             "components": [{"type": "Canvas", "fields": {"renderMode": "WorldSpace", "scaleWithScreenSize": False}},
@@ -323,7 +314,7 @@ def health_bar(ids, s):
                                                          "value": 50, "fillRect": {"ref": fill}}},
                            {"type": "Rotwalk.Healthbar", "fields": {"lerpDuration": 0.2}}],
             "children": [
-                {"id": ids(), "name": "Background", "layer": "UI", "components": [
+                {"id": ids.next(), "name": "Background", "layer": "UI", "components": [
                     {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}},
                     {"type": "Image", "fields": {"color": "#1a1a1acc"}}]},
                 {"id": fill_area, "name": "Fill Area", "layer": "UI", "components": [
@@ -335,10 +326,10 @@ def health_bar(ids, s):
 
 def zombie(kind, t):
     ids = Ids()
-    root_id = ids()
+    root_id = ids.next()
     s = t["scale"]
     skin, shirt = t["skin"], t["shirt"]
-    spine_id = ids()
+    spine_id = ids.next()
     # The torso: a hunched chest with a torn shirt and a wound; its pivot is the pelvis.
     torso_h = 0.62 * s
     spine = limb(ids, "mixamorig:Spine", (0, 0.02 * s, 0),
@@ -384,9 +375,9 @@ def zombie(kind, t):
 
     limbs = [spine, head, arm("mixamorig:LeftArm", -1), arm("mixamorig:RightArm", 1),
              leg("mixamorig:LeftUpLeg", -1, False), leg("mixamorig:RightUpLeg", 1, True)]
-    hips = {"id": ids(), "name": "mixamorig:Hips", "position": [0, round(0.94 * s, 3), 0], "children": limbs}
-    body = {"id": ids(), "name": "Body", "children": [hips]}
-    blood_id = ids()
+    hips = {"id": ids.next(), "name": "mixamorig:Hips", "position": [0, round(0.94 * s, 3), 0], "children": limbs}
+    body = {"id": ids.next(), "name": "Body", "children": [hips]}
+    blood_id = ids.next()
     blood = {"id": blood_id, "name": "BloodDrip", "active": False, "position": [0, round(1.3 * s, 3), 0.12],
              "components": [{"type": "ParticleSystem", "fields": {
                  "preset": "blood", "looping": True, "rateOverTime": 6, "burstCount": 0,
@@ -404,7 +395,7 @@ def zombie(kind, t):
     collect(body)
     for n in renderers:
         if "id" not in n:
-            n["id"] = ids()
+            n["id"] = ids.next()
 
     lo, hi = t["damage"]
     manager = {
@@ -535,8 +526,8 @@ def box(name, pos, size, material, layer="Default", tag="Untagged"):
 
 
 def link(ids, name, start, end, start_bool, end_bool):
-    a, b = ids(), ids()
-    return {"id": ids(), "name": name, "components": [
+    a, b = ids.next(), ids.next()
+    return {"id": ids.next(), "name": name, "components": [
         {"type": "OffMeshLink", "fields": {"startTransform": {"ref": a}, "endTransform": {"ref": b},
                                            "biDirectional": True, "radius": 0.5}},
         {"type": "Rotwalk.OffMeshLinkIdentifier", "fields": {"startBoolName": start_bool, "endBoolName": end_bool}}],
@@ -549,7 +540,7 @@ def zombie_range():
     source, a barricaded gate and an allied gunner; one zombie of each type."""
     ids = Ids()
     ids.n = 100
-    path_id, noise_id, indicator_id = ids(), ids(), ids()
+    path_id, noise_id, indicator_id = ids.next(), ids.next(), ids.next()
     objs = [
         {"name": "RenderSettings", "components": [{"type": "RenderSettings", "fields": {
             "ambientLight": "#4a5048", "fog": True, "fogMode": "Linear", "fogColor": "#5d6657",
@@ -575,9 +566,9 @@ def zombie_range():
         # Gate in the north-west corner: walls either side and a barricade in the gap.
         box("GateWallWest", (-24, 1.5, 20), (11, 3, 0.6), "brick"),
         box("GateWallEast", (-13, 1.5, 20), (5, 3, 0.6), "brick"),
-        {"id": ids(), "name": "GateBarricade", "template": "templates/zombies/barricade.json", "position": [-17, 0, 20]},
-        {"id": ids(), "name": "ZombieFood", "template": "templates/zombies/food.json", "position": [8, 0, -22]},
-        {"id": ids(), "name": "AllyGunner", "template": "templates/zombies/ally_gunner.json", "position": [-24, 0, -24],
+        {"id": ids.next(), "name": "GateBarricade", "template": "templates/zombies/barricade.json", "position": [-17, 0, 20]},
+        {"id": ids.next(), "name": "ZombieFood", "template": "templates/zombies/food.json", "position": [8, 0, -22]},
+        {"id": ids.next(), "name": "AllyGunner", "template": "templates/zombies/ally_gunner.json", "position": [-24, 0, -24],
          "rotation": [0, 45, 0]},
         {"id": path_id, "name": "PatrolPath", "components": [{"type": "Rotwalk.WaypointsPath", "fields": {
             "waypoints": [{"ref": 301}, {"ref": 302}, {"ref": 303}]}}],
@@ -589,16 +580,16 @@ def zombie_range():
                                                        "AudioRange": 6.0}}],
          "children": [{"id": indicator_id, "name": "Indicator", "position": [0, 0.6, 0], "components": [
              mesh("box", (0.3, 0.3, 0.3), "noise_marker"), {"type": "Rotwalk.SimpleRotation"}]}]},
-        {"id": ids(), "name": "NoiseEnabler", "components": [{"type": "Rotwalk.AudioTargetEnabler", "fields": {
+        {"id": ids.next(), "name": "NoiseEnabler", "components": [{"type": "Rotwalk.AudioTargetEnabler", "fields": {
             "_targets": [{"ref": noise_id}], "Indicators": [{"ref": indicator_id}], "i": -1}}]},
         {"id": PLAYER, "template": "templates/player.json", "position": [0, 0, -20]},
-        {"id": ids(), "name": "RangeWalker", "template": "templates/zombies/walker.json", "position": [4, 0, 2],
+        {"id": ids.next(), "name": "RangeWalker", "template": "templates/zombies/walker.json", "position": [4, 0, 2],
          "active": True, "overrides": {"Rotwalk.RotwalkZombieStateManager": {
              "patrolBehaviour": {"PatrolPath": path_id, "PatrolDelay": 3}, "playerpos": PLAYER}}},
-        {"id": ids(), "name": "RangeRunner", "template": "templates/zombies/runner.json", "position": [-15, 0, 8],
+        {"id": ids.next(), "name": "RangeRunner", "template": "templates/zombies/runner.json", "position": [-15, 0, 8],
          "rotation": [0, 180, 0], "active": True,
          "overrides": {"Rotwalk.RotwalkZombieStateManager": {"playerpos": PLAYER}}},
-        {"id": ids(), "name": "RangeBrute", "template": "templates/zombies/brute.json", "position": [-25, 0, 26],
+        {"id": ids.next(), "name": "RangeBrute", "template": "templates/zombies/brute.json", "position": [-25, 0, 26],
          "rotation": [0, 180, 0], "active": True,
          "overrides": {"Rotwalk.RotwalkZombieStateManager": {"playerpos": PLAYER}}},
     ]
@@ -624,14 +615,6 @@ def sense_layer_pairs(project_layers):
             if pair not in pairs:
                 pairs.append(pair)
     return pairs
-
-
-def write(path, doc):
-    full = os.path.join(ROOT, path)
-    os.makedirs(os.path.dirname(full), exist_ok=True)
-    with open(full, "w") as f:
-        json.dump(doc, f, indent=1)
-        f.write("\n")
 
 
 def wrapped(key, items, indent=2):

@@ -58,7 +58,7 @@ Routine muzzleFlash(Ref<Transform> muzzle, Ref<Transform> smoke, bool realtime) 
   setVisible(muzzle.get(), false);
 }
 
-Routine ejectShell(Ref<GameObject> shell, Ref<Transform> at, float delay) {
+Routine ejectShell(Ref<GameObject> shell, Ref<Transform> at, float delay, Ref<Transform> turnFrom) {
   co_await wait(delay);
   if (!shell || !at) co_return;
   Ref<GameObject> clone(instantiate(shell.get(), at->position(), at->rotation()));
@@ -68,6 +68,8 @@ Routine ejectShell(Ref<GameObject> shell, Ref<Transform> at, float delay) {
     body->addRelativeForce(kShellForce);
     body->addRelativeTorque(kShellTorque);
   }
+  if (turnFrom)
+    clone->transform()->setRotation(turnFrom->localRotation() * math::euler(0.0f, Random::range(-90.0f, 90.0f), 0.0f));
 }
 
 void writeFirer(raycastfire* firer, float range, float force, float damage, int pellets, float spread) {

@@ -24,8 +24,10 @@ void playOnce(engine::AudioSource* source, const engine::AssetRef<engine::AudioC
 float sfxVolume();
 /// Turns the flash at random, shows it for 0.05 s (real time when `realtime`), puffs the smoke.
 engine::Routine muzzleFlash(engine::Ref<engine::Transform> muzzle, engine::Ref<engine::Transform> smoke, bool realtime);
-/// After `delay`, clones `shell` at `at` and flicks it out to the right, spinning.
-engine::Routine ejectShell(engine::Ref<engine::GameObject> shell, engine::Ref<engine::Transform> at, float delay);
+/// After `delay`, clones `shell` at `at` and flicks it out to the right, spinning; with `turnFrom`
+/// the clone then takes that part's local rotation, turned at random by up to 90° about y.
+engine::Routine ejectShell(engine::Ref<engine::GameObject> shell, engine::Ref<engine::Transform> at, float delay,
+                           engine::Ref<engine::Transform> turnFrom = {});
 
 /// Writes a weapon's numbers into the shared firer (every slot fires through the one firer).
 void writeFirer(raycastfire* firer, float range, float force, float damage, int pellets, float spread);

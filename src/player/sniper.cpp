@@ -38,7 +38,6 @@ constexpr float kZombieAutoShootReach = 7.0f;
 constexpr float kUnlimited = 1e4f;
 constexpr int kHitBoxLayer = 14;
 constexpr int kIgnoreRaycastLayer = 2;
-constexpr float kGrenadeInterval = 1.0f;
 
 // The right mouse button and the left trigger are both "Aim" and "Fire2": the rifle fires on
 // "Fire1" only, or every scoping would loose a round.
@@ -61,49 +60,9 @@ void showSlider(Slider* s, bool visible) {
 }  // namespace
 
 void sniper::reflect(TypeBuilder<sniper>& t) {
-  t.field("normalposition", &sniper::normalposition)
-      .field("aimposition", &sniper::aimposition)
-      .field("retractPos", &sniper::retractPos)
-      .field("aimFOV", &sniper::aimFOV)
-      .field("normalFOV", &sniper::normalFOV)
-      .field("weaponnormalFOV", &sniper::weaponnormalFOV)
-      .field("weaponaimFOV", &sniper::weaponaimFOV)
-      .field("speed", &sniper::speed)
-      .field("myAudioSource", &sniper::myAudioSource)
-      .field("fireAudioSource", &sniper::fireAudioSource)
-      .field("emptySound", &sniper::emptySound)
-      .field("fireSound", &sniper::fireSound)
-      .field("readySound", &sniper::readySound)
-      .field("reloadSound", &sniper::reloadSound)
-      .field("projectilecount", &sniper::projectilecount)
+  t.base<Rifle>()
       .field("inaccuracy", &sniper::inaccuracy)
-      .field("spreadNormal", &sniper::spreadNormal)
-      .field("spreadAim", &sniper::spreadAim)
-      .field("force", &sniper::force)
-      .field("damage", &sniper::damage)
-      .field("range", &sniper::range)
-      .field("recoil", &sniper::recoil)
-      .field("fireAnim", &sniper::fireAnim)
-      .field("reloadAnim", &sniper::reloadAnim)
-      .field("readyAnim", &sniper::readyAnim)
       .field("ejectshellAnim", &sniper::ejectshellAnim)
-      .field("shell", &sniper::shell)
-      .field("shellPos", &sniper::shellPos)
-      .field("shellejectdelay", &sniper::shellejectdelay)
-      .field("ammo", &sniper::ammo)
-      .field("currentammo", &sniper::currentammo)
-      .field("clipSize", &sniper::clipSize)
-      .field("muzzle", &sniper::muzzle)
-      .field("muzzlesmoke", &sniper::muzzlesmoke)
-      .field("weaponcamera", &sniper::weaponcamera)
-      .requiredField("recoilCamera", &sniper::recoilCamera)
-      .field("runXrotation", &sniper::runXrotation)
-      .field("runYrotation", &sniper::runYrotation)
-      .field("runposition", &sniper::runposition)
-      .field("grenadethrower", &sniper::grenadethrower)
-      .field("meleeweapon", &sniper::meleeweapon)
-      .requiredField("rayfirer", &sniper::rayfirer)
-      .requiredField("player", &sniper::player)
       .field("clipShell", &sniper::clipShell)
       .field("scopeOriginal", &sniper::scopeOriginal)
       .field("scopeQuad", &sniper::scopeQuad)
@@ -114,17 +73,13 @@ void sniper::reflect(TypeBuilder<sniper>& t) {
 }
 
 void sniper::awake() {
-  if (rayfirer) weaponfirer.reset(rayfirer->gameObject()->getComponent<raycastfire>());
-  if (player) playercontrol.reset(player->gameObject()->getComponent<playercontroller>());
-  myanimation.reset(getComponent<ClipPlayer>());
-  if (recoilCamera) cameracontroller.reset(recoilCamera->gameObject()->getComponent<camerarotate>());
+  Rifle::awake();
   maxrecoil = recoil;
 }
 
 void sniper::start() {
   clipSize = currentammo;
-  if (!inventory && player) inventory.reset(player->gameObject()->getComponent<weaponselector>());
-  if (!inventory) inventory.reset(weaponselector::Instance());
+  findInventory();
   if (inventory) inventory->CurrentClipSize(clipSize);
   nextField = normalFOV;
   weaponnextfield = weaponnormalFOV;
@@ -157,15 +112,6 @@ void sniper::setupSliders() {
     showSlider(aimSlider.get(), false);
     showSlider(normelSlider.get(), false);
   }
-}
-
-void sniper::onEnable() {
-  // The slots share one firer: coming back must bring back this rifle's numbers.
-  applyFirerNumbers();
-}
-
-void sniper::applyFirerNumbers() {
-  WeaponKit::writeFirer(weaponfirer.get(), range, force, damage, projectilecount, inaccuracy);
 }
 
 void sniper::update() {
@@ -214,36 +160,13 @@ void sniper::highlight(Outline* outline) {
   if (enemy) enemy->setEnabled(true);
 }
 
-void sniper::updateFieldsOfView() { WeaponKit::blendFieldsOfView(nextField, weaponcamera.get(), weaponnextfield); }
-
-void sniper::handOffRequests() {
-  if (PlayerInput::button("ThrowGrenade") && !cycling() && inventory && inventory->grenade >= 1 && canfire &&
-      Time::timeSinceLevelLoad() > inventory->lastGrenade + kGrenadeInterval) {
-    inventory->lastGrenade = Time::timeSinceLevelLoad();
-    startRoutine(throwHandOff());
-  }
-  if (PlayerInput::button("Melee") && !cycling() && canfire) startRoutine(meleeHandOff());
-}
-
 void sniper::updatePose(float poseStep) {
-  Transform* t = transform();
-  if (retract) {
-    canaim = canfire = false;
-    t->setLocalPosition(math::moveTowards(t->localPosition(), retractPos, 2.0f * poseStep));
-    nextField = normalFOV;
-    weaponnextfield = weaponnormalFOV;
-  } else if (playercontrol && playercontrol->running) {
-    canfire = false;
-    t->setLocalPosition(math::moveTowards(t->localPosition(), runposition, poseStep));
-    wantedrotation = {runXrotation, runYrotation, 0.0f};
-    nextField = normalFOV;
-    weaponnextfield = weaponnormalFOV;
-  } else {
+  if (!retractedOrRunning(poseStep, 2.0f * poseStep)) {
     canfire = true;
     wantedrotation = Vec3(0.0f);
     scope(poseStep);
   }
-  t->setLocalRotation(math::slerp(t->localRotation(), math::euler(wantedrotation), math::clamp01(3.0f * poseStep)));
+  turnTowardsWanted(poseStep);
 }
 
 void sniper::scope(float poseStep) {
@@ -359,10 +282,7 @@ Routine sniper::reloadRoutine(float length) {
   if (playercontrol) playercontrol->canclimb = false;
   canaim = false;
   co_await wait(length / 2.0f);
-  // Rounds still in the magazine go with it.
-  const int m = std::min(clipSize, ammo);
-  ammo -= m;
-  currentammo = m;
+  refill();
   co_await wait(length / 2.0f);
   WeaponKit::playOnce(myAudioSource.get(), readySound);
   if (myanimation) myanimation->play(ejectshellAnim);
@@ -379,23 +299,6 @@ Routine sniper::hideMagazine(float seconds) {
   setVisible(clipShell.get(), true);
 }
 
-Routine sniper::throwHandOff() {
-  canfire = false;
-  retract = true;
-  co_await WeaponKit::showForItsClip(grenadethrower, "throwstuff");
-  retract = false;
-  canaim = canfire = true;
-}
-
-Routine sniper::meleeHandOff() {
-  if (!meleeweapon || meleeweapon->gameObject()->activeSelf()) co_return;
-  retract = true;
-  canfire = false;
-  co_await WeaponKit::showForItsClip(meleeweapon, "melee");
-  retract = false;
-  canaim = canfire = true;
-}
-
 void sniper::onDisable() {
   shooting_ = false;
   if (enemy) {
@@ -403,27 +306,14 @@ void sniper::onDisable() {
     enemy.reset();
   }
   // A switch stops the routines: undo what a reload, a hand-off or the scope left behind.
-  if (isreloading) {
-    isreloading = false;
-    canaim = true;
-    if (playercontrol) playercontrol->canclimb = true;
+  if (endReloadOnSwitch())
     if (InGameProperties* hud = InGameProperties::Instance()) hud->ReloadEnd();
-  }
   if (gameObject()->destroyPending()) return;
   setVisible(clipShell.get(), true);
   setVisible(zoomImage.get(), false);
-  if (retract) {
-    retract = false;
-    canaim = canfire = true;
-    setVisible(grenadethrower.get(), false);
-    setVisible(meleeweapon.get(), false);
-  }
+  endHandOffOnSwitch();
 }
 
 float sniper::clipLength(const std::string& clip) const { return myanimation ? myanimation->length(clip) : 0.0f; }
-
-void sniper::showAim(bool show) const {
-  if (inventory) inventory->ShowAim(show);
-}
 
 GF_REGISTER_COMPONENT(sniper, "sniper");

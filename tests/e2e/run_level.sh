@@ -3,6 +3,7 @@
 # then (after "--") what the run left in the store and the event log.
 #   run_level.sh GAME DATA_DIR EXPECTED_RESULT [game options...] [-- check_run.py options...]
 set -u
+. "$(dirname "$0")/run_common.sh"
 game=$1 data=$2 expected=$3
 shift 3
 game_args=() check_args=()
@@ -12,29 +13,17 @@ check_args=("$@")
 
 rm -rf "$data"
 mkdir -p "$data"
-"$game" --headless --seed 1 --data-dir "$data" --exit-on-result "${game_args[@]}" >"$data/stdout.log" 2>"$data/stderr.log"
-code=$?
+play "$game" --headless --seed 1 --data-dir "$data" --exit-on-result "${game_args[@]}"
 # One result line per level played: the first, plus one for each --next-levels tap.
 levels=1
 for ((i = 0; i < ${#game_args[@]}; i++)); do
   [ "${game_args[$i]}" = "--next-levels" ] && levels=$((1 + ${game_args[$((i + 1))]}))
 done
 results=$(grep -c '^result: ' "$data/stdout.log")
-line=$(grep '^result: ' "$data/stdout.log" | tail -1)
-echo "exit code $code; $line"
-fail() {
-  echo "FAIL: $*"
-  echo "--- last lines of the log ($data/stderr.log):"
-  tail -n 25 "$data/stderr.log"
-  exit 1
-}
 [ "$results" -eq "$levels" ] || fail "expected $levels result lines, got $results"
 [ "$line" = "$expected" ] || fail "expected '$expected'"
 case "$line" in
   "result: none"*) [ "$code" -eq 3 ] || fail "a run with no result exits with 3, not $code" ;;
   *) [ "$code" -eq 0 ] || fail "a run with a result exits with 0, not $code" ;;
 esac
-if [ ${#check_args[@]} -gt 0 ]; then
-  python3 "$(dirname "$0")/check_run.py" --data-dir "$data" "${check_args[@]}" || fail "store or event log"
-fi
-echo PASS
+check_and_pass

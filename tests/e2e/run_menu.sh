@@ -3,6 +3,7 @@
 # then checks the result line, the exit code (0), and (after "--") what the run left behind.
 #   run_menu.sh GAME DATA_DIR SCRIPT EXPECTED_RESULT [--store KEY=INT ...] [game options...] [-- check_run.py options...]
 set -u
+. "$(dirname "$0")/run_common.sh"
 game=$1 data=$2 script=$3 expected=$4
 shift 4
 seeds=() game_args=()
@@ -27,20 +28,7 @@ for spec in sys.argv[2:]:
 con.commit()
 PY
 fi
-"$game" --headless --seed 1 --data-dir "$data" --exit-on-result --input-script "$script" "${game_args[@]}" \
-  >"$data/stdout.log" 2>"$data/stderr.log"
-code=$?
-line=$(grep '^result: ' "$data/stdout.log" | tail -1)
-echo "exit code $code; $line"
-fail() {
-  echo "FAIL: $*"
-  echo "--- last lines of the log ($data/stderr.log):"
-  tail -n 25 "$data/stderr.log"
-  exit 1
-}
+play "$game" --headless --seed 1 --data-dir "$data" --exit-on-result --input-script "$script" "${game_args[@]}"
 [ "$line" = "$expected" ] || fail "expected '$expected'"
 [ "$code" -eq 0 ] || fail "exit code $code, expected 0"
-if [ ${#check_args[@]} -gt 0 ]; then
-  python3 "$(dirname "$0")/check_run.py" --data-dir "$data" "${check_args[@]}" || fail "store or event log"
-fi
-echo PASS
+check_and_pass

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
 
 #include "Quorvane/Tidecall/Demo/DisplayStats.h"
 #include "Quorvane/Tidecall/Demo/ManagerSpawnButton.h"
@@ -19,22 +17,19 @@
 #include "platform/store/Prefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
-#include "support/EngineFixture.h"
+#include "support/ShippedContentFixture.h"
 
 namespace tidecall::test {
 namespace {
 
-namespace fs = std::filesystem;
 using namespace Quorvane::Tidecall;
 using engine::GameObject;
 
 // The shipped training ground, started as --mode Training starts it.
-class TrainingGroundSceneTest : public engine::test::EngineFixture {
+class TrainingGroundSceneTest : public engine::test::ShippedContentFixture {
  protected:
   void SetUp() override {
-    dataDir_ = fs::temp_directory_path() / ("gf_training_" + std::to_string(::getpid()));
-    EngineFixture::SetUp();
-    engine().application().dataDir = dataDir_;
+    ShippedContentFixture::SetUp();
     engine::Prefs::deleteAll();
     log_ = std::make_unique<engine::test::LogCapture>(engine());
     engine().scenes().loadNow(TrainingGround::writeDirectStart());
@@ -46,13 +41,7 @@ class TrainingGroundSceneTest : public engine::test::EngineFixture {
   }
   void TearDown() override {
     log_.reset();
-    EngineFixture::TearDown();
-    fs::remove_all(dataDir_);
-  }
-  engine::EngineConfig config() const override {
-    engine::EngineConfig c = EngineFixture::config();
-    c.contentDir = GF_CONTENT_DIR;
-    return c;
+    ShippedContentFixture::TearDown();
   }
   std::vector<GameObject*> units() const {
     std::vector<GameObject*> out;
@@ -61,7 +50,6 @@ class TrainingGroundSceneTest : public engine::test::EngineFixture {
   }
   std::string shown(const char* name) const { return engine::find(name)->getComponent<engine::Text>()->text; }
 
-  fs::path dataDir_;
   std::unique_ptr<engine::test::LogCapture> log_;
   WaveManager* manager_ = nullptr;
   TrainingGround* ground_ = nullptr;

@@ -10,18 +10,13 @@
 #include "platform/anim/AnimGraph.h"
 #include "platform/core/Objects.h"
 #include "platform/ui/Slider.h"
-#include "support/EngineFixture.h"
+#include "support/ContentFixture.h"
 
 namespace rotwalk::test {
 namespace {
 
-class ZombieContentTest : public engine::test::EngineFixture {
+class ZombieContentTest : public engine::test::ContentFixture {
  protected:
-  engine::EngineConfig config() const override {
-    engine::EngineConfig c = EngineFixture::config();
-    c.contentDir = GF_CONTENT_DIR;
-    return c;
-  }
 };
 
 bool hasParameter(const engine::AnimGraph& g, const char* name) {

@@ -26,10 +26,7 @@ class ZombieOnNukeAreaTest : public engine::test::ShippedContentFixture {
 };
 
 TEST_F(ZombieOnNukeAreaTest, WaveWalkerReachesAndBitesThePlayerThenDiesIntoTheKillCount) {
-  std::string error;
-  const std::optional<int> scene = LevelSelection::writeDirectStart("Zombie", "", 1, error);
-  ASSERT_TRUE(scene) << error;
-  engine().scenes().loadNow(*scene);
+  ASSERT_NO_FATAL_FAILURE(loadLevel("Zombie", "", 1));
   frames(5);
   Rotwalk::RotwalkZombieStateManager::ZOMBIE_DIE_COUNT = 0;
   auto* player = engine::findObjectOfType<playercontroller>();

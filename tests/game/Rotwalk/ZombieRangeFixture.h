@@ -10,7 +10,7 @@
 #include "platform/core/Objects.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "player/playercontroller.h"
-#include "support/EngineFixture.h"
+#include "support/ContentFixture.h"
 
 namespace rotwalk::test {
 
@@ -19,16 +19,10 @@ using engine::Vec3;
 using Rotwalk::RotwalkZombieStateManager;
 using Rotwalk::ZombieStates;
 
-class ZombieRangeFixture : public engine::test::EngineFixture {
+class ZombieRangeFixture : public engine::test::ContentFixture {
  protected:
-  engine::EngineConfig config() const override {
-    engine::EngineConfig c = EngineFixture::config();
-    c.contentDir = GF_CONTENT_DIR;
-    return c;
-  }
-
   void SetUp() override {
-    EngineFixture::SetUp();
+    ContentFixture::SetUp();
     RotwalkZombieStateManager::ZOMBIE_DIE_COUNT = 0;
     engine().scenes().loadFile("scenes/zombie_range.json");
     // The allied gunner shoots every zombie that comes near; only its own test wants it.

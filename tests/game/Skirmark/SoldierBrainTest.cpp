@@ -16,23 +16,17 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CharacterController.h"
 #include "SoldierFixture.h"
-#include "support/EngineFixture.h"
+#include "support/ContentFixture.h"
 
 namespace skirmark::test {
 namespace {
 
 using engine::Vec3;
 
-class SoldierBrainTest : public engine::test::EngineFixture {
+class SoldierBrainTest : public engine::test::ContentFixture {
  protected:
-  engine::EngineConfig config() const override {
-    engine::EngineConfig c = EngineFixture::config();
-    c.contentDir = GF_CONTENT_DIR;
-    return c;
-  }
-
   void SetUp() override {
-    EngineFixture::SetUp();
+    ContentFixture::SetUp();
     Skirmark::NoiseBoard::clear();
     Skirmark::SquadRadio::clear();
     box("Ground", {0, -0.5f, 0}, {400, 1, 400});

@@ -10,18 +10,13 @@
 #include "platform/core/Objects.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
-#include "support/EngineFixture.h"
+#include "support/ContentFixture.h"
 
 namespace skirmark::test {
 namespace {
 
-class SoldierContentTest : public engine::test::EngineFixture {
+class SoldierContentTest : public engine::test::ContentFixture {
  protected:
-  engine::EngineConfig config() const override {
-    engine::EngineConfig c = EngineFixture::config();
-    c.contentDir = GF_CONTENT_DIR;
-    return c;
-  }
 };
 
 TEST_F(SoldierContentTest, EveryTemplateKeepsTheRigContractAndDiesOnce) {

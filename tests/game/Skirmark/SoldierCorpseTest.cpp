@@ -8,19 +8,13 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
-#include "support/EngineFixture.h"
+#include "support/ContentFixture.h"
 
 namespace skirmark::test {
 namespace {
 
-class SoldierCorpseTest : public engine::test::EngineFixture {
+class SoldierCorpseTest : public engine::test::ContentFixture {
  protected:
-  engine::EngineConfig config() const override {
-    engine::EngineConfig c = EngineFixture::config();
-    c.contentDir = GF_CONTENT_DIR;
-    return c;
-  }
-
   void floor() {
     engine::GameObject* g = create("Floor");
     g->setActive(false);

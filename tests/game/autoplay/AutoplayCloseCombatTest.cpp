@@ -18,10 +18,7 @@ class AutoplayCloseCombatTest : public engine::test::ShippedContentFixture {
  protected:
   void SetUp() override {
     ShippedContentFixture::SetUp();
-    std::string error;
-    const std::optional<int> scene = LevelSelection::writeDirectStart("Campaign", "NukeArea", 1, error);
-    ASSERT_TRUE(scene) << error;
-    engine().scenes().loadNow(*scene);
+    ASSERT_NO_FATAL_FAILURE(loadLevel("Campaign", "NukeArea", 1));
     frames(12);
     inventory = weaponselector::Instance();
     ASSERT_NE(inventory, nullptr);

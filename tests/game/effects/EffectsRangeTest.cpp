@@ -17,20 +17,15 @@
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Image.h"
-#include "support/EngineFixture.h"
+#include "support/ContentFixture.h"
 
 namespace effects::test {
 namespace {
 
 using engine::GameObject;
 
-class EffectsRangeTest : public engine::test::EngineFixture {
+class EffectsRangeTest : public engine::test::ContentFixture {
  protected:
-  engine::EngineConfig config() const override {
-    engine::EngineConfig c = EngineFixture::config();
-    c.contentDir = GF_CONTENT_DIR;
-    return c;
-  }
   void loadRange() {
     std::ifstream in(std::filesystem::path(GF_CONTENT_DIR) / "scenes" / "test_ranges" / "effects_range.json");
     std::stringstream text;

@@ -6,18 +6,13 @@
 #include "front_end/Weapon_Manager.h"
 #include "game_flow/LevelSelection.h"
 #include "platform/core/Objects.h"
-#include "support/EngineFixture.h"
+#include "support/ContentFixture.h"
 #include "support/UiTap.h"
 
 namespace front_end::test {
 
-class MenuSceneFixture : public engine::test::EngineFixture {
+class MenuSceneFixture : public engine::test::ContentFixture {
  protected:
-  engine::EngineConfig config() const override {
-    engine::EngineConfig c = EngineFixture::config();
-    c.contentDir = GF_CONTENT_DIR;
-    return c;
-  }
   /// Loads the menu and runs its first frames; values stored before are what it finds.
   MenuManager& openMenu() {
     engine().scenes().loadNow(Scenes::Menu);

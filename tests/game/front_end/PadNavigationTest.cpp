@@ -74,10 +74,7 @@ TEST_F(PadNavigationTest, EveryModeOfTheMenuIsReachedAndAPressStartsIt) {
 }
 
 TEST_F(PadNavigationTest, ThePausePanelIsWorkedWithThePad) {
-  std::string error;
-  const std::optional<int> scene = LevelSelection::writeDirectStart("Campaign", "NukeArea", 1, error);
-  ASSERT_TRUE(scene) << error;
-  engine().scenes().loadNow(*scene);
+  ASSERT_NO_FATAL_FAILURE(loadLevel("Campaign", "NukeArea", 1));
   frames(5);
   GameManager* level = GameManager::Instance();
   ASSERT_NE(level, nullptr);
@@ -95,10 +92,7 @@ TEST_F(PadNavigationTest, ThePausePanelIsWorkedWithThePad) {
 }
 
 TEST_F(PadNavigationTest, InPlayTheArrowsSpaceAndDPadPlayAndOnThePausePanelTheyWorkIt) {
-  std::string error;
-  const std::optional<int> scene = LevelSelection::writeDirectStart("Campaign", "NukeArea", 1, error);
-  ASSERT_TRUE(scene) << error;
-  engine().scenes().loadNow(*scene);
+  ASSERT_NO_FATAL_FAILURE(loadLevel("Campaign", "NukeArea", 1));
   frames(5);
   GameManager* level = GameManager::Instance();
   ASSERT_NE(level, nullptr);

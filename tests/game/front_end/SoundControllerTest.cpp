@@ -5,7 +5,7 @@
 #include "game_flow/LevelSelection.h"
 #include "platform/audio/AudioModule.h"
 #include "platform/store/Prefs.h"
-#include "support/EngineFixture.h"
+#include "support/ContentFixture.h"
 
 namespace front_end::test {
 namespace {
@@ -13,13 +13,8 @@ namespace {
 using engine::AudioGroup;
 
 /// A shipped level scene, started directly as a designer would.
-class SoundControllerTest : public engine::test::EngineFixture {
+class SoundControllerTest : public engine::test::ContentFixture {
  protected:
-  engine::EngineConfig config() const override {
-    engine::EngineConfig c = EngineFixture::config();
-    c.contentDir = GF_CONTENT_DIR;
-    return c;
-  }
   SoundController& openLevel(const char* mode, const char* map) {
     std::string error;
     const auto scene = LevelSelection::writeDirectStart(mode, map, 1, error);

@@ -2,18 +2,13 @@
 
 #include "game_flow/InGameProperties.h"
 #include "platform/ui/Canvas.h"
-#include "support/EngineFixture.h"
+#include "support/ContentFixture.h"
 
 namespace gameflow::test {
 namespace {
 
-class HudTemplateTest : public engine::test::EngineFixture {
+class HudTemplateTest : public engine::test::ContentFixture {
  protected:
-  engine::EngineConfig config() const override {
-    engine::EngineConfig c = EngineFixture::config();
-    c.contentDir = GF_CONTENT_DIR;
-    return c;
-  }
 };
 
 TEST_F(HudTemplateTest, TemplateLoadsWithEveryHudPartWired) {

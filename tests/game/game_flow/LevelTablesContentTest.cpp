@@ -4,18 +4,13 @@
 
 #include "game_flow/LevelsController.h"
 #include "game_flow/LevelsControllerSniper.h"
-#include "support/EngineFixture.h"
+#include "support/ContentFixture.h"
 
 namespace gameflow::test {
 namespace {
 
-class LevelTablesContentTest : public engine::test::EngineFixture {
+class LevelTablesContentTest : public engine::test::ContentFixture {
  protected:
-  engine::EngineConfig config() const override {
-    engine::EngineConfig c = EngineFixture::config();
-    c.contentDir = GF_CONTENT_DIR;
-    return c;
-  }
   template <class T>
   T* controller(const std::string& path) {
     engine::GameObject* root = engine().assets().templateRoot(path);

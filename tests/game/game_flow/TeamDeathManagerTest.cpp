@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -27,12 +25,11 @@
 #include "services/AdsManager.h"
 #include "support/WatchedAds.h"
 #include "services/Analyticsmanager.h"
-#include "support/EngineFixture.h"
+#include "support/ShippedContentFixture.h"
 
 namespace gameflow::test {
 namespace {
 
-namespace fs = std::filesystem;
 using engine::GameObject;
 using Skirmark::HealthScript;
 
@@ -46,30 +43,15 @@ TEST(TimerClockText, MinutesAndSecondsOfAtLeastTwoDigits) {
 }
 
 // A match in the shipped level scene of each map, started as the menu would start it.
-class TeamDeathManagerTest : public engine::test::EngineFixture {
+class TeamDeathManagerTest : public engine::test::ShippedContentFixture {
  protected:
   void SetUp() override {
-    dataDir_ = fs::temp_directory_path() /
-               ("gf_tdm_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dataDir_);
-    EngineFixture::SetUp();
-    engine().application().dataDir = dataDir_;
+    ShippedContentFixture::SetUp();
     // The start-up scene's services, which outlive every scene load.
     GameObject* services = create("Services");
     services::test::useWatchedAds(*services->addComponent<AdsManager>());
     services->addComponent<Analyticsmanager>();
   }
-  void TearDown() override {
-    EngineFixture::TearDown();
-    fs::remove_all(dataDir_);
-  }
-  engine::EngineConfig config() const override {
-    engine::EngineConfig c = EngineFixture::config();
-    c.contentDir = GF_CONTENT_DIR;
-    return c;
-  }
-
   TeamDeathManager* startMatch(const char* map = "Map1") {
     std::string error;
     const std::optional<int> scene = LevelSelection::writeDirectStart("MultiPlayer", map, 1, error);
@@ -122,7 +104,6 @@ class TeamDeathManagerTest : public engine::test::EngineFixture {
     return shown;
   }
 
-  fs::path dataDir_;
   TeamDeathManager* match = nullptr;
   playercontroller* body = nullptr;
 };

@@ -26,10 +26,7 @@ class ExplosivesTest : public engine::test::ShippedContentFixture {
  protected:
   void SetUp() override {
     ShippedContentFixture::SetUp();
-    std::string error;
-    const std::optional<int> scene = LevelSelection::writeDirectStart("Campaign", "NukeArea", 1, error);
-    ASSERT_TRUE(scene) << error;
-    engine().scenes().loadNow(*scene);
+    ASSERT_NO_FATAL_FAILURE(loadLevel("Campaign", "NukeArea", 1));
     seconds(1.0f);  // the chosen weapon is out and ready
     player = find("PlayerController");
     ASSERT_NE(player, nullptr);

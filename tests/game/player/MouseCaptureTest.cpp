@@ -23,10 +23,7 @@ class MouseCaptureTest : public engine::test::ShippedContentFixture {
  protected:
   void SetUp() override {
     ShippedContentFixture::SetUp();
-    std::string error;
-    const std::optional<int> scene = LevelSelection::writeDirectStart("Campaign", "NukeArea", 1, error);
-    ASSERT_TRUE(scene) << error;
-    engine().scenes().loadNow(*scene);
+    ASSERT_NO_FATAL_FAILURE(loadLevel("Campaign", "NukeArea", 1));
     frames(5);
     level = GameManager::Instance();
     yaw = playerrotate::Instance();

@@ -1,8 +1,6 @@
 // The player, HUD, pickups and soldiers as they ship: NukeArea level 1 loaded from its scene.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <string>
 
 #include "Skirmark/BulletScript.h"
@@ -35,19 +33,13 @@
 namespace player::test {
 namespace {
 
-namespace fs = std::filesystem;
 using namespace engine;
 
 class ShippedPlayerTest : public engine::test::ShippedContentFixture {
  protected:
   void SetUp() override {
-    dataDir_ = fs::temp_directory_path() / ("gf_shipped_" + std::to_string(::getpid()));
     ShippedContentFixture::SetUp();
-    engine().application().dataDir = dataDir_;
-    std::string error;
-    const std::optional<int> scene = LevelSelection::writeDirectStart("Campaign", "NukeArea", 1, error);
-    ASSERT_TRUE(scene) << error;
-    engine().scenes().loadNow(*scene);
+    ASSERT_NO_FATAL_FAILURE(loadLevel("Campaign", "NukeArea", 1));
     frames(12);  // past the inventory's first 0.1 s: the chosen weapon is out
     player = find("PlayerController");
     ASSERT_NE(player, nullptr);
@@ -56,10 +48,6 @@ class ShippedPlayerTest : public engine::test::ShippedContentFixture {
     hud = InGameProperties::Instance();
     firer = player->getComponentInChildren<raycastfire>();
     ASSERT_TRUE(body && inventory && hud && firer);
-  }
-  void TearDown() override {
-    ShippedContentFixture::TearDown();
-    fs::remove_all(dataDir_);
   }
   /// Puts the player down at `at` (on the ground) for the capsule's next move.
   void teleport(const Vec3& at) {
@@ -76,7 +64,6 @@ class ShippedPlayerTest : public engine::test::ShippedContentFixture {
   machinegun* activeGun() { return player->getComponentInChildren<machinegun>(); }
   static Color colourOf(const UiImageRef& part) { return part->getComponent<Image>()->color; }
 
-  fs::path dataDir_;
   GameObject* player = nullptr;
   playercontroller* body = nullptr;
   weaponselector* inventory = nullptr;

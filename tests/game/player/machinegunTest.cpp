@@ -14,7 +14,7 @@
 #include "player/playercontroller.h"
 #include "player/raycastfire.h"
 #include "player/weaponselector.h"
-#include "support/EngineFixture.h"
+#include "support/ContentFixture.h"
 
 namespace {
 using namespace engine;
@@ -27,14 +27,8 @@ class ThrowCounter : public Component {
   static void reflect(TypeBuilder<ThrowCounter>& t) { t.message("throwstuff", &ThrowCounter::throwstuff); }
 };
 
-class MachinegunTest : public test::EngineFixture {
+class MachinegunTest : public engine::test::ContentFixture {
  protected:
-  EngineConfig config() const override {
-    EngineConfig c = EngineFixture::config();
-    c.contentDir = GF_CONTENT_DIR;
-    return c;
-  }
-
   /// The player with both cameras, the firer, the aim button and `slots` rifles of the given
   /// magazine and reserve, each with its own thrower; slot 0 active.
   void rig(int magazine, int reserve, int slots = 1) {
@@ -247,13 +241,8 @@ TEST_F(MachinegunTest, SwitchingAwayMidReloadDoesNotLeaveTheGunStuck) {
 }
 
 /// The shipped player in front of a wall, for the rifles exactly as the levels get them.
-class PlayerRiflesTest : public test::EngineFixture {
+class PlayerRiflesTest : public engine::test::ContentFixture {
  protected:
-  EngineConfig config() const override {
-    EngineConfig c = EngineFixture::config();
-    c.contentDir = GF_CONTENT_DIR;
-    return c;
-  }
 };
 
 TEST_F(PlayerRiflesTest, EveryRifleSlotFiresAtItsClipRateAndMarksTheWallInFront) {

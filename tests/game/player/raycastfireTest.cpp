@@ -9,7 +9,7 @@
 #include "platform/store/Prefs.h"
 #include "player/explosive.h"
 #include "player/raycastfire.h"
-#include "support/EngineFixture.h"
+#include "support/ContentFixture.h"
 
 namespace {
 using namespace engine;
@@ -29,16 +29,10 @@ class FakeHitBox : public Component, public PlayerShotReceiver {
   void DamageByPlayer(float d) override { taken.push_back(d); }
 };
 
-class RaycastFireTest : public test::EngineFixture {
+class RaycastFireTest : public engine::test::ContentFixture {
  protected:
-  EngineConfig config() const override {
-    EngineConfig c = EngineFixture::config();
-    c.contentDir = GF_CONTENT_DIR;
-    return c;
-  }
-
   void SetUp() override {
-    EngineFixture::SetUp();
+    ContentFixture::SetUp();
     GameObject* firerObject = create("RayFirer");
     firer = firerObject->addComponent<raycastfire>();
     firer->linetemplate = engine().assets().templateRoot("templates/weapons/tracer.json");

@@ -31,10 +31,7 @@ class SniperTest : public engine::test::ShippedContentFixture {
  protected:
   void SetUp() override {
     ShippedContentFixture::SetUp();
-    std::string error;
-    const std::optional<int> scene = LevelSelection::writeDirectStart("Sniper", "", 1, error);
-    ASSERT_TRUE(scene) << error;
-    engine().scenes().loadNow(*scene);
+    ASSERT_NO_FATAL_FAILURE(loadLevel("Sniper", "", 1));
     seconds(1.0f);  // the rifle is out and its ready clip has played
     rifle = findObjectOfType<sniper>();
     ASSERT_NE(rifle, nullptr);
