@@ -10,6 +10,7 @@ play), "Modes", "DailyReward", "FreeCoins", "HowToPlay", "Quit", "Stay", "Tutori
 
 REF_W, REF_H = 1280, 720
 MENU, SHOP, BACK, TUTORIAL, DAILY, SETTING = 500, 501, 502, 504, 505, 506  # fixed ids the buttons name
+TOUCH_EDITOR = 507
 
 # Weapons of the shop, slot by slot (GAME_DESIGN "Weapons"): name, price, damage per shot
 # (pellets multiplied in), shots per second, spread from the hip and aimed, art colour.
@@ -71,7 +72,7 @@ class Menu:
 
     def id(self):
         self.n += 1
-        while self.n in (MENU, SHOP, BACK, TUTORIAL, DAILY, SETTING):
+        while self.n in (MENU, SHOP, BACK, TUTORIAL, DAILY, SETTING, TOUCH_EDITOR):
             self.n += 1
         return self.n
 
@@ -378,10 +379,11 @@ class Menu:
                         {"type": "Image", "fields": {"color": GOLD, "sprite": "rounded", "raycastTarget": False}}],
                         oid=fill)], oid=bar)])
 
-        rows = [switch("Music", "MUSIC", 150, "MusicVoluneOn", "MusicVoluneOff", "music"),
-                switch("Sound", "SOUND EFFECTS", 50, "SfxVolumeOn", "SfxVolumeOff", "sound"),
-                switch("AutoShoot", "AUTO SHOOT", -50, "AutoShootOn", "AutoShootOff", "autoShoot"),
-                switch("InvertLook", "INVERT LOOK", -150, "InvertLookOn", "InvertLookOff", "invertLook"),
+        rows = [switch("Music", "MUSIC", 170, "MusicVoluneOn", "MusicVoluneOff", "music"),
+                switch("Sound", "SOUND EFFECTS", 85, "SfxVolumeOn", "SfxVolumeOff", "sound"),
+                switch("AutoShoot", "AUTO SHOOT", 0, "AutoShootOn", "AutoShootOff", "autoShoot"),
+                switch("InvertLook", "INVERT LOOK", -85, "InvertLookOn", "InvertLookOff", "invertLook"),
+                self.stick_switch(f, -170),
                 slider("LookSensitivity", "LOOK SENSITIVITY", 150, 0.5, 10.0, 2.0, "LookSensitivityChanged",
                        "lookSensitivity"),
                 slider("ScopedSensitivity", "AIMED / SCOPED SENSITIVITY", 50, 0.2, 2.0, 1.0,
@@ -398,8 +400,40 @@ class Menu:
             {"id": sfx, "name": "MenuSfx", "components": [{"type": "AudioSource", "fields": {
                 "playOnAwake": False}}]}]}
         return self.panel("SettingsPanel", "SETTINGS", rows + [
-            self.analytics_toggle((0, -225)),
+            self.analytics_toggle((-280, -245)),
+            self.button("TouchLayout", "TOUCH LAYOUT", [(TOUCH_EDITOR, "TouchLayoutEditor", "Open", None)],
+                        (300, -245), (240, 64), BLUE, 26),
             self.links_row((0, -295))])
+
+    def stick_switch(self, f, y):
+        """The move stick's kind: floating (the default; the ring goes where the thumb lands) or
+        fixed. The visible button names the kind in use and switches to the other one."""
+        floating, fixed = self.id(), self.id()
+        f.update(stickFloating=floating, stickFixed=fixed)
+        call = lambda op: (SETTING, "Setting", op, None)
+        return self.node("MoveStick", self.rect((-300, y), (460, 80)), [], [
+            self.label("Label", "MOVE STICK", (-90, 0), (280, 60), 30, INK, align="MiddleLeft"),
+            self.button("StickFloating", "FLOATING", [call("StickFixed")], (150, 0), (150, 70), GREEN, 26,
+                        oid=floating),
+            self.button("StickFixed", "FIXED", [call("StickFloating")], (150, 0), (150, 70), GREY, 26, oid=fixed,
+                        active=False)])
+
+    def touch_layout_editor(self):
+        """The touch layout editor: a canvas of its own over the menu, scaled like the player's
+        HUD canvas, so the copies of the HUD's controls sit where the level puts them."""
+        page, preview, text = self.id(), self.id(), self.id()
+        op = lambda name: [(TOUCH_EDITOR, "TouchLayoutEditor", name, None)]
+        tools = [self.label("EditorHint", "", (0, 300), (900, 50), 28, "#ffe066", oid=text),
+                 self.button("LayoutDone", "DONE", op("Done"), (-330, 220), (200, 70), GREEN, 28),
+                 self.button("LayoutReset", "RESET", op("Reset"), (-110, 220), (200, 70), RED, 28),
+                 self.button("LayoutSmaller", "-", op("Smaller"), (80, 220), (110, 70), GREY, 40),
+                 self.button("LayoutBigger", "+", op("Bigger"), (210, 220), (110, 70), GREY, 40)]
+        return {"id": TOUCH_EDITOR, "name": "TouchLayoutCanvas", "layer": "UI", "components": [
+            {"type": "Canvas", "fields": {"sortOrder": 20, "referenceResolution": [REF_W, REF_H],
+                                          "matchWidthOrHeight": 0.5}},
+            {"type": "TouchLayoutEditor", "fields": {"page": page, "preview": preview, "selectedText": text}}],
+            "children": [self.stretch("TouchLayoutPage", [self.stretch("TouchLayoutPreview", oid=preview)] + tools,
+                                      "#0a1420f2", active=False, oid=page)]}
 
     def links_row(self, pos):
         row = self.id()
@@ -697,6 +731,7 @@ class Menu:
                 "FirstStep": [{"target": MENU, "component": "MenuManager", "operation": "CustomEnableReference",
                                "argument": 0}]}}]},
             canvas,
+            self.touch_layout_editor(),
         ]
         return {"objects": objects}
 

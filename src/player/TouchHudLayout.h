@@ -1,0 +1,11 @@
+#pragma once
+#include "platform/core/Component.h"
+
+/// On the player's HUD canvas: when the level starts, puts the touch controls where the player
+/// laid them out for this screen size (`TouchLayout`) and makes the move stick floating or fixed
+/// as the settings say ("FixedStick").
+class TouchHudLayout : public engine::Component {
+ public:
+  static void reflect(engine::TypeBuilder<TouchHudLayout>&) {}
+  void start() override;
+};
