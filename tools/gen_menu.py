@@ -402,8 +402,9 @@ class Menu:
         return self.panel("SettingsPanel", "SETTINGS", rows + [
             self.analytics_toggle((-280, -245)),
             self.button("TouchLayout", "TOUCH LAYOUT", [(TOUCH_EDITOR, "TouchLayoutEditor", "Open", None)],
-                        (300, -245), (240, 64), BLUE, 26),
-            self.links_row((0, -295))])
+                        (260, -245), (240, 64), BLUE, 26),
+            self.links_row((0, -295)),
+            self.keys_view()])  # last, so its page covers the panel
 
     def stick_switch(self, f, y):
         """The move stick's kind: floating (the default; the ring goes where the thumb lands) or
@@ -417,6 +418,29 @@ class Menu:
                         oid=floating),
             self.button("StickFixed", "FIXED", [call("StickFloating")], (150, 0), (150, 70), GREY, 26, oid=fixed,
                         active=False)])
+
+    def keys_view(self):
+        """The "Keys" button and the page it opens: what each action is bound to now (the
+        settings file's [keys] over the defaults), read from the input module when shown."""
+        holder, page, text = self.id(), self.id(), self.id()
+        actions = [("MOVE FORWARD", "Vertical", 1), ("MOVE BACK", "Vertical", -1), ("MOVE LEFT", "Horizontal", -1),
+                   ("MOVE RIGHT", "Horizontal", 1), ("FIRE", "Fire1", 1), ("AIM", "Aim", 1), ("JUMP", "Jump", 1),
+                   ("CROUCH", "Crouch", 1), ("SPRINT", "Sprint", 1), ("RELOAD", "Reload", 1),
+                   ("GRENADE", "ThrowGrenade", 1), ("MELEE", "Melee", 1), ("KNIFE", "Knife", 1),
+                   ("PICK UP", "PickUp", 1), ("PAUSE", "Cancel", 1)]
+        call = lambda op: [(holder, "KeyBindingsView", op, None)]
+        card = self.stretch("KeysPage", [self.box("Card", CARD, (0, -10), (820, 640), children=[
+            self.label("Title", "KEYS", (0, 280), (600, 56), 40, "#ffe066"),
+            self.label("KeyList", "", (0, -10), (640, 500), 24, INK, align="MiddleLeft", oid=text,
+                       extra=[]),
+            self.label("Hint", "Change them in the [keys] section of gunfront.toml", (0, -265), (780, 36), 22,
+                       "#c8d2de"),
+            self.button("KeysClose", "CLOSE", call("Hide"), (300, 280), (160, 60), GREY, 26)])],
+            "#000000c0", active=False, oid=page)
+        return self.node("KeysView", self.rect((0, 0), (0, 0), (0, 0), (1, 1)), [{"type": "KeyBindingsView", "fields": {
+            "page": page, "list": text, "captions": [a[0] for a in actions], "controls": [a[1] for a in actions],
+            "values": [float(a[2]) for a in actions]}}], [
+            self.button("Keys", "KEYS", call("Show"), (520, -245), (150, 64), BLUE, 26), card], oid=holder)
 
     def touch_layout_editor(self):
         """The touch layout editor: a canvas of its own over the menu, scaled like the player's
