@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "front_end/TouchLayout.h"
 #include "front_end/TouchLayoutEditor.h"
@@ -9,6 +12,7 @@
 #include "platform/input/InputModule.h"
 #include "platform/input/InputScript.h"
 #include "platform/store/Prefs.h"
+#include "platform/store/SqlitePrefStore.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TouchJoystick.h"
 #include "MenuSceneFixture.h"
@@ -39,6 +43,18 @@ class TouchSettingsTest : public MenuSceneFixture {
     frames(2);
     return player;
   }
+  /// A new engine over the player's store on disk, as the next launch of the game.
+  void restartOnDisk() {
+    EngineFixture::TearDown();
+    EngineFixture::SetUp();
+    Prefs::install(std::make_unique<SqlitePrefStore>(dataDir_));
+    engine().module<InputModule>().setMouseEmulatesTouch(true);
+  }
+  void TearDown() override {
+    MenuSceneFixture::TearDown();
+    std::filesystem::remove_all(dataDir_);
+  }
+  std::filesystem::path dataDir_ = std::filesystem::temp_directory_path() / ("gf_touch_" + std::to_string(::getpid()));
   void setScreen(int w, int h) { engine().module<RenderModule>().setHeadlessScreenSize({w, h}); }
   /// Opens the layout editor from the settings panel with a tap.
   TouchLayoutEditor& openEditor() {
@@ -125,7 +141,9 @@ TEST_F(TouchSettingsTest, TheFixedStickChoiceDecidesWhereTheStickCountsFrom) {
   }
 }
 
-TEST_F(TouchSettingsTest, ADraggedAndSizedControlKeepsItsPlaceInTheLevelAndResetBringsBackTheDefault) {
+TEST_F(TouchSettingsTest, ADraggedAndSizedControlKeepsItsPlaceAfterARestartAndResetBringsBackTheDefault) {
+  restartOnDisk();
+  Prefs::setString("Tutorial", "Done");
   TouchLayoutEditor& editor = openEditor();
   GameObject* fire = editor.control("FireButton");
   ASSERT_NE(fire, nullptr);
@@ -141,6 +159,7 @@ TEST_F(TouchSettingsTest, ADraggedAndSizedControlKeepsItsPlaceInTheLevelAndReset
   EXPECT_EQ(editor.control("FireButton"), nullptr) << "the page closed";
   EXPECT_TRUE(Prefs::hasKey("TouchLayout.1280x720"));
 
+  restartOnDisk();
   GameObject* player = startPlayer();
   GameObject* levelFire = TouchLayout::findControl(*player, "FireButton");
   ASSERT_NE(levelFire, nullptr);
