@@ -412,7 +412,7 @@ class Menu:
         floating, fixed = self.id(), self.id()
         f.update(stickFloating=floating, stickFixed=fixed)
         call = lambda op: (SETTING, "Setting", op, None)
-        return self.node("MoveStick", self.rect((-300, y), (460, 80)), [], [
+        return self.node("StickKind", self.rect((-300, y), (460, 80)), [], [
             self.label("Label", "MOVE STICK", (-90, 0), (280, 60), 30, INK, align="MiddleLeft"),
             self.button("StickFloating", "FLOATING", [call("StickFixed")], (150, 0), (150, 70), GREEN, 26,
                         oid=floating),
@@ -423,6 +423,7 @@ class Menu:
         """The "Keys" button and the page it opens: what each action is bound to now (the
         settings file's [keys] over the defaults), read from the input module when shown."""
         holder, page, text = self.id(), self.id(), self.id()
+        self.keys_page = page  # an overlay: the back key closes it first
         actions = [("MOVE FORWARD", "Vertical", 1), ("MOVE BACK", "Vertical", -1), ("MOVE LEFT", "Horizontal", -1),
                    ("MOVE RIGHT", "Horizontal", 1), ("FIRE", "Fire1", 1), ("AIM", "Aim", 1), ("JUMP", "Jump", 1),
                    ("CROUCH", "Crouch", 1), ("SPRINT", "Sprint", 1), ("RELOAD", "Reload", 1),
@@ -446,6 +447,7 @@ class Menu:
         """The touch layout editor: a canvas of its own over the menu, scaled like the player's
         HUD canvas, so the copies of the HUD's controls sit where the level puts them."""
         page, preview, text = self.id(), self.id(), self.id()
+        self.editor_page = page  # an overlay: the back key leaves it without storing
         op = lambda name: [(TOUCH_EDITOR, "TouchLayoutEditor", name, None)]
         tools = [self.label("EditorHint", "", (0, 300), (900, 50), 28, "#ffe066", oid=text),
                  self.button("LayoutDone", "DONE", op("Done"), (-330, 220), (200, 70), GREEN, 28),
@@ -738,7 +740,9 @@ class Menu:
 
         back_targets = [8, 0, 1, 1, 1, 1, 5, 0, 0, 0, -1, 0, 0, 0, 1]
         fields = dict(refs)
-        fields.update(reference=[p["id"] for p in panels], customPanelRef=[tutorial["id"]], coinsText=[coins])
+        editor = self.touch_layout_editor()
+        fields.update(reference=[p["id"] for p in panels],
+                      customPanelRef=[tutorial["id"], self.keys_page, self.editor_page], coinsText=[coins])
         objects = [
             {"template": "templates/maps/CityArea.json"},
             {"id": self.id(), "name": "Main Camera", "tag": "MainCamera", "position": [0, 40, -70], "components": [
@@ -755,7 +759,7 @@ class Menu:
                 "FirstStep": [{"target": MENU, "component": "MenuManager", "operation": "CustomEnableReference",
                                "argument": 0}]}}]},
             canvas,
-            self.touch_layout_editor(),
+            editor,
         ]
         return {"objects": objects}
 

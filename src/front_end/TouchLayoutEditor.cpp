@@ -1,6 +1,7 @@
 #include "front_end/TouchLayoutEditor.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "front_end/TouchLayout.h"
 #include "platform/core/Engine.h"
@@ -24,6 +25,18 @@ void silence(GameObject& copy) {
   for (auto* c : copy.getComponentsInChildren<engine::TouchJoystick>(true)) c->setEnabled(false);
   for (auto* c : copy.getComponentsInChildren<engine::TouchLookPad>(true)) c->setEnabled(false);
   for (auto* c : copy.getComponentsInChildren<engine::Button>(true)) c->setEnabled(false);
+}
+
+/// "FireButton" → "FIRE", "MoveStick" → "MOVE STICK", "PickupHand" → "PICK UP".
+std::string caption(const std::string& name) {
+  if (name == "PickupHand") return "PICK UP";
+  std::string base = name.ends_with("Button") ? name.substr(0, name.size() - 6) : name;
+  std::string out;
+  for (size_t i = 0; i < base.size(); ++i) {
+    if (i > 0 && std::isupper(static_cast<unsigned char>(base[i]))) out += ' ';
+    out += static_cast<char>(std::toupper(static_cast<unsigned char>(base[i])));
+  }
+  return out;
 }
 
 bool contains(const std::array<Vec2, 4>& corners, const Vec2& p) {
@@ -144,7 +157,7 @@ void TouchLayoutEditor::onPointerUp(const engine::PointerEvent& e) {
 
 void TouchLayoutEditor::showSelected() {
   GameObject* copy = selected_.get();
-  UiText::show(selectedText, copy ? "EDITING: " + copy->name() : "DRAG A CONTROL; TAP + OR - TO SIZE IT");
+  UiText::show(selectedText, copy ? "EDITING: " + caption(copy->name()) : "DRAG A CONTROL; TAP + OR - TO SIZE IT");
 }
 
 GF_REGISTER_COMPONENT(TouchLayoutEditor, "TouchLayoutEditor");

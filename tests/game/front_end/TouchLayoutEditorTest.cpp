@@ -188,6 +188,25 @@ TEST_F(TouchSettingsTest, ADraggedAndSizedControlKeepsItsPlaceAfterARestartAndRe
   EXPECT_EQ(TouchLayout::placeOf(*TouchLayout::findControl(*player, "FireButton")).position, original.position);
 }
 
+TEST_F(TouchSettingsTest, TheBackKeyLeavesTheEditorWithoutStoringAndTheKeysPageBackToTheSettings) {
+  TouchLayoutEditor& editor = openEditor();
+  GameObject* fire = editor.control("FireButton");
+  ASSERT_NE(fire, nullptr);
+  drag(*fire, {-200.0f, 0.0f});
+  InputModule::current().scriptKey("Escape");
+  frames(2);
+  EXPECT_EQ(editor.control("FireButton"), nullptr) << "the editor closed";
+  EXPECT_FALSE(Prefs::hasKey("TouchLayout.1280x720"));
+  MenuManager& menu = *MenuManager::Instance();
+  EXPECT_EQ(shownPanel(menu), 9) << "back on the settings panel";
+  ASSERT_TRUE(tap("Keys"));
+  ASSERT_NE(engine::test::activeChild(canvas(), "KeyList"), nullptr);
+  InputModule::current().scriptKey("Escape");
+  frames(2);
+  EXPECT_EQ(engine::test::activeChild(canvas(), "KeyList"), nullptr);
+  EXPECT_EQ(shownPanel(menu), 9);
+}
+
 TEST_F(TouchSettingsTest, ALayoutFromASmallerScreenAndOddStoredValuesStayOnScreen) {
   // Laid out on a small wide screen: the fire button dragged to the far left edge.
   setScreen(1280, 540);
