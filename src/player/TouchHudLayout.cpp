@@ -9,6 +9,11 @@ void TouchHudLayout::start() {
   const bool fixed = GameKeys::get(GameKeys::FixedStick) == 1;
   for (engine::TouchJoystick* stick : gameObject()->getComponentsInChildren<engine::TouchJoystick>(true))
     stick->floating = !fixed;
+}
+
+void TouchHudLayout::update() {
+  if (placed_) return;
+  placed_ = true;
   TouchLayout::applyAll(*gameObject(), TouchLayout::load(engine::UiModule::of(*this).screenSize()));
 }
 

@@ -8,4 +8,10 @@ class TouchHudLayout : public engine::Component {
  public:
   static void reflect(engine::TypeBuilder<TouchHudLayout>&) {}
   void start() override;
+  /// The first frame only: by then `HudScale` has sized the canvases, so the on-screen check
+  /// sees the sizes the level plays at.
+  void update() override;
+
+ private:
+  bool placed_ = false;
 };
