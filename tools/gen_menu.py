@@ -10,6 +10,7 @@ play), "Modes", "DailyReward", "FreeCoins", "HowToPlay", "Quit", "Stay", "Tutori
 
 REF_W, REF_H = 1280, 720
 MENU, SHOP, BACK, TUTORIAL, DAILY, SETTING = 500, 501, 502, 504, 505, 506  # fixed ids the buttons name
+TOUCH_EDITOR = 507
 
 # Weapons of the shop, slot by slot (GAME_DESIGN "Weapons"): name, price, damage per shot
 # (pellets multiplied in), shots per second, spread from the hip and aimed, art colour.
@@ -71,7 +72,7 @@ class Menu:
 
     def id(self):
         self.n += 1
-        while self.n in (MENU, SHOP, BACK, TUTORIAL, DAILY, SETTING):
+        while self.n in (MENU, SHOP, BACK, TUTORIAL, DAILY, SETTING, TOUCH_EDITOR):
             self.n += 1
         return self.n
 
@@ -378,10 +379,11 @@ class Menu:
                         {"type": "Image", "fields": {"color": GOLD, "sprite": "rounded", "raycastTarget": False}}],
                         oid=fill)], oid=bar)])
 
-        rows = [switch("Music", "MUSIC", 150, "MusicVoluneOn", "MusicVoluneOff", "music"),
-                switch("Sound", "SOUND EFFECTS", 50, "SfxVolumeOn", "SfxVolumeOff", "sound"),
-                switch("AutoShoot", "AUTO SHOOT", -50, "AutoShootOn", "AutoShootOff", "autoShoot"),
-                switch("InvertLook", "INVERT LOOK", -150, "InvertLookOn", "InvertLookOff", "invertLook"),
+        rows = [switch("Music", "MUSIC", 170, "MusicVoluneOn", "MusicVoluneOff", "music"),
+                switch("Sound", "SOUND EFFECTS", 85, "SfxVolumeOn", "SfxVolumeOff", "sound"),
+                switch("AutoShoot", "AUTO SHOOT", 0, "AutoShootOn", "AutoShootOff", "autoShoot"),
+                switch("InvertLook", "INVERT LOOK", -85, "InvertLookOn", "InvertLookOff", "invertLook"),
+                self.stick_switch(f, -170),
                 slider("LookSensitivity", "LOOK SENSITIVITY", 150, 0.5, 10.0, 2.0, "LookSensitivityChanged",
                        "lookSensitivity"),
                 slider("ScopedSensitivity", "AIMED / SCOPED SENSITIVITY", 50, 0.2, 2.0, 1.0,
@@ -398,8 +400,66 @@ class Menu:
             {"id": sfx, "name": "MenuSfx", "components": [{"type": "AudioSource", "fields": {
                 "playOnAwake": False}}]}]}
         return self.panel("SettingsPanel", "SETTINGS", rows + [
-            self.analytics_toggle((0, -225)),
-            self.links_row((0, -295))])
+            self.analytics_toggle((-280, -245)),
+            self.button("TouchLayout", "TOUCH LAYOUT", [(TOUCH_EDITOR, "TouchLayoutEditor", "Open", None)],
+                        (260, -245), (240, 64), BLUE, 26),
+            self.links_row((0, -295)),
+            self.keys_view()])  # last, so its page covers the panel
+
+    def stick_switch(self, f, y):
+        """The move stick's kind: floating (the default; the ring goes where the thumb lands) or
+        fixed. The visible button names the kind in use and switches to the other one."""
+        floating, fixed = self.id(), self.id()
+        f.update(stickFloating=floating, stickFixed=fixed)
+        call = lambda op: (SETTING, "Setting", op, None)
+        return self.node("StickKind", self.rect((-300, y), (460, 80)), [], [
+            self.label("Label", "MOVE STICK", (-90, 0), (280, 60), 30, INK, align="MiddleLeft"),
+            self.button("StickFloating", "FLOATING", [call("StickFixed")], (150, 0), (150, 70), GREEN, 26,
+                        oid=floating),
+            self.button("StickFixed", "FIXED", [call("StickFloating")], (150, 0), (150, 70), GREY, 26, oid=fixed,
+                        active=False)])
+
+    def keys_view(self):
+        """The "Keys" button and the page it opens: what each action is bound to now (the
+        settings file's [keys] over the defaults), read from the input module when shown."""
+        holder, page, text = self.id(), self.id(), self.id()
+        self.keys_page = page  # an overlay: the back key closes it first
+        actions = [("MOVE FORWARD", "Vertical", 1), ("MOVE BACK", "Vertical", -1), ("MOVE LEFT", "Horizontal", -1),
+                   ("MOVE RIGHT", "Horizontal", 1), ("FIRE", "Fire1", 1), ("AIM", "Aim", 1), ("JUMP", "Jump", 1),
+                   ("CROUCH", "Crouch", 1), ("SPRINT", "Sprint", 1), ("RELOAD", "Reload", 1),
+                   ("GRENADE", "ThrowGrenade", 1), ("MELEE", "Melee", 1), ("KNIFE", "Knife", 1),
+                   ("PICK UP", "PickUp", 1), ("PAUSE", "Cancel", 1)]
+        call = lambda op: [(holder, "KeyBindingsView", op, None)]
+        card = self.stretch("KeysPage", [self.box("Card", CARD, (0, -10), (820, 640), children=[
+            self.label("Title", "KEYS", (0, 280), (600, 56), 40, "#ffe066"),
+            self.label("KeyList", "", (0, -10), (640, 500), 24, INK, align="MiddleLeft", oid=text,
+                       extra=[]),
+            self.label("Hint", "Change them in the [keys] section of gunfront.toml", (0, -265), (780, 36), 22,
+                       "#c8d2de"),
+            self.button("KeysClose", "CLOSE", call("Hide"), (300, 280), (160, 60), GREY, 26)])],
+            "#000000c0", active=False, oid=page)
+        return self.node("KeysView", self.rect((0, 0), (0, 0), (0, 0), (1, 1)), [{"type": "KeyBindingsView", "fields": {
+            "page": page, "list": text, "captions": [a[0] for a in actions], "controls": [a[1] for a in actions],
+            "values": [float(a[2]) for a in actions]}}], [
+            self.button("Keys", "KEYS", call("Show"), (520, -245), (150, 64), BLUE, 26), card], oid=holder)
+
+    def touch_layout_editor(self):
+        """The touch layout editor: a canvas of its own over the menu, scaled like the player's
+        HUD canvas, so the copies of the HUD's controls sit where the level puts them."""
+        page, preview, text = self.id(), self.id(), self.id()
+        self.editor_page = page  # an overlay: the back key leaves it without storing
+        op = lambda name: [(TOUCH_EDITOR, "TouchLayoutEditor", name, None)]
+        tools = [self.label("EditorHint", "", (0, 300), (900, 50), 28, "#ffe066", oid=text),
+                 self.button("LayoutDone", "DONE", op("Done"), (-330, 220), (200, 70), GREEN, 28),
+                 self.button("LayoutReset", "RESET", op("Reset"), (-110, 220), (200, 70), RED, 28),
+                 self.button("LayoutSmaller", "-", op("Smaller"), (80, 220), (110, 70), GREY, 40),
+                 self.button("LayoutBigger", "+", op("Bigger"), (210, 220), (110, 70), GREY, 40)]
+        return {"id": TOUCH_EDITOR, "name": "TouchLayoutCanvas", "layer": "UI", "components": [
+            {"type": "Canvas", "fields": {"sortOrder": 20, "referenceResolution": [REF_W, REF_H],
+                                          "matchWidthOrHeight": 0.5}},
+            {"type": "TouchLayoutEditor", "fields": {"page": page, "preview": preview, "selectedText": text}}],
+            "children": [self.stretch("TouchLayoutPage", [self.stretch("TouchLayoutPreview", oid=preview)] + tools,
+                                      "#0a1420f2", active=False, oid=page)]}
 
     def links_row(self, pos):
         row = self.id()
@@ -680,7 +740,9 @@ class Menu:
 
         back_targets = [8, 0, 1, 1, 1, 1, 5, 0, 0, 0, -1, 0, 0, 0, 1]
         fields = dict(refs)
-        fields.update(reference=[p["id"] for p in panels], customPanelRef=[tutorial["id"]], coinsText=[coins])
+        editor = self.touch_layout_editor()
+        fields.update(reference=[p["id"] for p in panels],
+                      customPanelRef=[tutorial["id"], self.keys_page, self.editor_page], coinsText=[coins])
         objects = [
             {"template": "templates/maps/CityArea.json"},
             {"id": self.id(), "name": "Main Camera", "tag": "MainCamera", "position": [0, 40, -70], "components": [
@@ -697,6 +759,7 @@ class Menu:
                 "FirstStep": [{"target": MENU, "component": "MenuManager", "operation": "CustomEnableReference",
                                "argument": 0}]}}]},
             canvas,
+            editor,
         ]
         return {"objects": objects}
 

@@ -59,6 +59,8 @@ void Setting::reflect(engine::TypeBuilder<Setting>& t) {
       .field("hudScaleText", &Setting::hudScaleText)
       .field("invertLookOn", &Setting::invertLookOn)
       .field("invertLookOff", &Setting::invertLookOff)
+      .field("stickFloating", &Setting::stickFloating)
+      .field("stickFixed", &Setting::stickFixed)
       .message("MusicVoluneOn", &Setting::MusicVoluneOn)
       .message("MusicVoluneOff", &Setting::MusicVoluneOff)
       .message("SfxVolumeOn", &Setting::SfxVolumeOn)
@@ -68,6 +70,8 @@ void Setting::reflect(engine::TypeBuilder<Setting>& t) {
       .message("ClickAudio", &Setting::ClickAudio)
       .message("InvertLookOn", &Setting::InvertLookOn)
       .message("InvertLookOff", &Setting::InvertLookOff)
+      .message("StickFloating", &Setting::StickFloating)
+      .message("StickFixed", &Setting::StickFixed)
       .message("LookSensitivityChanged", &Setting::LookSensitivityChanged)
       .message("ScopedSensitivityChanged", &Setting::ScopedSensitivityChanged)
       .message("FieldOfViewChanged", &Setting::FieldOfViewChanged)
@@ -80,6 +84,8 @@ void Setting::start() {
   applySwitch(GameKeys::AutoShoot, &Setting::AutoShootOn, &Setting::AutoShootOff);
   if (GameKeys::get(GameKeys::InvertLook) == 1) InvertLookOn();
   else InvertLookOff();
+  if (GameKeys::get(GameKeys::FixedStick) == 1) showPair(stickFixed, stickFloating);
+  else showPair(stickFloating, stickFixed);
   showSliders();
 }
 
@@ -141,6 +147,16 @@ void Setting::InvertLookOn() {
 void Setting::InvertLookOff() {
   GameKeys::set(GameKeys::InvertLook, 0);
   showPair(invertLookOff, invertLookOn);
+}
+
+void Setting::StickFloating() {
+  GameKeys::set(GameKeys::FixedStick, 0);
+  showPair(stickFloating, stickFixed);
+}
+
+void Setting::StickFixed() {
+  GameKeys::set(GameKeys::FixedStick, 1);
+  showPair(stickFixed, stickFloating);
 }
 
 void Setting::LookSensitivityChanged(float value) {

@@ -45,6 +45,9 @@ class Setting : public engine::Component {
   UiTextRef hudScaleText;
   engine::Ref<engine::GameObject> invertLookOn;
   engine::Ref<engine::GameObject> invertLookOff;
+  /// The move stick: floating (the default) or fixed, as "FixedStick".
+  engine::Ref<engine::GameObject> stickFloating;
+  engine::Ref<engine::GameObject> stickFixed;
 
   void MusicVoluneOn();
   void MusicVoluneOff();
@@ -57,6 +60,8 @@ class Setting : public engine::Component {
 
   void InvertLookOn();
   void InvertLookOff();
+  void StickFloating();
+  void StickFixed();
   /// The sliders' changes: each stores its value at once.
   void LookSensitivityChanged(float value);
   void ScopedSensitivityChanged(float value);

@@ -100,6 +100,7 @@ inline constexpr FloatKey ScopedSens{"ScopedSens", 1.0f, 1.0f};    // × the aim
 inline constexpr FloatKey FieldOfView{"FieldOfView", 65.0f, 65.0f};  // hip field of view, degrees
 inline constexpr IntKey InvertLook{"InvertLook", 0, 0};              // 1 = pushing up looks down
 inline constexpr FloatKey HudScale{"HudScale", 1.0f, 1.0f};          // size of the level HUD
+inline constexpr IntKey FixedStick{"FixedStick", 0, 0, 0, 1};        // 1 = the move stick stays put
 
 // ---- statistics ----
 inline constexpr IntKey TotalKill{"totalKill", 0, 0, 0, kIntMax};

@@ -1,5 +1,6 @@
 #include "platform/input/InputBindings.h"
 
+#include <SDL2/SDL_keyboard.h>
 #include <SDL2/SDL_mouse.h>
 
 namespace engine {
@@ -52,6 +53,23 @@ InputBindings InputBindings::defaults() {
       {SDL_CONTROLLER_AXIS_TRIGGERLEFT, "Aim", PadAxisUse::Trigger, 1.0f, "Fire2"},
   };
   return b;
+}
+
+std::vector<std::string> InputBindings::keyNames(Name control, float value) const {
+  std::vector<std::string> names;
+  for (const KeyBinding& k : keys)
+    if (k.control == control && k.value == value) names.emplace_back(SDL_GetScancodeName(k.key));
+  return names;
+}
+
+std::vector<std::string> InputBindings::mouseNames(Name control) const {
+  static const char* const kButtons[] = {"", "Left Mouse", "Middle Mouse", "Right Mouse", "Mouse 4", "Mouse 5"};
+  std::vector<std::string> names;
+  for (const MouseBinding& m : mouse) {
+    if (m.control != control) continue;
+    names.emplace_back(m.button > 0 && m.button < 6 ? kButtons[m.button] : "Mouse " + std::to_string(m.button));
+  }
+  return names;
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include <SDL2/SDL_gamecontroller.h>
@@ -67,6 +68,12 @@ struct InputBindings {
   float triggerPressAt = 0.5f;
 
   static InputBindings defaults();
+
+  /// The names of the keys that push `control` towards `value` (+1, or -1 for the negative end
+  /// of an axis), in binding order, as the settings file writes them ("Space", "Left Shift").
+  std::vector<std::string> keyNames(Name control, float value = 1.0f) const;
+  /// The mouse buttons bound to `control` ("Left Mouse", "Right Mouse", ...).
+  std::vector<std::string> mouseNames(Name control) const;
 };
 
 }  // namespace engine
