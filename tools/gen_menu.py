@@ -400,10 +400,10 @@ class Menu:
             {"id": sfx, "name": "MenuSfx", "components": [{"type": "AudioSource", "fields": {
                 "playOnAwake": False}}]}]}
         return self.panel("SettingsPanel", "SETTINGS", rows + [
-            self.analytics_toggle((-280, -245)),
+            self.analytics_toggle((-280, -232)),
             self.button("TouchLayout", "TOUCH LAYOUT", [(TOUCH_EDITOR, "TouchLayoutEditor", "Open", None)],
-                        (260, -245), (240, 64), BLUE, 26),
-            self.links_row((0, -295)),
+                        (260, -232), (240, 64), BLUE, 26),
+            self.links_row((0, -312)),
             self.keys_view()])  # last, so its page covers the panel
 
     def stick_switch(self, f, y):
@@ -441,7 +441,7 @@ class Menu:
         return self.node("KeysView", self.rect((0, 0), (0, 0), (0, 0), (1, 1)), [{"type": "KeyBindingsView", "fields": {
             "page": page, "list": text, "captions": [a[0] for a in actions], "controls": [a[1] for a in actions],
             "values": [float(a[2]) for a in actions]}}], [
-            self.button("Keys", "KEYS", call("Show"), (520, -245), (150, 64), BLUE, 26), card], oid=holder)
+            self.button("Keys", "KEYS", call("Show"), (520, -232), (150, 64), BLUE, 26), card], oid=holder)
 
     def touch_layout_editor(self):
         """The touch layout editor: a canvas of its own over the menu, scaled like the player's
@@ -463,10 +463,10 @@ class Menu:
 
     def links_row(self, pos):
         row = self.id()
-        buttons = [self.button(name, label, [(row, "Links", name, None)], ((i - 1.5) * 200, 0), (180, 64), BLUE, 26)
+        buttons = [self.button(name, label, [(row, "Links", name, None)], ((i - 1.5) * 200, 0), (180, 50), BLUE, 24)
                    for i, (name, label) in enumerate([("Rate", "RATE US"), ("Share", "SHARE"), ("More", "MORE GAMES"),
                                                       ("Policy", "PRIVACY")])]
-        return self.node("Links", self.rect(pos, (800, 70)), [{"type": "Links"}], buttons, oid=row)
+        return self.node("Links", self.rect(pos, (800, 56)), [{"type": "Links"}], buttons, oid=row)
 
     def analytics_toggle(self, pos):
         box, check = self.id(), self.id()
