@@ -159,7 +159,8 @@ vec3 shade(vec3 albedo) {
   vec3 rimLight = vec3(0.0);
   if (rim > 0.0) {
     float dist = length(uCameraPos - vWorldPos);
-    float edge = pow(1.0 - max(dot(n, toEye), 0.0), 2.0);
+    float edge = 1.0 - max(dot(n, toEye), 0.0);
+    edge *= edge;
     // Far off a body is a few pixels, so a flat lift joins the rim there.
     float far = smoothstep(6.0, 30.0, dist);
     rimLight = uRimColour * rim * (edge * mix(0.35, 0.9, far) + 0.3 * far);
@@ -215,8 +216,13 @@ void main() {
   vec3 dir = normalize(b.xyz / b.w - a.xyz / a.w);
   float y = dir.y;
   vec4 c = y > 0.0 ? mix(uHorizon, uTop, pow(y, 0.6)) : mix(uHorizon, uBottom, pow(-y, 0.4));
+  // Disc and glow from products, not pow: this runs for every sky pixel.
   float s = max(dot(dir, uSunDirection), 0.0);
-  vec3 sun = uSunColour * (smoothstep(0.9990, 0.9994, s) * 2.0 + pow(s, 24.0) * 0.35 + pow(s, 4.0) * 0.1);
+  float s4 = s * s;
+  s4 *= s4;
+  float s16 = s4 * s4;
+  s16 *= s16;
+  vec3 sun = uSunColour * (smoothstep(0.9990, 0.9994, s) * 2.0 + s16 * s4 * s4 * 0.35 + s4 * 0.1);
   fragColour = vec4(c.rgb + sun * step(-0.02, y), 1.0);
 }
 )";
