@@ -14,13 +14,14 @@ import os
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
 
+# "_Rim" lights the edges of enemy bodies so they read against any map, the night one above all.
 MATERIALS = {
-    "soldier_body": {"shader": "lit", "color": "#8a4b32", "floats": {"_Glossiness": 0.15}},
-    "soldier_dark": {"shader": "lit", "color": "#4a2e22", "floats": {"_Glossiness": 0.1}},
-    "soldier_skin": {"shader": "lit", "color": "#c8946e", "floats": {"_Glossiness": 0.1}},
-    "soldier_helmet": {"shader": "lit", "color": "#5a3a2a", "floats": {"_Glossiness": 0.3}},
+    "soldier_body": {"shader": "lit", "color": "#8a4b32", "floats": {"_Glossiness": 0.15, "_Rim": 0.7}},
+    "soldier_dark": {"shader": "lit", "color": "#4a2e22", "floats": {"_Glossiness": 0.1, "_Rim": 0.7}},
+    "soldier_skin": {"shader": "lit", "color": "#c8946e", "floats": {"_Glossiness": 0.1, "_Rim": 0.7}},
+    "soldier_helmet": {"shader": "lit", "color": "#5a3a2a", "floats": {"_Glossiness": 0.3, "_Rim": 0.7}},
     "soldier_stripe": {"shader": "unlit", "color": "#ffd21f"},
-    "soldier_heavy": {"shader": "lit", "color": "#6b3a2a", "floats": {"_Glossiness": 0.4}},
+    "soldier_heavy": {"shader": "lit", "color": "#6b3a2a", "floats": {"_Glossiness": 0.4, "_Rim": 0.7}},
     "health_back": {"shader": "unlit", "color": "#1a1a1a"},
     "health_fill": {"shader": "unlit", "color": "#e8342a"},
     "bullet_tracer": {"shader": "unlit", "color": "#ffe08a"},

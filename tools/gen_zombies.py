@@ -15,13 +15,14 @@ import os
 import gen_soldiers
 from gen_soldiers import ROOT, Ids, write
 
+# "_Rim" lights the edges of enemy bodies so they read against any map, the night one above all.
 MATERIALS = {
-    "zombie_skin": {"shader": "lit", "color": "#86a07a", "floats": {"_Glossiness": 0.05}},
-    "zombie_skin_pale": {"shader": "lit", "color": "#9aab8e", "floats": {"_Glossiness": 0.05}},
-    "zombie_skin_dark": {"shader": "lit", "color": "#5f7656", "floats": {"_Glossiness": 0.05}},
-    "zombie_cloth": {"shader": "lit", "color": "#4b5046", "floats": {"_Glossiness": 0.02}},
-    "zombie_shirt": {"shader": "lit", "color": "#6d6657", "floats": {"_Glossiness": 0.02}},
-    "zombie_wound": {"shader": "lit", "color": "#5e1616", "floats": {"_Glossiness": 0.4}},
+    "zombie_skin": {"shader": "lit", "color": "#86a07a", "floats": {"_Glossiness": 0.05, "_Rim": 0.7}},
+    "zombie_skin_pale": {"shader": "lit", "color": "#9aab8e", "floats": {"_Glossiness": 0.05, "_Rim": 0.7}},
+    "zombie_skin_dark": {"shader": "lit", "color": "#5f7656", "floats": {"_Glossiness": 0.05, "_Rim": 0.7}},
+    "zombie_cloth": {"shader": "lit", "color": "#4b5046", "floats": {"_Glossiness": 0.02, "_Rim": 0.7}},
+    "zombie_shirt": {"shader": "lit", "color": "#6d6657", "floats": {"_Glossiness": 0.02, "_Rim": 0.7}},
+    "zombie_wound": {"shader": "lit", "color": "#5e1616", "floats": {"_Glossiness": 0.4, "_Rim": 0.7}},
     "zombie_eyes": {"shader": "unlit", "color": "#e4f26b"},
     "zombie_fade": {"shader": "fade", "color": "#ffffff"},
     "barricade_plank": {"shader": "lit", "color": "#8a6a45", "floats": {"_Glossiness": 0.1}},

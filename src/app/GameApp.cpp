@@ -221,7 +221,8 @@ void GameApp::afterFrame() {
     engine::RenderModule& render = engine_->module<engine::RenderModule>();
     const engine::RenderStats stats = render.stats();
     engine::Log::info("frame " + std::to_string(engine_->clock().frameCount()) + ": " +
-                      std::to_string(stats.drawCalls) + " draw calls, " + std::to_string(stats.instances) +
+                      std::to_string(stats.drawCalls) + " draw calls (+" +
+                      std::to_string(stats.shadowDrawCalls) + " shadow), " + std::to_string(stats.instances) +
                       " instances, " + std::to_string(stats.cameras) + " cameras");
     screenshotWritten_ = render.writeScreenshot(options_.screenshot);
   }

@@ -69,7 +69,7 @@ MeshInstance DrawBatcher::instanceOf(const DrawItem& item) {
                            m.getFloat("_Emission", 0.0f));
   bool lit = m.shader == ShaderKind::Lit || m.shader == ShaderKind::Transparent || m.shader == ShaderKind::Fade;
   glm::vec2 offset = m.getTextureOffset("_MainTex");
-  inst.surface = glm::vec4(offset, glm::clamp(m.getFloat("_Glossiness", 0.2f), 0.0f, 1.0f), lit ? 1.0f : 0.0f);
+  inst.surface = glm::vec4(offset, glm::clamp(m.getFloat("_Glossiness", 0.2f), 0.0f, 1.0f), lit ? 1.0f + std::max(m.getFloat("_Rim", 0.0f), 0.0f) : 0.0f);
   return inst;
 }
 

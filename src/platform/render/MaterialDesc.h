@@ -33,7 +33,8 @@ struct PatternDesc {
 };
 
 /// Everything a material says about a surface. Floats and texture offsets are open-ended
-/// named properties; the renderer reads "_Fade" (alpha factor), "_Glossiness" (0..1),
+/// named properties; the renderer reads "_Fade" (alpha factor), "_Glossiness" (0..1), "_Rim"
+/// (rim light that keeps a lit body readable at distance and through fog),
 /// "_Emission" (self-lit factor) and the "_MainTex" offset.
 class MaterialDesc {
  public:

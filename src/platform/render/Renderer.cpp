@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <numeric>
 
+#include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
 #include "platform/render/GlMeshCache.h"
@@ -43,6 +44,20 @@ void pickLights(const std::vector<LightDesc>& lights, const glm::vec3& eye, std:
   if (points.size() > static_cast<size_t>(shaders::kMaxPointLights)) points.resize(shaders::kMaxPointLights);
 }
 
+// A single shadow map of this size covers a square of kShadowReach metres around the camera:
+// enough for the lanes in front of the player, cheap enough for a software rasteriser.
+constexpr int kShadowSize = 1024;
+constexpr float kShadowReach = 70.0f;
+// Filmic exposure: lit colours through the curve land near their authored values mid-range.
+constexpr float kExposure = 0.75f;
+
+const LightDesc* keyLight(const std::vector<LightDesc>& lights) {
+  const LightDesc* key = nullptr;
+  for (const auto& l : lights)
+    if (l.kind == LightKind::Directional && l.intensity > 0.0f && (!key || l.intensity > key->intensity)) key = &l;
+  return key;
+}
+
 }  // namespace
 
 Renderer::Renderer(const TextureStore& textures) : store_(textures) {}
@@ -54,6 +69,8 @@ Renderer::~Renderer() {
   glDeleteBuffers(5, buffers);
   GLuint vaos[] = {emptyVao_, lineVao_, billboardVao_, overlayVao_};
   glDeleteVertexArrays(4, vaos);
+  if (shadowFbo_) glDeleteFramebuffers(1, &shadowFbo_);
+  if (shadowTexture_) glDeleteTextures(1, &shadowTexture_);
 }
 
 std::unique_ptr<Renderer> Renderer::create(GlDialect dialect, const TextureStore& textures, std::string* error) {
@@ -80,6 +97,9 @@ bool Renderer::init(GlDialect dialect, std::string& error) {
        {{A::Position, "aPosition"}, {A::Normal, "aNormal"}, {A::Uv, "aUv"}, {A::Model0, "iModel0"},
         {A::Model1, "iModel1"}, {A::Model2, "iModel2"}, {A::Model3, "iModel3"}, {A::Colour, "iColour"},
         {A::Colour2, "iColour2"}, {A::Pattern, "iPattern"}, {A::Surface, "iSurface"}}},
+      {&shadowProgram_, "shadow", shaders::kShadowVertex, shaders::kShadowFragment,
+       {{A::Position, "aPosition"}, {A::Model0, "iModel0"}, {A::Model1, "iModel1"}, {A::Model2, "iModel2"},
+        {A::Model3, "iModel3"}}},
       {&skyProgram_, "sky", shaders::kSkyVertex, shaders::kSkyFragment, {}},
       {&lineProgram_, "line", shaders::kLineVertex, shaders::kLineFragment, {{0, "aPosition"}, {1, "aColour"}}},
       {&billboardProgram_, "billboard", shaders::kBillboardVertex, shaders::kBillboardFragment,
@@ -95,6 +115,7 @@ bool Renderer::init(GlDialect dialect, std::string& error) {
   }
   resolveLightUniforms();
   createBuffers();
+  createShadowMap();
   meshes_ = std::make_unique<GlMeshCache>(instanceBuffer_);
   textures_ = std::make_unique<GlTextureCache>(store_);
   return true;
@@ -152,6 +173,72 @@ void Renderer::createBuffers() {
   glBindVertexArray(0);
 }
 
+void Renderer::createShadowMap() {
+  glGenTextures(1, &shadowTexture_);
+  glBindTexture(GL_TEXTURE_2D, shadowTexture_);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowSize, kShadowSize, 0, GL_DEPTH_COMPONENT,
+               GL_UNSIGNED_INT, nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+  glGenFramebuffers(1, &shadowFbo_);
+  glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTexture_, 0);
+  GLenum none = GL_NONE;
+  glDrawBuffers(1, &none);
+  glReadBuffer(GL_NONE);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glBindTexture(GL_TEXTURE_2D, 0);
+}
+
+bool Renderer::drawShadowMap(const LightDesc& key, const CameraState& cam) {
+  if (batches_.opaque.empty() || !shadowFbo_) return false;
+  glm::vec3 dir = glm::normalize(key.direction);
+  glm::vec3 up = std::abs(dir.y) > 0.99f ? glm::vec3(1.0f, 0.0f, 0.0f) : glm::vec3(0.0f, 1.0f, 0.0f);
+  // Centre the square ahead of the player, snapped to whole texels so edges do not crawl.
+  glm::vec3 forward = cam.forward;
+  glm::vec3 centre = cam.eye + glm::vec3(forward.x, 0.0f, forward.z) * (kShadowReach * 0.3f);
+  glm::mat4 view = glm::lookAt(glm::vec3(0.0f), dir, up);
+  glm::vec3 c = glm::vec3(view * glm::vec4(centre, 1.0f));
+  const float half = kShadowReach * 0.5f, texel = kShadowReach / kShadowSize;
+  c.x = std::floor(c.x / texel) * texel;
+  c.y = std::floor(c.y / texel) * texel;
+  // The light's view looks down its -z; the depth range straddles the centre.
+  glm::mat4 proj = glm::ortho(c.x - half, c.x + half, c.y - half, c.y + half, -c.z - 150.0f, -c.z + 150.0f);
+  glm::mat4 lightViewProj = proj * view;
+  const glm::mat4 bias(0.5f, 0, 0, 0, 0, 0.5f, 0, 0, 0, 0, 0.5f, 0, 0.5f, 0.5f, 0.5f, 1.0f);
+  shadowMatrix_ = bias * lightViewProj;
+
+  glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+  glViewport(0, 0, kShadowSize, kShadowSize);
+  glDepthMask(GL_TRUE);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_BLEND);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(1.5f, 3.0f);
+  shadowProgram_.use();
+  setMat4(shadowProgram_, "uViewProj", lightViewProj);
+  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batches_.instances.size() * sizeof(MeshInstance)),
+               batches_.instances.data(), GL_STREAM_DRAW);
+  for (const MeshBatch& b : batches_.opaque) {
+    const GlMesh& mesh = meshes_->get(b.unit);
+    glBindVertexArray(mesh.vao);
+    meshes_->bindInstances(b.first);
+    glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(b.count));
+    ++stats_.shadowDrawCalls;
+  }
+  glDisable(GL_POLYGON_OFFSET_FILL);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  return true;
+}
+
 void Renderer::render(const FrameDesc& frame, const glm::ivec2& drawableSize) {
   stats_ = {};
   if (drawableSize.x <= 0 || drawableSize.y <= 0) return;
@@ -188,8 +275,6 @@ void Renderer::clearCamera(const CameraView& camera, const glm::ivec4& vp) {
 
 void Renderer::drawCamera(const FrameDesc& frame, const CameraView& camera, const glm::ivec2& size) {
   glm::ivec4 vp = viewportPixels(camera.viewport, size);
-  glViewport(vp.x, vp.y, vp.z, vp.w);
-  clearCamera(camera, vp);
   ++stats_.cameras;
 
   Projection proj = camera.projection;
@@ -201,9 +286,17 @@ void Renderer::drawCamera(const FrameDesc& frame, const CameraView& camera, cons
   cam.eye = glm::vec3(inv[3]);
   cam.right = glm::normalize(glm::vec3(inv[0]));
   cam.up = glm::normalize(glm::vec3(inv[1]));
+  cam.forward = glm::normalize(glm::vec3(camera.world[2]));
   cam.mask = camera.cullingMask;
 
-  if (camera.clear == ClearFlags::Sky) drawSky(frame.environment, cam, glm::inverse(cam.viewProj));
+  DrawBatcher::build(frame.items, cam.mask, cam.eye, batches_);
+  // Only the world camera (the one clearing to the sky) casts the key light's shadows.
+  const LightDesc* key = keyLight(frame.lights);
+  bool shadowed = camera.clear == ClearFlags::Sky && key && drawShadowMap(*key, cam);
+
+  glViewport(vp.x, vp.y, vp.z, vp.w);
+  clearCamera(camera, vp);
+  if (camera.clear == ClearFlags::Sky) drawSky(frame.environment, key, glm::inverse(cam.viewProj));
 
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
@@ -212,8 +305,7 @@ void Renderer::drawCamera(const FrameDesc& frame, const CameraView& camera, cons
   glFrontFace(GL_CW);
   glCullFace(GL_BACK);
 
-  DrawBatcher::build(frame.items, cam.mask, cam.eye, batches_);
-  setMeshUniforms(frame, cam);
+  setMeshUniforms(frame, cam, shadowed);
   setBlend(BlendMode::Opaque);
   drawMeshBatches(batches_.opaque);
   drawOutlines(vp);
@@ -246,7 +338,7 @@ void Renderer::drawOutlines(const glm::ivec4& vp) {
   setBlend(BlendMode::Opaque);
 }
 
-void Renderer::drawSky(const RenderEnvironment& env, const CameraState&, const glm::mat4& inverseViewProj) {
+void Renderer::drawSky(const RenderEnvironment& env, const LightDesc* sun, const glm::mat4& inverseViewProj) {
   glDisable(GL_DEPTH_TEST);
   glDepthMask(GL_FALSE);
   glDisable(GL_CULL_FACE);
@@ -256,18 +348,34 @@ void Renderer::drawSky(const RenderEnvironment& env, const CameraState&, const g
   setVec4(skyProgram_, "uTop", env.skyTop);
   setVec4(skyProgram_, "uHorizon", env.skyHorizon);
   setVec4(skyProgram_, "uBottom", env.skyBottom);
+  glm::vec3 toSun = sun ? -glm::normalize(sun->direction) : glm::vec3(0.0f, 1.0f, 0.0f);
+  setVec3(skyProgram_, "uSunDirection", toSun);
+  setVec3(skyProgram_, "uSunColour", sun ? sun->colour * std::min(sun->intensity, 1.0f) : glm::vec3(0.0f));
   glBindVertexArray(emptyVao_);
   glDrawArrays(GL_TRIANGLES, 0, 3);
   ++stats_.drawCalls;
   glDepthMask(GL_TRUE);
 }
 
-void Renderer::setMeshUniforms(const FrameDesc& frame, const CameraState& cam) {
+void Renderer::setMeshUniforms(const FrameDesc& frame, const CameraState& cam, bool shadowed) {
   GlProgram& p = meshProgram_;
   p.use();
   setMat4(p, "uViewProj", cam.viewProj);
   setVec3(p, "uCameraPos", cam.eye);
-  setVec3(p, "uAmbient", frame.environment.ambient);
+  // Hemisphere ambient: the sky's tint from above, a darker bounce from the ground below.
+  const RenderEnvironment& env = frame.environment;
+  glm::vec3 ambient = env.ambient;
+  auto tint = [](const glm::vec4& c) { return glm::vec3(c) / std::max({c.r, c.g, c.b, 0.05f}); };
+  setVec3(p, "uAmbientSky", ambient * glm::mix(glm::vec3(1.0f), tint(env.skyTop), 0.3f) * 1.2f);
+  setVec3(p, "uAmbientGround", ambient * glm::mix(glm::vec3(1.0f), tint(env.skyBottom), 0.4f) * 0.6f);
+  glUniform1f(p.uniform("uExposure"), kExposure);
+  setVec3(p, "uRimColour", glm::vec3(1.0f, 0.86f, 0.62f));
+  glUniform1i(p.uniform("uShadowOn"), shadowed ? 1 : 0);
+  setMat4(p, "uShadowMatrix", shadowMatrix_);
+  glUniform1i(p.uniform("uShadowMap"), 1);
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, shadowTexture_);
+  glActiveTexture(GL_TEXTURE0);
   std::vector<const LightDesc*> dirs, points;
   pickLights(frame.lights, cam.eye, dirs, points);
   glUniform1i(p.uniform("uDirCount"), static_cast<GLint>(dirs.size()));

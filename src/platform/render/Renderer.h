@@ -20,7 +20,8 @@ class GlTextureCache;
 
 /// Counters of the last rendered frame.
 struct RenderStats {
-  int drawCalls = 0;
+  int drawCalls = 0;        // the camera passes
+  int shadowDrawCalls = 0;  // the key light's depth pass
   int instances = 0;
   int cameras = 0;
 };
@@ -47,6 +48,7 @@ class Renderer {
     glm::vec3 eye{0.0f};
     glm::vec3 right{1.0f, 0.0f, 0.0f};
     glm::vec3 up{0.0f, 1.0f, 0.0f};
+    glm::vec3 forward{0.0f, 0.0f, 1.0f};
     uint32_t mask = 0xffffffffu;
   };
   struct BillboardInstance {
@@ -68,8 +70,11 @@ class Renderer {
   void createBuffers();
   void drawCamera(const FrameDesc& frame, const CameraView& camera, const glm::ivec2& size);
   void clearCamera(const CameraView& camera, const glm::ivec4& viewport);
-  void drawSky(const RenderEnvironment& env, const CameraState& cam, const glm::mat4& inverseViewProj);
-  void setMeshUniforms(const FrameDesc& frame, const CameraState& cam);
+  void drawSky(const RenderEnvironment& env, const LightDesc* sun, const glm::mat4& inverseViewProj);
+  void setMeshUniforms(const FrameDesc& frame, const CameraState& cam, bool shadowed);
+  /// Renders the opaque batches into the key light's depth map, fitted around the camera.
+  bool drawShadowMap(const LightDesc& key, const CameraState& cam);
+  void createShadowMap();
   void drawMeshBatches(const std::vector<MeshBatch>& batches, bool stencilOnly = false);
   void drawOutlines(const glm::ivec4& viewport);
   void drawRibbons(const FrameDesc& frame, const CameraState& cam);
@@ -80,7 +85,7 @@ class Renderer {
   void setBlend(BlendMode mode);
 
   const TextureStore& store_;
-  GlProgram meshProgram_, skyProgram_, lineProgram_, billboardProgram_, overlayProgram_;
+  GlProgram meshProgram_, shadowProgram_, skyProgram_, lineProgram_, billboardProgram_, overlayProgram_;
   std::unique_ptr<GlMeshCache> meshes_;
   std::unique_ptr<GlTextureCache> textures_;
   GLuint instanceBuffer_ = 0, emptyVao_ = 0;
@@ -88,6 +93,8 @@ class Renderer {
   GLuint billboardVao_ = 0, cornerBuffer_ = 0, billboardBuffer_ = 0;
   GLuint overlayVao_ = 0, overlayBuffer_ = 0;
   LightUniforms lightUniforms_;
+  GLuint shadowFbo_ = 0, shadowTexture_ = 0;
+  glm::mat4 shadowMatrix_{1.0f};
   BatchList batches_;
   std::vector<LineVertex> lineScratch_;
   std::vector<BillboardInstance> billboardScratch_;

@@ -61,7 +61,13 @@ flat in vec4 vPattern;
 flat in vec4 vSurface;
 
 uniform vec3 uCameraPos;
-uniform vec3 uAmbient;
+uniform vec3 uAmbientSky;
+uniform vec3 uAmbientGround;
+uniform highp sampler2DShadow uShadowMap;
+uniform mat4 uShadowMatrix;
+uniform int uShadowOn;
+uniform float uExposure;
+uniform vec3 uRimColour;
 uniform int uDirCount;
 uniform vec3 uDirDirection[4];
 uniform vec3 uDirColour[4];
@@ -109,17 +115,34 @@ float patternMask(int kind, vec2 uv) {
   return 0.0;
 }
 
+// Key light visibility: one fitted map, 2x2 hardware filtering, fading out at its border.
+float keyShadow(vec3 n) {
+  if (uShadowOn == 0) return 1.0;
+  vec4 sc = uShadowMatrix * vec4(vWorldPos + n * 0.06, 1.0);
+  vec2 edge = abs(sc.xy * 2.0 - 1.0);
+  float fade = smoothstep(0.85, 1.0, max(edge.x, edge.y));
+  if (fade >= 1.0 || sc.z >= 1.0) return 1.0;
+  return mix(texture(uShadowMap, sc.xyz), 1.0, fade);
+}
+
+// Filmic curve (a fitted ACES response) for the lit colour.
+vec3 filmic(vec3 x) {
+  x *= uExposure;
+  return clamp((x * (2.51 * x + 0.03)) / (x * (2.43 * x + 0.59) + 0.14), 0.0, 1.0);
+}
+
 vec3 shade(vec3 albedo) {
   vec3 n = normalize(vNormal);
   if (!gl_FrontFacing) n = -n;
   vec3 toEye = normalize(uCameraPos - vWorldPos);
   float gloss = vSurface.z;
   float shininess = mix(4.0, 96.0, gloss);
-  vec3 light = uAmbient;
+  vec3 light = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
   vec3 spec = vec3(0.0);
   for (int i = 0; i < uDirCount; ++i) {
     vec3 l = -normalize(uDirDirection[i]);
     float ndl = max(dot(n, l), 0.0);
+    if (i == 0) ndl *= keyShadow(n);
     light += uDirColour[i] * ndl;
     spec += uDirColour[i] * pow(max(dot(n, normalize(l + toEye)), 0.0), shininess) * gloss * step(0.0001, ndl);
   }
@@ -131,7 +154,18 @@ vec3 shade(vec3 albedo) {
     float ndl = max(dot(n, l), 0.0);
     light += uPointColour[i] * ndl * fall * fall;
   }
-  return albedo * light + spec;
+  // Marked bodies (enemies) get a rim that grows with distance, so they stand off any ground.
+  float rim = vSurface.w - 1.0;
+  vec3 rimLight = vec3(0.0);
+  if (rim > 0.0) {
+    float dist = length(uCameraPos - vWorldPos);
+    float edge = 1.0 - max(dot(n, toEye), 0.0);
+    edge *= edge;
+    // Far off a body is a few pixels, so a flat lift joins the rim there.
+    float far = smoothstep(6.0, 30.0, dist);
+    rimLight = uRimColour * rim * (edge * mix(0.35, 0.9, far) + 0.3 * far);
+  }
+  return filmic(albedo * light + spec) + rimLight;
 }
 
 float fogFactor() {
@@ -149,7 +183,10 @@ void main() {
   if (uUseTexture != 0) base *= texture(uTexture, vUv + vSurface.xy);
   vec3 colour = vSurface.w > 0.5 ? shade(base.rgb) : base.rgb;
   colour += base.rgb * vPattern.w;
-  colour = mix(uFogColour.rgb, colour, fogFactor());
+  // Rim-marked bodies cut through most of the fog.
+  float fog = fogFactor();
+  if (vSurface.w > 1.0) fog = mix(fog, 1.0, 0.6);
+  colour = mix(uFogColour.rgb, colour, fog);
   fragColour = vec4(colour, base.a);
 }
 )";
@@ -170,6 +207,8 @@ uniform mat4 uInverseViewProj;
 uniform vec4 uTop;
 uniform vec4 uHorizon;
 uniform vec4 uBottom;
+uniform vec3 uSunDirection;  // towards the sun
+uniform vec3 uSunColour;
 out vec4 fragColour;
 void main() {
   vec4 a = uInverseViewProj * vec4(vNdc, -1.0, 1.0);
@@ -177,7 +216,14 @@ void main() {
   vec3 dir = normalize(b.xyz / b.w - a.xyz / a.w);
   float y = dir.y;
   vec4 c = y > 0.0 ? mix(uHorizon, uTop, pow(y, 0.6)) : mix(uHorizon, uBottom, pow(-y, 0.4));
-  fragColour = vec4(c.rgb, 1.0);
+  // Disc and glow from products, not pow: this runs for every sky pixel.
+  float s = max(dot(dir, uSunDirection), 0.0);
+  float s4 = s * s;
+  s4 *= s4;
+  float s16 = s4 * s4;
+  s16 *= s16;
+  vec3 sun = uSunColour * (smoothstep(0.9990, 0.9994, s) * 2.0 + s16 * s4 * s4 * 0.35 + s4 * 0.1);
+  fragColour = vec4(c.rgb + sun * step(-0.02, y), 1.0);
 }
 )";
 
@@ -262,7 +308,25 @@ out vec4 fragColour;
 void main() { fragColour = vColour * texture(uTexture, vUv); }
 )";
 
-const NamedShader kAllShaders[10] = {
+const char* const kShadowVertex = R"(
+in vec3 aPosition;
+in vec4 iModel0;
+in vec4 iModel1;
+in vec4 iModel2;
+in vec4 iModel3;
+uniform mat4 uViewProj;
+void main() {
+  gl_Position = uViewProj * (mat4(iModel0, iModel1, iModel2, iModel3) * vec4(aPosition, 1.0));
+}
+)";
+
+const char* const kShadowFragment = R"(
+out vec4 fragColour;
+void main() { fragColour = vec4(1.0); }
+)";
+
+const NamedShader kAllShaders[12] = {
+    {"shadow", false, kShadowVertex},      {"shadow", true, kShadowFragment},
     {"mesh", false, kMeshVertex},          {"mesh", true, kMeshFragment},
     {"sky", false, kSkyVertex},            {"sky", true, kSkyFragment},
     {"line", false, kLineVertex},          {"line", true, kLineFragment},

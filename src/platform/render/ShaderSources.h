@@ -18,6 +18,8 @@ extern const char* const kBillboardVertex;
 extern const char* const kBillboardFragment;
 extern const char* const kOverlayVertex;
 extern const char* const kOverlayFragment;
+extern const char* const kShadowVertex;
+extern const char* const kShadowFragment;
 
 /// Every shader body by name and stage, for tools that check them outside a GL context.
 struct NamedShader {
@@ -25,6 +27,6 @@ struct NamedShader {
   bool fragment;
   const char* body;
 };
-extern const NamedShader kAllShaders[10];
+extern const NamedShader kAllShaders[12];
 
 }  // namespace engine::shaders

@@ -213,6 +213,36 @@ TEST_P(RenderScreenshot, LitBoxOverlayAndCamerasDraw) {
   EXPECT_GE(renderer_->stats().cameras, 2);
 }
 
+TEST_P(RenderScreenshot, KeyLightShadowDarkensTheFloorBehindABox) {
+  MaterialDesc grey;
+  grey.colour = {0.6f, 0.6f, 0.6f, 1.0f};
+  FrameDesc f;
+  CameraView cam;
+  cam.world = cameraWorld();
+  cam.projection.fovY = 60.0f;
+  f.cameras = {cam};
+  LightDesc sun;  // low, travelling towards +x: the box's shadow falls on the +x floor
+  sun.direction = glm::normalize(glm::vec3(1.0f, -0.35f, 0.15f));
+  f.lights = {sun};
+  f.environment.ambient = glm::vec3(0.15f);
+  DrawItem box;
+  box.shape = {MeshKind::Box, glm::vec3(1.5f)};
+  box.world = glm::translate(glm::mat4(1.0f), glm::vec3(0.0f, 0.75f, 0.0f));
+  box.material = &grey;
+  DrawItem floor;
+  floor.shape = {MeshKind::Plane, glm::vec3(20.0f, 1.0f, 20.0f)};
+  floor.material = &grey;
+  f.items = {box, floor};
+  renderer_->render(f, kSize);
+  EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+  TextureImage shot = Screenshot::readBackBuffer(kSize);
+  window_->swap();
+  glm::ivec2 behind = project({1.6f, 0.0f, -0.4f});
+  glm::ivec2 before = project({-1.6f, 0.0f, -0.4f});
+  EXPECT_GT(luminance(shot, before.x, before.y), luminance(shot, behind.x, behind.y) + 0.15f);
+  EXPECT_GT(renderer_->stats().shadowDrawCalls, 0);
+}
+
 TEST_P(RenderScreenshot, ThousandsOfPrimitivesDrawInFewCalls) {
   MaterialDesc materials[6];
   for (int i = 0; i < 6; ++i) {

@@ -13,6 +13,6 @@ for f in "$dir"/*.vert "$dir"/*.frag; do
     echo "FAIL $(basename "$f"):"; echo "$out"; failed=$((failed + 1))
   fi
 done
-[ "$count" -eq 20 ] || { echo "expected 20 shader files, found $count"; exit 1; }
+[ "$count" -eq 24 ] || { echo "expected 24 shader files, found $count"; exit 1; }
 [ "$failed" -eq 0 ] && echo "$count shaders valid"
 exit $(( failed > 0 ))
