@@ -29,7 +29,7 @@ MATERIALS = {
     "barricade_post": {"shader": "lit", "color": "#5a4630", "floats": {"_Glossiness": 0.1}},
     "zombie_food": {"shader": "lit", "color": "#9c2f2f", "floats": {"_Glossiness": 0.5}},
     "zombie_food_bone": {"shader": "lit", "color": "#e8e2cf", "floats": {"_Glossiness": 0.2}},
-    "ally_body": {"shader": "lit", "color": "#3f6fb0", "floats": {"_Glossiness": 0.2}},
+    "gunner_body": {"shader": "lit", "color": "#3f6fb0", "floats": {"_Glossiness": 0.2}},
     "noise_marker": {"shader": "unlit", "color": "#ffcc33"},
 }
 
@@ -510,7 +510,7 @@ def shooter_unit():
                                                                 "targetMask": mask("Zombie"),
                                                                 "obstacleMask": mask("Default", "Barricade")},
                                             "gunHeight": 1.4, "fireSound": "synth/rifle_shot"}}],
-                         "children": [part("Torso", (0, 1.15, 0), "box", (0.46, 0.6, 0.28), "ally_body"),
+                         "children": [part("Torso", (0, 1.15, 0), "box", (0.46, 0.6, 0.28), "gunner_body"),
                                       part("Legs", (0, 0.45, 0), "box", (0.36, 0.9, 0.24), "soldier_dark"),
                                       part("Head", (0, 1.6, 0), "sphere", (0.26, 0.28, 0.26), "soldier_skin"),
                                       part("Gun", (0.2, 1.3, 0.35), "box", (0.07, 0.1, 0.7), "soldier_dark")]}]}
