@@ -69,9 +69,10 @@ void PhysicsModule::add(Rigidbody& b) {
   b.written_ = poseOf(*b.transform());
   b.id_ = world_->createBody(b.desc(), b.written_);
   bodies_.push_back(&b);
-  // Colliders below this object that were static, or on a body further up, join it.
-  for (Collider* c : colliders_) {
-    if (dynamic_cast<CharacterController*>(c)) continue;
+  // Colliders below this object that were static, or on a body further up, join it. Only
+  // those below it can: the level's colliders are not looked at.
+  for (Collider* c : b.gameObject()->getComponentsInChildren<Collider>(true)) {
+    if (c->id_ == kNoPhysicsId || dynamic_cast<CharacterController*>(c)) continue;
     Rigidbody* owner = bodyFor(*c);
     if (owner == &b && c->body_ != &b) {
       world_->setColliderBody(c->id_, b.id_);
