@@ -10,6 +10,7 @@
 #include "front_end/SoundController.h"
 #include "game_flow/GameKeys.h"
 #include "game_flow/GameManager.h"
+#include "game_flow/InGameProperties.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 #include "platform/core/Objects.h"
@@ -105,6 +106,8 @@ void TrainingGround::trackUnits() {
     if (!t.fallen && health && !health->alive()) {
       t.fallen = true;
       engine::destroy(t.unit.get(), corpseSeconds);
+      // The soldiers' own death report knows only the other modes; the HUD counts the kill here.
+      if (InGameProperties* hud = InGameProperties::Instance()) hud->BodyShotEvent();
     }
   }
   std::erase_if(tracked_, [](const Tracked& t) { return !t.unit; });

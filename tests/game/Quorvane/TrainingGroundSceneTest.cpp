@@ -11,6 +11,7 @@
 #include "effects/LightOptimize.h"
 #include "effects/ParticleRotation.h"
 #include "game_flow/GameManager.h"
+#include "game_flow/InGameProperties.h"
 #include "game_flow/TrainingGround.h"
 #include "platform/core/Transform.h"
 #include "platform/nav/NavMeshAgent.h"
@@ -96,6 +97,7 @@ TEST_F(TrainingGroundSceneTest, AWaveMarchesInFormationAndTheCountersFollow) {
   marching[1]->getComponent<engine::NavMeshAgent>()->warp(engine::find("EndZoneLeft")->transform()->position());
   seconds(ground_->corpseSeconds + 0.5f);
   EXPECT_EQ(ground_->escaped(), 1);
+  EXPECT_EQ(InGameProperties::Instance()->bodyShotIndex, 1) << "the HUD counts the kill";
   EXPECT_EQ(shown("AliveEnemiesText"), "Alive Enemies: " + std::to_string(marching.size() - 2));
   EXPECT_EQ(log_->count(engine::LogLevel::Warning) + log_->count(engine::LogLevel::Error), 0);
 }
