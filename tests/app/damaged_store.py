@@ -4,6 +4,7 @@ fall back to their defaults, and at most one line says what was reset.
     damaged_store.py GAME WORK_DIR"""
 import math
 import os
+import pwd
 import shutil
 import sqlite3
 import subprocess
@@ -79,12 +80,23 @@ ROWS = [
     ("a missing data folder that cannot be made", lambda d: open(os.path.join(d, "file"), "w").close(),
      "preferences are kept in memory", "nothing", "data/file/data"),
 ]
-if os.geteuid() != 0:  # permissions bind no one else
-    ROWS += [
-        ("a read-only file", lambda d: (good_store(d), os.chmod(os.path.join(d, "prefs.db"), 0o444)),
-         "for this session only", "untouched"),
-        ("a read-only data folder", lambda d: (good_store(d), os.chmod(d, 0o555)), "memory", "untouched"),
-    ]
+ROWS += [
+    ("a read-only file", lambda d: (good_store(d), os.chmod(os.path.join(d, "prefs.db"), 0o444)),
+     "for this session only", "untouched"),
+    ("a read-only data folder", lambda d: (good_store(d), os.chmod(d, 0o555)), "memory", "untouched"),
+]
+
+
+def as_player(row_dir):
+    """Permissions bind no one as root, so there the game plays as the unprivileged 'nobody',
+    owning its row's files as a player owns theirs. The command's prefix."""
+    if os.geteuid() != 0:
+        return []
+    nobody = pwd.getpwnam("nobody")
+    for parent, dirs, files in os.walk(row_dir):
+        for name in [parent] + [os.path.join(parent, f) for f in dirs + files]:
+            os.chown(name, nobody.pw_uid, nobody.pw_gid, follow_symlinks=False)
+    return ["setpriv", f"--reuid={nobody.pw_uid}", f"--regid={nobody.pw_gid}", "--clear-groups", "--"]
 
 
 def read_store(path):
@@ -101,7 +113,7 @@ def run_row(index, name, setup, want_line, kept, data_rel="data"):
     data = os.path.join(row_dir, data_rel)
     setup(os.path.join(row_dir, "data"))
     before = open(os.path.join(data, "prefs.db"), "rb").read() if kept == "untouched" else None
-    run = subprocess.run([GAME, "--headless", "--data-dir", data, "--autoplay", "--exit-on-result",
+    run = subprocess.run(as_player(row_dir) + [GAME, "--headless", "--data-dir", data, "--autoplay", "--exit-on-result",
                           "--max-seconds", "300", "--mode", "Campaign", "--map", "NukeArea", "--level", "1"],
                          capture_output=True, text=True, timeout=300)
     out = run.stdout + run.stderr

@@ -230,6 +230,12 @@ PrefsDatabase::Loaded PrefsDatabase::open(const fs::path& file) {
         return fail(std::move(p));
     if (Problem p = loadValues(raw, out))
         return fail(std::move(p));
+    // SQLite falls back to reading a file it may not write; the progress in it still counts.
+    if (sqlite3_db_readonly(raw, "main") == 1) {
+        out.failure = Failure::ReadOnly;
+        out.reason = "read-only";
+        return out;
+    }
     // Only a file found sound is switched to the log: one moved aside stays as it was found.
     if (Problem p = setDurability(raw))
         return fail(std::move(p));

@@ -24,13 +24,15 @@ public:
         Damaged,     // read and found not a database, corrupted or the wrong tables: move it aside
         Unavailable, // cannot be read or written as it is (permissions, a stray journal
                      // directory, a disk error, a lock, no space): leave it untouched
+        ReadOnly,    // sound and read, but not writable: play from its values, write nothing
     };
 
     struct Loaded {
         std::unique_ptr<PrefsDatabase> db; // set when failure is None
         Failure failure = Failure::None;
         std::string reason;                // why it failed
-        MemoryPrefStore values;            // every stored value that fits its kind
+        MemoryPrefStore values;            // every stored value that fits its kind (also when
+                                           // the file is read-only)
         int skipped = 0;                   // stored values that did not fit their kind
         std::string firstSkipped;          // the key of the first of them
     };

@@ -59,6 +59,12 @@ void SqlitePrefStore::open(const fs::path& dataDir) {
         log("prefs: cannot open " + file_.string() + " (" + loaded.reason + ")" + kMemoryOnly);
         return;
     }
+    if (loaded.failure == PrefsDatabase::Failure::ReadOnly) {
+        values_ = std::move(loaded.values);
+        log("prefs: " + file_.string() +
+            " is read-only; progress is read from it and changes hold for this session only");
+        return;
+    }
     if (loaded.failure == PrefsDatabase::Failure::Damaged) {
         const std::string damage = file_.string() + " is damaged (" + loaded.reason + ")";
         const fs::path aside = moveAsideDamaged(file_, std::time(nullptr), ec);
