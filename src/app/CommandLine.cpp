@@ -93,7 +93,7 @@ std::optional<int> parseCommandLine(int argc, char** argv, Options& out) {
   app.add_option("--record-input", out.recordInput,
                  "Write every input of the run (a player's, an input script's or the autoplay's) to FILE");
   CLI::Option* replay = app.add_option("--replay-input", out.replayInput,
-                                       "Play the input recorded in FILE by --record-input (same seed and flags)");
+                                       "Replay the run recorded in FILE by --record-input (its seed, level and flags come from FILE)");
   addWindowSize(app, out);
 
   map->needs(mode);

@@ -9,7 +9,8 @@ struct Options {
   bool headless = false;
   std::optional<int> frames;
   std::optional<float> seconds;
-  unsigned seed = 1;
+  /// Nothing: the default seed, 1.
+  std::optional<unsigned> seed;
   std::string dataDir;
   std::string contentDir;
   std::string screenshot;

@@ -7,6 +7,7 @@
 
 #include <SDL2/SDL.h>
 
+#include "app/RecordedRun.h"
 #include "app/ScreenshotFolder.h"
 #include "game_flow/LevelSelection.h"
 #include "game_flow/TrainingGround.h"
@@ -14,6 +15,7 @@
 #include "autoplay/StateHash.h"
 #include "platform/core/Engine.h"
 #include "platform/input/InputModule.h"
+#include "platform/input/InputRecording.h"
 #include "platform/nav/NavigationModule.h"
 #include "platform/render/RenderModule.h"
 #include "platform/render/Window.h"
@@ -62,22 +64,48 @@ bool GameApp::lockDataDir() {
   return false;
 }
 
-bool GameApp::setUpInputRecording() {
-  engine::InputModule& input = engine_->module<engine::InputModule>();
+bool GameApp::readReplay() {
+  if (options_.replayInput.empty()) return true;
   std::string error;
-  if (!options_.recordInput.empty() && !input.recordInputTo(options_.recordInput, error)) {
-    fail("--record-input: " + error);
-    return false;
-  }
-  if (!options_.replayInput.empty() && !input.replayInputFrom(options_.replayInput, error)) {
+  replay_ = engine::InputRecording::replay(options_.replayInput, error);
+  if (replay_ && !RecordedRun::adopt(replay_->run(), options_, error)) replay_.reset();
+  if (!replay_) {
     fail("--replay-input: " + error);
     return false;
   }
+  // The run ends where the recorded one did, however that one was ended (a closed window too).
+  if (replay_->endFrame() && !options_.frames) options_.frames = static_cast<int>(*replay_->endFrame());
   return true;
+}
+
+bool GameApp::setUpInputRecording() {
+  engine::InputModule& input = engine_->module<engine::InputModule>();
+  if (replay_) input.useRecording(std::move(replay_));
+  if (options_.recordInput.empty()) return true;
+  std::string error;
+  auto recording = engine::InputRecording::record(
+      options_.recordInput, RecordedRun::flagsOf(options_, engine::formatIso8601(engine::WallClock::systemNow())),
+      error);
+  if (!recording) {
+    fail("--record-input: " + error);
+    return false;
+  }
+  input.useRecording(std::move(recording));
+  return true;
+}
+
+float GameApp::frameTime(float measured) {
+  engine::InputRecording* recording = engine_->module<engine::InputModule>().recording();
+  if (!recording) return measured;
+  const int64_t frame = engine_->clock().frameCount();
+  if (recording->replaying()) return recording->frameTime(frame, engine_->config().fixedFrameTime);
+  if (measured != engine_->config().fixedFrameTime) recording->writeFrameTime(frame, measured);
+  return measured;
 }
 
 bool GameApp::setUp() {
   const auto started = Clock::now();
+  if (!readReplay()) return false;
   shell_ = makePlatformShell();
   if (!options_.headless) {
     if (const std::string problem = shell_->windowProblem(); !problem.empty()) {
@@ -95,7 +123,7 @@ bool GameApp::setUp() {
 
   engine::EngineConfig config;
   config.contentDir = contentDir_;
-  config.seed = options_.seed;
+  config.seed = options_.seed.value_or(1);
   config.headless = options_.headless;
   try {
     engine_ = std::make_unique<engine::Engine>(config);
@@ -276,9 +304,9 @@ int GameApp::run() {
       const float dt = static_cast<float>(now - last) / static_cast<float>(SDL_GetPerformanceFrequency());
       last = now;
       // A screenshot run steps at the fixed frame time so that frame N is the same every time.
-      engine_->step(options_.screenshot.empty() ? dt : engine_->config().fixedFrameTime);
+      engine_->step(frameTime(options_.screenshot.empty() ? dt : engine_->config().fixedFrameTime));
     } else {
-      engine_->step();
+      engine_->step(frameTime(engine_->config().fixedFrameTime));
     }
     afterFrame();
   }

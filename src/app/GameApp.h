@@ -9,6 +9,7 @@
 namespace engine {
 class DataDirLock;
 class Engine;
+class InputRecording;
 class Window;
 }
 
@@ -27,8 +28,13 @@ class GameApp {
   bool setUp();
   /// False (and says so) when another running game already uses the data folder.
   bool lockDataDir();
+  /// --replay-input: reads the recording and takes the run's flags from it; false (and says
+  /// why) when the file cannot be used or the command line disagrees with it.
+  bool readReplay();
   /// --record-input and --replay-input; false (and says why) when the file cannot be used.
   bool setUpInputRecording();
+  /// The time the frame about to run steps by: measured in a window, recorded in a replay.
+  float frameTime(float measured);
   /// Keeps navmeshes and rendered sounds under `cacheDir` between runs.
   void useBuildCache(engine::Engine& e, const std::filesystem::path& cacheDir);
   void applyLevelSelection();
@@ -44,6 +50,8 @@ class GameApp {
   void saveScreenshotFromKey();
 
   Options options_;
+  /// The recording read by readReplay, until the engine's input takes it.
+  std::unique_ptr<engine::InputRecording> replay_;
   std::filesystem::path contentDir_;
   std::filesystem::path dataDir_;
   /// Held for the whole run, so it outlives the store the engine writes.

@@ -28,15 +28,7 @@ float stickValue(int16_t raw, float deadZone) {
 
 InputModule::InputModule(Engine& engine) : engine_(engine), bindings_(InputBindings::defaults()) {}
 
-bool InputModule::recordInputTo(const std::string& file, std::string& error) {
-  recording_ = InputRecording::record(file, error);
-  return recording_ != nullptr;
-}
-
-bool InputModule::replayInputFrom(const std::string& file, std::string& error) {
-  recording_ = InputRecording::replay(file, error);
-  return recording_ != nullptr;
-}
+void InputModule::useRecording(std::unique_ptr<InputRecording> recording) { recording_ = std::move(recording); }
 
 InputModule::~InputModule() {
   if (sdlCursor_) SDL_FreeCursor(sdlCursor_);

@@ -110,11 +110,10 @@ class InputModule : public EngineModule {
     PointerInput pointer;
   };
 
-  /// --record-input: writes every input this module takes in (device events, the script, the
-  /// autoplay), frame by frame, to `file`. False with a reason when it cannot be written.
-  bool recordInputTo(const std::string& file, std::string& error);
-  /// --replay-input: from now on takes input only from a recording, frame by frame.
-  bool replayInputFrom(const std::string& file, std::string& error);
+  /// --record-input and --replay-input: from now on writes every input this module takes in
+  /// (device events, the script, the autoplay) to the recording, or takes input only from it.
+  void useRecording(std::unique_ptr<InputRecording> recording);
+  InputRecording* recording() const { return recording_.get(); }
 
  private:
   InputControl& control(Name name) { return controls_[name]; }

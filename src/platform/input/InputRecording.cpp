@@ -10,7 +10,8 @@ namespace engine {
 
 namespace {
 
-constexpr const char* kHeader = "gunfront-input 1";
+constexpr const char* kHeader = "gunfront-input 2";
+constexpr const char* kHeaderWithoutRun = "gunfront-input 1";
 
 // Events that carry pointers (dropped files, user and window-manager events) cannot be replayed.
 bool replayable(const SDL_Event& e) {
@@ -50,7 +51,8 @@ bool readFloat(std::istringstream& in, float& out) {
 
 }  // namespace
 
-std::unique_ptr<InputRecording> InputRecording::record(const std::string& file, std::string& error) {
+std::unique_ptr<InputRecording> InputRecording::record(const std::string& file, const RunFlags& run,
+                                                       std::string& error) {
   std::unique_ptr<InputRecording> r(new InputRecording());
   r->out_ = std::fopen(file.c_str(), "w");
   if (!r->out_) {
@@ -58,6 +60,9 @@ std::unique_ptr<InputRecording> InputRecording::record(const std::string& file, 
     return nullptr;
   }
   std::fprintf(r->out_, "%s\n", kHeader);
+  for (const auto& [flag, value] : run)
+    std::fprintf(r->out_, "run %s%s%s\n", flag.c_str(), value.empty() ? "" : " ", value.c_str());
+  std::fflush(r->out_);
   return r;
 }
 
@@ -69,13 +74,15 @@ std::unique_ptr<InputRecording> InputRecording::replay(const std::string& file, 
   }
   std::unique_ptr<InputRecording> r(new InputRecording());
   std::string line;
-  if (!std::getline(in, line) || line != kHeader) {
+  if (!std::getline(in, line) || (line != kHeader && line != kHeaderWithoutRun)) {
     error = file + ":1: not an input recording (expected \"" + kHeader + "\")";
     return nullptr;
   }
+  const bool withRun = line == kHeader;
   for (int number = 2; std::getline(in, line); ++number) {
     if (line.empty()) continue;
-    if (!r->parseLine(line)) {
+    const bool runLine = withRun && line.rfind("run ", 0) == 0;
+    if (r->endFrame_ || !(runLine ? r->parseRunLine(line) : r->parseLine(line))) {
       error = file + ":" + std::to_string(number) + ": not a recorded input";
       return nullptr;
     }
@@ -84,14 +91,49 @@ std::unique_ptr<InputRecording> InputRecording::replay(const std::string& file, 
 }
 
 InputRecording::~InputRecording() {
-  if (out_) std::fclose(out_);
+  if (!out_) return;
+  std::fprintf(out_, "end %" PRId64 "\n", framesSeen_);
+  std::fclose(out_);
+}
+
+bool InputRecording::parseRunLine(const std::string& line) {
+  if (!frames_.empty() || !frameTimes_.empty()) return false;  // the flags come first
+  std::istringstream in(line.substr(4));
+  std::string flag, value;
+  if (!(in >> flag) || flag.rfind("--", 0) != 0) return false;
+  std::getline(in >> std::ws, value);
+  run_.emplace_back(flag, value);
+  return true;
+}
+
+void InputRecording::writeFrameTime(int64_t frame, float seconds) {
+  if (out_) std::fprintf(out_, "%" PRId64 " T %a\n", frame, seconds);
+}
+
+float InputRecording::frameTime(int64_t frame, float otherwise) const {
+  const auto it = frameTimes_.find(frame);
+  return it == frameTimes_.end() ? otherwise : it->second;
 }
 
 bool InputRecording::parseLine(const std::string& line) {
   std::istringstream in(line);
   long long frame = 0;
   std::string what;
+  if (line.rfind("end ", 0) == 0) {
+    in.ignore(4);
+    std::string rest;
+    if (!(in >> frame) || frame < 0 || (in >> rest)) return false;
+    endFrame_ = frame;
+    return true;
+  }
   if (!(in >> frame >> what) || frame < 0) return false;
+  if (what == "T") {
+    float seconds = 0.0f;
+    std::string rest;
+    if (!readFloat(in, seconds) || !(seconds >= 0.0f && seconds <= 10.0f) || (in >> rest)) return false;
+    frameTimes_[frame] = seconds;
+    return true;
+  }
   Frame& f = frames_[frame];
   if (what == "E") {
     std::string hex;
@@ -138,6 +180,7 @@ void InputRecording::write(int64_t frame, const std::vector<SDL_Event>& events,
 
 void InputRecording::frame(int64_t frame, std::vector<SDL_Event>& events, std::vector<ScriptAction>& actions,
                            std::vector<int>& scriptKeys) {
+  framesSeen_ = frame + 1;
   if (out_) {
     write(frame, events, actions, scriptKeys);
     return;
