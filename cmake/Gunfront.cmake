@@ -30,7 +30,10 @@ function(gf_apply_common target)
     else()
       set(fuzz_coverage "fuzzer-no-link,")
     endif()
-    target_compile_options(${target} PRIVATE -fsanitize=${fuzz_coverage}address,undefined -fno-omit-frame-pointer)
+    # clang 14 cannot lay out the function-type check's prologue data next to the coverage
+    # tables of some inline functions, so that one check is left out.
+    target_compile_options(${target} PRIVATE -fsanitize=${fuzz_coverage}address,undefined -fno-sanitize=function
+                           -fno-omit-frame-pointer)
     target_link_options(${target} PRIVATE -fsanitize=address,undefined)
   endif()
 endfunction()
