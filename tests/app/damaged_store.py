@@ -4,7 +4,6 @@ fall back to their defaults, and at most one line says what was reset.
     damaged_store.py GAME WORK_DIR"""
 import math
 import os
-import pwd
 import shutil
 import sqlite3
 import subprocess
@@ -87,16 +86,12 @@ ROWS += [
 ]
 
 
-def as_player(row_dir):
-    """Permissions bind no one as root, so there the game plays as the unprivileged 'nobody',
-    owning its row's files as a player owns theirs. The command's prefix."""
+def as_player():
+    """Permissions bind no one with root's capabilities, so as root (CI) the game runs without
+    them: then a file's mode binds it as it binds a player. The command's prefix."""
     if os.geteuid() != 0:
         return []
-    nobody = pwd.getpwnam("nobody")
-    for parent, dirs, files in os.walk(row_dir):
-        for name in [parent] + [os.path.join(parent, f) for f in dirs + files]:
-            os.chown(name, nobody.pw_uid, nobody.pw_gid, follow_symlinks=False)
-    return ["setpriv", f"--reuid={nobody.pw_uid}", f"--regid={nobody.pw_gid}", "--clear-groups", "--"]
+    return ["setpriv", "--bounding-set=-all", "--inh-caps=-all", "--"]
 
 
 def read_store(path):
@@ -113,7 +108,7 @@ def run_row(index, name, setup, want_line, kept, data_rel="data"):
     data = os.path.join(row_dir, data_rel)
     setup(os.path.join(row_dir, "data"))
     before = open(os.path.join(data, "prefs.db"), "rb").read() if kept == "untouched" else None
-    run = subprocess.run(as_player(row_dir) + [GAME, "--headless", "--data-dir", data, "--autoplay", "--exit-on-result",
+    run = subprocess.run(as_player() + [GAME, "--headless", "--data-dir", data, "--autoplay", "--exit-on-result",
                           "--max-seconds", "300", "--mode", "Campaign", "--map", "NukeArea", "--level", "1"],
                          capture_output=True, text=True, timeout=300)
     out = run.stdout + run.stderr
