@@ -16,6 +16,7 @@ struct MeshInstance {
   glm::vec4 colour2{0.0f};
   glm::vec4 pattern{0.0f};  // kind, cells per metre, strength, emission
   glm::vec4 surface{0.0f};  // texture offset xy, glossiness, lit
+  glm::vec4 lights{-1.0f};  // the point lights reaching it (LightPicker), -1 for none
 };
 
 enum class BlendMode : uint8_t { Opaque, Alpha, Additive };

@@ -48,7 +48,7 @@ GlMesh GlMeshCache::upload(const MeshShape& unit) {
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(uint32_t)),
                data.indices.data(), GL_STATIC_DRAW);
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-  for (GLuint a = Model0; a <= Surface; ++a) {
+  for (GLuint a = Model0; a <= Lights; ++a) {
     glEnableVertexAttribArray(a);
     glVertexAttribDivisor(a, 1);
   }
@@ -68,6 +68,7 @@ void GlMeshCache::bindInstances(uint32_t first) const {
   glVertexAttribPointer(Colour2, 4, GL_FLOAT, GL_FALSE, stride, offsetPtr(base + offsetof(MeshInstance, colour2)));
   glVertexAttribPointer(Pattern, 4, GL_FLOAT, GL_FALSE, stride, offsetPtr(base + offsetof(MeshInstance, pattern)));
   glVertexAttribPointer(Surface, 4, GL_FLOAT, GL_FALSE, stride, offsetPtr(base + offsetof(MeshInstance, surface)));
+  glVertexAttribPointer(Lights, 4, GL_FLOAT, GL_FALSE, stride, offsetPtr(base + offsetof(MeshInstance, lights)));
 }
 
 }  // namespace engine

@@ -21,7 +21,7 @@ struct GlMesh {
 class GlMeshCache {
  public:
   /// Attribute locations shared with the mesh shader.
-  enum Attribute : GLuint { Position = 0, Normal, Uv, Model0, Model1, Model2, Model3, Colour, Colour2, Pattern, Surface };
+  enum Attribute : GLuint { Position = 0, Normal, Uv, Model0, Model1, Model2, Model3, Colour, Colour2, Pattern, Surface, Lights };
 
   explicit GlMeshCache(GLuint instanceBuffer) : instanceBuffer_(instanceBuffer) {}
   ~GlMeshCache();

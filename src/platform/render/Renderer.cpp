@@ -33,15 +33,15 @@ glm::ivec4 viewportPixels(const glm::vec4& frac, const glm::ivec2& size) {
   return r;
 }
 
-// The lights a camera uses: the strongest directional lights and the point lights nearest to it.
-void pickLights(const std::vector<LightDesc>& lights, const glm::vec3& eye, std::vector<const LightDesc*>& dirs,
-                std::vector<const LightDesc*>& points) {
-  for (const auto& l : lights) (l.kind == LightKind::Directional ? dirs : points).push_back(&l);
-  std::stable_sort(dirs.begin(), dirs.end(), [](auto* a, auto* b) { return a->intensity > b->intensity; });
-  auto reach = [&](const LightDesc* l) { return glm::length(l->position - eye) - l->range; };
-  std::stable_sort(points.begin(), points.end(), [&](auto* a, auto* b) { return reach(a) < reach(b); });
-  if (dirs.size() > static_cast<size_t>(shaders::kMaxDirectionalLights)) dirs.resize(shaders::kMaxDirectionalLights);
-  if (points.size() > static_cast<size_t>(shaders::kMaxPointLights)) points.resize(shaders::kMaxPointLights);
+// Beyond this distance the fog hides everything, lamps included.
+float fogHorizon(const FogSettings& fog) {
+  const float density = std::max(fog.density, 1e-4f);
+  switch (fog.mode) {
+    case FogMode::Linear: return fog.end;
+    case FogMode::Exponential: return 5.6f / density;
+    case FogMode::ExponentialSquared: return 2.4f / density;
+    default: return 1e9f;
+  }
 }
 
 // A single shadow map of this size covers a square of kShadowReach metres around the camera:
@@ -50,13 +50,6 @@ constexpr int kShadowSize = 1024;
 constexpr float kShadowReach = 70.0f;
 // Filmic exposure: lit colours through the curve land near their authored values mid-range.
 constexpr float kExposure = 0.75f;
-
-const LightDesc* keyLight(const std::vector<LightDesc>& lights) {
-  const LightDesc* key = nullptr;
-  for (const auto& l : lights)
-    if (l.kind == LightKind::Directional && l.intensity > 0.0f && (!key || l.intensity > key->intensity)) key = &l;
-  return key;
-}
 
 }  // namespace
 
@@ -96,7 +89,8 @@ bool Renderer::init(GlDialect dialect, std::string& error) {
       {&meshProgram_, "mesh", shaders::kMeshVertex, shaders::kMeshFragment,
        {{A::Position, "aPosition"}, {A::Normal, "aNormal"}, {A::Uv, "aUv"}, {A::Model0, "iModel0"},
         {A::Model1, "iModel1"}, {A::Model2, "iModel2"}, {A::Model3, "iModel3"}, {A::Colour, "iColour"},
-        {A::Colour2, "iColour2"}, {A::Pattern, "iPattern"}, {A::Surface, "iSurface"}}},
+        {A::Colour2, "iColour2"}, {A::Pattern, "iPattern"}, {A::Surface, "iSurface"},
+        {A::Lights, "iLights"}}},
       {&shadowProgram_, "shadow", shaders::kShadowVertex, shaders::kShadowFragment,
        {{A::Position, "aPosition"}, {A::Model0, "iModel0"}, {A::Model1, "iModel1"}, {A::Model2, "iModel2"},
         {A::Model3, "iModel3"}}},
@@ -224,9 +218,6 @@ bool Renderer::drawShadowMap(const LightDesc& key, const CameraState& cam) {
   glPolygonOffset(1.5f, 3.0f);
   shadowProgram_.use();
   setMat4(shadowProgram_, "uViewProj", lightViewProj);
-  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batches_.instances.size() * sizeof(MeshInstance)),
-               batches_.instances.data(), GL_STREAM_DRAW);
   for (const MeshBatch& b : batches_.opaque) {
     const GlMesh& mesh = meshes_->get(b.unit);
     glBindVertexArray(mesh.vao);
@@ -290,13 +281,17 @@ void Renderer::drawCamera(const FrameDesc& frame, const CameraView& camera, cons
   cam.mask = camera.cullingMask;
 
   DrawBatcher::build(frame.items, cam.mask, cam.eye, batches_);
+  lights_.pick(frame.lights, cam.eye, fogHorizon(frame.environment.fog));
+  lights_.assign(batches_.instances);
+  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batches_.instances.size() * sizeof(MeshInstance)),
+               batches_.instances.data(), GL_STREAM_DRAW);
   // Only the world camera (the one clearing to the sky) casts the key light's shadows.
-  const LightDesc* key = keyLight(frame.lights);
+  const LightDesc* key = lights_.directional().empty() ? nullptr : lights_.directional().front();
   bool shadowed = camera.clear == ClearFlags::Sky && key && drawShadowMap(*key, cam);
 
   glViewport(vp.x, vp.y, vp.z, vp.w);
   clearCamera(camera, vp);
-  if (camera.clear == ClearFlags::Sky) drawSky(frame.environment, key, glm::inverse(cam.viewProj));
 
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
@@ -308,6 +303,9 @@ void Renderer::drawCamera(const FrameDesc& frame, const CameraView& camera, cons
   setMeshUniforms(frame, cam, shadowed);
   setBlend(BlendMode::Opaque);
   drawMeshBatches(batches_.opaque);
+  // After the opaque meshes, so the depth test leaves the sky only the pixels they did not cover;
+  // before the outlines, which draw without depth and would be painted over.
+  if (camera.clear == ClearFlags::Sky) drawSky(frame.environment, key, glm::inverse(cam.viewProj));
   drawOutlines(vp);
   drawDebugLines(frame, cam);
   drawMeshBatches(batches_.blended);
@@ -339,7 +337,8 @@ void Renderer::drawOutlines(const glm::ivec4& vp) {
 }
 
 void Renderer::drawSky(const RenderEnvironment& env, const LightDesc* sun, const glm::mat4& inverseViewProj) {
-  glDisable(GL_DEPTH_TEST);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_FALSE);
   glDisable(GL_CULL_FACE);
   glDisable(GL_BLEND);
@@ -355,6 +354,7 @@ void Renderer::drawSky(const RenderEnvironment& env, const LightDesc* sun, const
   glDrawArrays(GL_TRIANGLES, 0, 3);
   ++stats_.drawCalls;
   glDepthMask(GL_TRUE);
+  glEnable(GL_CULL_FACE);
 }
 
 void Renderer::setMeshUniforms(const FrameDesc& frame, const CameraState& cam, bool shadowed) {
@@ -376,15 +376,14 @@ void Renderer::setMeshUniforms(const FrameDesc& frame, const CameraState& cam, b
   glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D, shadowTexture_);
   glActiveTexture(GL_TEXTURE0);
-  std::vector<const LightDesc*> dirs, points;
-  pickLights(frame.lights, cam.eye, dirs, points);
+  const auto& dirs = lights_.directional();
+  const auto& points = lights_.points();
   glUniform1i(p.uniform("uDirCount"), static_cast<GLint>(dirs.size()));
   for (size_t i = 0; i < dirs.size(); ++i) {
     glUniform3fv(lightUniforms_.dirDirection[i], 1, glm::value_ptr(dirs[i]->direction));
     glm::vec3 c = dirs[i]->colour * dirs[i]->intensity;
     glUniform3fv(lightUniforms_.dirColour[i], 1, glm::value_ptr(c));
   }
-  glUniform1i(p.uniform("uPointCount"), static_cast<GLint>(points.size()));
   for (size_t i = 0; i < points.size(); ++i) {
     glm::vec4 pr(points[i]->position, points[i]->range);
     glUniform4fv(lightUniforms_.pointPosRange[i], 1, glm::value_ptr(pr));
@@ -397,9 +396,6 @@ void Renderer::setMeshUniforms(const FrameDesc& frame, const CameraState& cam, b
   setVec3(p, "uFogParams", glm::vec3(fog.start, fog.end, fog.density));
   glUniform1i(p.uniform("uTexture"), 0);
   glUniform1f(p.uniform("uOutlineWidth"), 0.0f);
-  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batches_.instances.size() * sizeof(MeshInstance)),
-               batches_.instances.data(), GL_STREAM_DRAW);
 }
 
 void Renderer::setBlend(BlendMode mode) {

@@ -8,6 +8,7 @@
 #include "platform/render/DrawBatcher.h"
 #include "platform/render/FrameDesc.h"
 #include "platform/render/GlProgram.h"
+#include "platform/render/LightPicker.h"
 #include "platform/render/LineGeometry.h"
 #include "platform/render/ShaderSources.h"
 #include "platform/render/TextureStore.h"
@@ -93,6 +94,7 @@ class Renderer {
   GLuint billboardVao_ = 0, cornerBuffer_ = 0, billboardBuffer_ = 0;
   GLuint overlayVao_ = 0, overlayBuffer_ = 0;
   LightUniforms lightUniforms_;
+  LightPicker lights_;
   GLuint shadowFbo_ = 0, shadowTexture_ = 0;
   glm::mat4 shadowMatrix_{1.0f};
   BatchList batches_;

@@ -14,9 +14,11 @@ in vec4 iColour;
 in vec4 iColour2;
 in vec4 iPattern;   // kind, cells per metre, strength, emission
 in vec4 iSurface;   // texture offset xy, glossiness, lit
+in vec4 iLights;    // indices of the point lights touching this object, -1 for none
 
 uniform mat4 uViewProj;
 uniform float uOutlineWidth;
+uniform mat4 uShadowMatrix;
 
 out vec3 vWorldPos;
 out vec3 vNormal;
@@ -27,6 +29,9 @@ flat out vec4 vColour;
 flat out vec4 vColour2;
 flat out vec4 vPattern;
 flat out vec4 vSurface;
+flat out ivec4 vLights;
+// The light's projection is affine, so its map coordinate interpolates exactly.
+out vec3 vShadowCoord;
 
 void main() {
   mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
@@ -45,6 +50,8 @@ void main() {
   vColour2 = iColour2;
   vPattern = iPattern;
   vSurface = iSurface;
+  vLights = ivec4(iLights);
+  vShadowCoord = (uShadowMatrix * vec4(world.xyz + n * 0.06, 1.0)).xyz;
   gl_Position = uViewProj * world;
 }
 )";
@@ -59,21 +66,21 @@ flat in vec4 vColour;
 flat in vec4 vColour2;
 flat in vec4 vPattern;
 flat in vec4 vSurface;
+flat in ivec4 vLights;
+in vec3 vShadowCoord;
 
 uniform vec3 uCameraPos;
 uniform vec3 uAmbientSky;
 uniform vec3 uAmbientGround;
 uniform highp sampler2DShadow uShadowMap;
-uniform mat4 uShadowMatrix;
 uniform int uShadowOn;
 uniform float uExposure;
 uniform vec3 uRimColour;
 uniform int uDirCount;
 uniform vec3 uDirDirection[4];
 uniform vec3 uDirColour[4];
-uniform int uPointCount;
-uniform vec4 uPointPosRange[8];
-uniform vec3 uPointColour[8];
+uniform vec4 uPointPosRange[16];
+uniform vec3 uPointColour[16];
 uniform int uFogMode;
 uniform vec4 uFogColour;
 uniform vec3 uFogParams;   // start, end, density
@@ -116,13 +123,13 @@ float patternMask(int kind, vec2 uv) {
 }
 
 // Key light visibility: one fitted map, 2x2 hardware filtering, fading out at its border.
-float keyShadow(vec3 n) {
+float keyShadow() {
   if (uShadowOn == 0) return 1.0;
-  vec4 sc = uShadowMatrix * vec4(vWorldPos + n * 0.06, 1.0);
+  vec3 sc = vShadowCoord;
   vec2 edge = abs(sc.xy * 2.0 - 1.0);
   float fade = smoothstep(0.85, 1.0, max(edge.x, edge.y));
   if (fade >= 1.0 || sc.z >= 1.0) return 1.0;
-  return mix(texture(uShadowMap, sc.xyz), 1.0, fade);
+  return mix(texture(uShadowMap, sc), 1.0, fade);
 }
 
 // Filmic curve (a fitted ACES response) for the lit colour.
@@ -142,11 +149,14 @@ vec3 shade(vec3 albedo) {
   for (int i = 0; i < uDirCount; ++i) {
     vec3 l = -normalize(uDirDirection[i]);
     float ndl = max(dot(n, l), 0.0);
-    if (i == 0) ndl *= keyShadow(n);
+    // Faces turned from the key are dark already: no map lookup for them.
+    if (i == 0 && ndl > 0.0) ndl *= keyShadow();
     light += uDirColour[i] * ndl;
     spec += uDirColour[i] * pow(max(dot(n, normalize(l + toEye)), 0.0), shininess) * gloss * step(0.0001, ndl);
   }
-  for (int i = 0; i < uPointCount; ++i) {
+  for (int k = 0; k < 4; ++k) {
+    int i = vLights[k];
+    if (i < 0) break;
     vec3 d = uPointPosRange[i].xyz - vWorldPos;
     float dist = length(d);
     float fall = clamp(1.0 - dist / max(uPointPosRange[i].w, 0.0001), 0.0, 1.0);
@@ -192,18 +202,21 @@ void main() {
 )";
 
 const char* const kSkyVertex = R"(
-out vec2 vNdc;
+uniform mat4 uInverseViewProj;
+out vec3 vDirection;
 void main() {
-  // One triangle covering the screen.
+  // One triangle covering the screen on the far plane: drawn after the opaque meshes, it only
+  // shades the pixels they left. The view ray is linear across the screen, so it interpolates.
   vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
-  vNdc = p;
+  vec4 a = uInverseViewProj * vec4(p, -1.0, 1.0);
+  vec4 b = uInverseViewProj * vec4(p, 1.0, 1.0);
+  vDirection = b.xyz / b.w - a.xyz / a.w;
   gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
 
 const char* const kSkyFragment = R"(
-in vec2 vNdc;
-uniform mat4 uInverseViewProj;
+in vec3 vDirection;
 uniform vec4 uTop;
 uniform vec4 uHorizon;
 uniform vec4 uBottom;
@@ -211,9 +224,7 @@ uniform vec3 uSunDirection;  // towards the sun
 uniform vec3 uSunColour;
 out vec4 fragColour;
 void main() {
-  vec4 a = uInverseViewProj * vec4(vNdc, -1.0, 1.0);
-  vec4 b = uInverseViewProj * vec4(vNdc, 1.0, 1.0);
-  vec3 dir = normalize(b.xyz / b.w - a.xyz / a.w);
+  vec3 dir = normalize(vDirection);
   float y = dir.y;
   vec4 c = y > 0.0 ? mix(uHorizon, uTop, pow(y, 0.6)) : mix(uHorizon, uBottom, pow(-y, 0.4));
   // Disc and glow from products, not pow: this runs for every sky pixel.

@@ -6,7 +6,10 @@ namespace engine::shaders {
 // here must stay valid GLSL 330 core and GLSL ES 300.
 
 inline constexpr int kMaxDirectionalLights = 4;
-inline constexpr int kMaxPointLights = 8;
+inline constexpr int kMaxPointLights = 16;
+/// Point lights one object is lit by: the first of the frame's lights (nearest to the camera
+/// first) whose reach touches it.
+inline constexpr int kPointLightsPerObject = 4;
 
 extern const char* const kMeshVertex;
 extern const char* const kMeshFragment;
