@@ -44,7 +44,7 @@ def materials():
     write("materials/weapons/grenade_body.json", {"shader": "lit", "color": "#4a5a2e"})
     write("materials/weapons/skin.json", {"shader": "lit", "color": "#c89a78"})
     write("materials/weapons/glove.json", {"shader": "lit", "color": "#3a3530"})
-    write("materials/weapons/scorch.json", {"shader": "transparent", "color": "#0c0a08c8"})
+    write("materials/weapons/scorch.json", {"shader": "decal", "color": "#2a2521e6", "pattern": {"kind": "scorch"}})
     write("materials/weapons/blast_debris.json", {"shader": "lit", "color": "#3d3a36"})
 
 
@@ -83,6 +83,7 @@ def grenade():
         {"type": "SelfDestruct", "fields": {"selfdestruct_in": 0.12}}]}
     scorch = mesh("Scorch", "quad", (3.2, 3.2, 1), "materials/weapons/scorch.json", (0, 0.02, 0), (90, 0, 0),
                   layer=0)
+    scorch["components"].append({"type": "ImpactDecal", "fields": {"holdSeconds": 12, "fadeSeconds": 4}})
     write("templates/impacts/grenade_explosion.json", {"objects": [{
         "id": 1, "name": "Explosion",
         "components": [

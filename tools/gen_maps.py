@@ -17,22 +17,23 @@ import map_effects
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
 
 MATERIALS = {
-    # name: (colour, pattern kind, colour2, scale, strength, glossiness)
-    "ground_yard": ("#7d7a70", "noise", "#6a675e", 0.6, 0.6, 0.05),
-    "ground_refinery": ("#3a3b3f", "noise", "#2c2d31", 0.5, 0.7, 0.05),
-    "ground_city": ("#5c5d61", "checker", "#535458", 0.25, 0.35, 0.05),
-    "concrete": ("#a8a59c", "noise", "#949188", 1.0, 0.5, 0.1),
-    "concrete_dark": ("#6e6c68", "noise", "#5f5d59", 1.0, 0.5, 0.1),
-    "brick": ("#8c4a3a", "brick", "#b0a89a", 1.5, 0.35, 0.05),
-    "building_warm": ("#c99b6d", "stripes", "#7d6047", 0.8, 0.35, 0.1),
-    "building_cool": ("#7f8fa6", "stripes", "#4d5b70", 0.8, 0.4, 0.2),
-    "container_red": ("#a8402f", "stripes", "#7c2c20", 3.0, 0.5, 0.3),
-    "container_blue": ("#2f5d8c", "stripes", "#1f4066", 3.0, 0.5, 0.3),
-    "container_green": ("#3f7a4a", "stripes", "#2b5633", 3.0, 0.5, 0.3),
-    "metal": ("#8d949b", "noise", "#737a80", 2.0, 0.3, 0.6),
-    "tank": ("#c9c6bd", "stripes", "#a9a69d", 0.5, 0.25, 0.5),
+    # name: (colour, pattern kind, colour2, tiles per metre, strength, glossiness)
+    "ground_yard": ("#8a867b", "slabs", "#6b6151", 0.25, 0.75, 0.05),
+    "ground_refinery": ("#55555a", "oily", "#1a1918", 0.2, 0.9, 0.15),
+    "ground_city": ("#8b8880", "slabs", "#6d6a64", 0.5, 0.5, 0.05),
+    "road": ("#3d3e42", "asphalt", "#d8d4c4", 1.0 / 12.0, 1.0, 0.05),
+    "concrete": ("#a8a59c", "concrete", "#8c887e", 0.25, 0.6, 0.1),
+    "concrete_dark": ("#6e6c68", "concrete", "#57554f", 0.3, 0.6, 0.1),
+    "brick": ("#8c4a3a", "brick", "#b0a89a", 1.6, 0.85, 0.05),
+    "building_warm": ("#b07a55", "brick", "#d2c6b2", 1.6, 0.8, 0.05),
+    "building_cool": ("#7f8fa6", "panels", "#56637a", 1.0 / 3.0, 0.5, 0.25),
+    "container_red": ("#a8402f", "ribs", "#6a2a1e", 1.0, 0.6, 0.3),
+    "container_blue": ("#2f5d8c", "ribs", "#1c3a5c", 1.0, 0.6, 0.3),
+    "container_green": ("#3f7a4a", "ribs", "#27502e", 1.0, 0.6, 0.3),
+    "metal": ("#8d949b", "plate", "#6d737a", 1.0, 0.5, 0.6),
+    "tank": ("#c9c6bd", "rust", "#8a4a2a", 0.25, 0.8, 0.45),
     "hazard": ("#e0b020", "stripes", "#202020", 2.0, 1.0, 0.2),
-    "wood": ("#9a6b3a", "stripes", "#7a5028", 4.0, 0.4, 0.05),
+    "wood": ("#9a6b3a", "planks", "#7a5028", 1.0, 0.5, 0.05),
     "car_red": ("#b8322a", "none", "#000000", 1.0, 0.0, 0.7),
     "car_white": ("#dcdcd8", "none", "#000000", 1.0, 0.0, 0.7),
     "car_black": ("#26282c", "none", "#000000", 1.0, 0.0, 0.7),
@@ -47,7 +48,7 @@ def write_materials():
     for name, (colour, kind, colour2, scale, strength, gloss) in MATERIALS.items():
         m = {"shader": "lit", "color": colour, "floats": {"_Glossiness": gloss}}
         if kind != "none":
-            m["pattern"] = {"kind": kind, "color2": colour2, "scale": scale, "strength": strength}
+            m["pattern"] = {"kind": kind, "color2": colour2, "scale": round(scale, 4), "strength": strength}
         if name == "lamp":
             m["shader"] = "unlit"
         with open(os.path.join(ROOT, "materials", name + ".json"), "w") as f:
@@ -260,6 +261,16 @@ def octane_ghost():
     m.write({"spawn": [0, 0, -46], "perch": None})
 
 
+def add_streets(m):
+    """Asphalt strips with lane markings down the four streets between the blocks. The
+    east-west strips lie a little higher, so crossings show one surface, not two fighting."""
+    for i, x in enumerate((-16, 16)):
+        m.add_box("StreetNS%d" % i, (x, 0.015, 0), (12, 0.03, m.size), "road", layer="Ground", block=False)
+    for i, z in enumerate((-16, 16)):
+        m.add_box("StreetEW%d" % i, (0, 0.035, z), (12, 0.03, m.size), "road", rot_y=90, layer="Ground",
+                  block=False)
+
+
 def city_area():
     rng = random.Random(11)
     m = Map("CityArea", "ground_city", "Untagged")
@@ -279,6 +290,7 @@ def city_area():
                 h = 14
                 perch = [bx + dx, h, bz + dz]
             m.add_box("Building%d_%d" % (i, j), (bx + dx, h / 2, bz + dz), (9, h, 9), mat)
+    add_streets(m)
     # The sniper perch: a roof with a parapet and stairs-ramp up the back of its building.
     px, ph, pz = perch
     for k, (ox, oz, sx, sz) in enumerate([(0, 4.3, 9, 0.4), (4.3, 0, 0.4, 9), (-4.3, 0, 0.4, 9)]):

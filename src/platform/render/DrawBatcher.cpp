@@ -67,7 +67,8 @@ MeshInstance DrawBatcher::instanceOf(const DrawItem& item) {
   inst.colour2 = m.pattern.colour2;
   inst.pattern = glm::vec4(static_cast<float>(m.pattern.kind), m.pattern.scale, m.pattern.strength,
                            m.getFloat("_Emission", 0.0f));
-  bool lit = m.shader == ShaderKind::Lit || m.shader == ShaderKind::Transparent || m.shader == ShaderKind::Fade;
+  bool lit = m.shader == ShaderKind::Lit || m.shader == ShaderKind::Transparent || m.shader == ShaderKind::Fade ||
+             m.shader == ShaderKind::Decal;
   glm::vec2 offset = m.getTextureOffset("_MainTex");
   inst.surface = glm::vec4(offset, glm::clamp(m.getFloat("_Glossiness", 0.2f), 0.0f, 1.0f), lit ? 1.0f + std::max(m.getFloat("_Rim", 0.0f), 0.0f) : 0.0f);
   return inst;
@@ -78,8 +79,9 @@ void DrawBatcher::build(const std::vector<DrawItem>& items, uint32_t cullingMask
   out.instances.clear();
   out.opaque.clear();
   out.outlines.clear();
+  out.decals.clear();
   out.blended.clear();
-  std::vector<Keyed> opaque, blended, outlined;
+  std::vector<Keyed> opaque, blended, outlined, decals;
   for (const DrawItem& item : items) {
     if (!visible(item, cullingMask)) continue;
     const MaterialDesc& m = materialOf(item);
@@ -87,7 +89,8 @@ void DrawBatcher::build(const std::vector<DrawItem>& items, uint32_t cullingMask
     if (blend != BlendMode::Opaque && m.effectiveAlpha() <= 0.0f) continue;
     uint64_t mesh = meshKey(canonicalShape(item.shape).unit);
     float dist = glm::length(glm::vec3(item.world[3]) - cameraPosition);
-    (blend == BlendMode::Opaque ? opaque : blended).push_back({mesh, item.texture, blend, dist, &item});
+    std::vector<Keyed>& group = blend == BlendMode::Opaque ? opaque : (m.shader == ShaderKind::Decal ? decals : blended);
+    group.push_back({mesh, item.texture, blend, dist, &item});
     if (item.outline) outlined.push_back({mesh, 0, BlendMode::Opaque, item.outlineWidth, &item});
   }
   auto byState = [](const Keyed& a, const Keyed& b) {
@@ -97,9 +100,11 @@ void DrawBatcher::build(const std::vector<DrawItem>& items, uint32_t cullingMask
   std::stable_sort(outlined.begin(), outlined.end(), [](const Keyed& a, const Keyed& b) {
     return std::tie(a.mesh, a.sortValue) < std::tie(b.mesh, b.sortValue);
   });
+  std::stable_sort(decals.begin(), decals.end(), byState);
   std::stable_sort(blended.begin(), blended.end(), [](const Keyed& a, const Keyed& b) { return a.sortValue > b.sortValue; });
   emitBatches(opaque, 0.0f, out, out.opaque, false);
   emitBatches(outlined, 0.0f, out, out.outlines, true);
+  emitBatches(decals, 0.0f, out, out.decals, false);
   emitBatches(blended, 0.0f, out, out.blended, false);
 }
 

@@ -31,15 +31,16 @@ struct MeshBatch {
   uint32_t count = 0;
 };
 
-/// The draws of one camera, in order: opaque batches, outline batches, blended batches
-/// (back to front).
+/// The draws of one camera, in order: opaque batches, outline batches, decals (oldest
+/// first, so newer marks lie on top), blended batches (back to front).
 struct BatchList {
   std::vector<MeshInstance> instances;
   std::vector<MeshBatch> opaque;
   std::vector<MeshBatch> outlines;
+  std::vector<MeshBatch> decals;
   std::vector<MeshBatch> blended;
 
-  size_t drawCount() const { return opaque.size() + outlines.size() + blended.size(); }
+  size_t drawCount() const { return opaque.size() + outlines.size() + decals.size() + blended.size(); }
 };
 
 /// Groups a frame's draw items for one camera into instanced batches: every item sharing a

@@ -1,5 +1,7 @@
 #include "platform/render/GlTextureCache.h"
 
+#include "platform/render/ProceduralTexture.h"
+
 namespace engine {
 
 GlTextureCache::GlTextureCache(const TextureStore& store) : store_(store) {
@@ -13,6 +15,7 @@ GlTextureCache::GlTextureCache(const TextureStore& store) : store_(store) {
 
 GlTextureCache::~GlTextureCache() {
   glDeleteTextures(1, &white_);
+  if (surfaceTiles_) glDeleteTextures(1, &surfaceTiles_);
   for (auto& [id, e] : textures_) glDeleteTextures(1, &e.texture);
 }
 
@@ -33,9 +36,38 @@ void GlTextureCache::upload(Entry& e, const TextureImage& img) {
   GLint wrap = coverage ? GL_CLAMP_TO_EDGE : GL_REPEAT;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  // Tiled images shrink through mipmaps so that far surfaces do not shimmer; the glyph atlas
+  // is drawn at its own size.
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, coverage ? GL_LINEAR : GL_LINEAR_MIPMAP_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  if (!coverage && pixels) glGenerateMipmap(GL_TEXTURE_2D);
   e.version = img.version;
+}
+
+void GlTextureCache::uploadSurfaceTiles() {
+  const int size = ProceduralTexture::kSize, layers = kPatternKindCount - 1;
+  glGenTextures(1, &surfaceTiles_);
+  glBindTexture(GL_TEXTURE_2D_ARRAY, surfaceTiles_);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_RGBA8, size, size, layers, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  for (int layer = 0; layer < layers; ++layer) {
+    TextureImage tile = ProceduralTexture::generate(static_cast<PatternKind>(layer + 1), size);
+    glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, layer, size, size, 1, GL_RGBA, GL_UNSIGNED_BYTE, tile.pixels.data());
+  }
+  glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_REPEAT);
+  glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_REPEAT);
+  glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glGenerateMipmap(GL_TEXTURE_2D_ARRAY);
+}
+
+void GlTextureCache::bindSurfaceTiles(GLenum unit) {
+  glActiveTexture(unit);
+  if (!surfaceTiles_)
+    uploadSurfaceTiles();
+  else
+    glBindTexture(GL_TEXTURE_2D_ARRAY, surfaceTiles_);
+  glActiveTexture(GL_TEXTURE0);
 }
 
 void GlTextureCache::bind(uint32_t id) {

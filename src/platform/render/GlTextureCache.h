@@ -9,7 +9,8 @@
 namespace engine {
 
 /// GL textures mirroring a TextureStore; an image is (re)uploaded when first used or when its
-/// version changed. Id 0 and unknown ids give a 1x1 white texture.
+/// version changed. Id 0 and unknown ids give a 1x1 white texture. Also holds the array of
+/// procedural surface tiles the lit shader samples, one layer per pattern kind.
 class GlTextureCache {
  public:
   explicit GlTextureCache(const TextureStore& store);
@@ -19,6 +20,9 @@ class GlTextureCache {
 
   /// Binds the texture of `id` to texture unit 0.
   void bind(uint32_t id);
+  /// Binds the surface tiles (layer = pattern kind - 1) to `unit`, painting and uploading
+  /// them, with mipmaps, on first use.
+  void bindSurfaceTiles(GLenum unit);
 
  private:
   struct Entry {
@@ -26,9 +30,11 @@ class GlTextureCache {
     uint64_t version = 0;
   };
   void upload(Entry& e, const TextureImage& img);
+  void uploadSurfaceTiles();
 
   const TextureStore& store_;
   GLuint white_ = 0;
+  GLuint surfaceTiles_ = 0;
   std::unordered_map<uint32_t, Entry> textures_;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/render/MaterialDesc.h"
 
 #include <fstream>
+#include <iterator>
 
 #include <nlohmann/json.hpp>
 
@@ -20,12 +21,25 @@ constexpr Named<ShaderKind> kShaders[] = {{"lit", ShaderKind::Lit},
                                           {"unlit", ShaderKind::Unlit},
                                           {"transparent", ShaderKind::Transparent},
                                           {"fade", ShaderKind::Fade},
-                                          {"additive", ShaderKind::Additive}};
-constexpr Named<PatternKind> kPatterns[] = {{"none", PatternKind::None},
-                                            {"checker", PatternKind::Checker},
-                                            {"stripes", PatternKind::Stripes},
-                                            {"noise", PatternKind::Noise},
-                                            {"brick", PatternKind::Brick}};
+                                          {"additive", ShaderKind::Additive},
+                                          {"decal", ShaderKind::Decal}};
+constexpr Named<PatternKind> kPatterns[] = {
+    {"none", PatternKind::None},         {"checker", PatternKind::Checker},   {"stripes", PatternKind::Stripes},
+    {"noise", PatternKind::Noise},       {"brick", PatternKind::Brick},       {"panels", PatternKind::Panels},
+    {"rust", PatternKind::Rust},         {"concrete", PatternKind::Concrete}, {"slabs", PatternKind::Slabs},
+    {"oily", PatternKind::Oily},         {"asphalt", PatternKind::Asphalt},   {"ribs", PatternKind::Ribs},
+    {"plate", PatternKind::Plate},       {"planks", PatternKind::Planks},     {"hole_concrete", PatternKind::HoleConcrete},
+    {"hole_metal", PatternKind::HoleMetal}, {"hole_wood", PatternKind::HoleWood}, {"scorch", PatternKind::Scorch},
+    {"blood", PatternKind::Blood}};
+static_assert(std::size(kPatterns) == kPatternKindCount, "every pattern kind has a content name");
+
+// "a, b or c" of a table's names, for error messages that list what is allowed.
+template <typename E, size_t N>
+std::string namesOf(const Named<E> (&table)[N]) {
+  std::string out;
+  for (size_t i = 0; i < N; ++i) out += std::string(i == 0 ? "" : (i + 1 == N ? " or " : ", ")) + table[i].name;
+  return out;
+}
 
 template <typename E, size_t N>
 std::optional<E> lookup(const Named<E> (&table)[N], std::string_view name) {
@@ -52,7 +66,7 @@ std::string parsePattern(const nlohmann::json& j, std::string_view source, Patte
     std::string err;
     if (key == "kind") {
       auto kind = value.is_string() ? patternKindFromName(value.get<std::string>()) : std::nullopt;
-      if (!kind) return fieldError(source, field, "expected none, checker, stripes, noise or brick");
+      if (!kind) return fieldError(source, field, "expected " + namesOf(kPatterns));
       out.kind = *kind;
     } else if (key == "color2") {
       err = parseColour(value, source, field, out.colour2);
@@ -92,7 +106,7 @@ std::string parseField(const std::string& key, const nlohmann::json& value, std:
                        MaterialDesc& m) {
   if (key == "shader") {
     auto kind = value.is_string() ? shaderKindFromName(value.get<std::string>()) : std::nullopt;
-    if (!kind) return fieldError(source, key, "expected lit, unlit, transparent, fade or additive");
+    if (!kind) return fieldError(source, key, "expected " + namesOf(kShaders));
     m.shader = *kind;
     return {};
   }
@@ -112,6 +126,12 @@ std::string parseField(const std::string& key, const nlohmann::json& value, std:
 
 std::optional<ShaderKind> shaderKindFromName(std::string_view name) { return lookup(kShaders, name); }
 std::optional<PatternKind> patternKindFromName(std::string_view name) { return lookup(kPatterns, name); }
+
+const char* patternKindName(PatternKind kind) {
+  for (const auto& e : kPatterns)
+    if (e.value == kind) return e.name;
+  return "none";
+}
 
 float MaterialDesc::getFloat(std::string_view name, float fallback) const {
   auto it = floats_.find(name);
@@ -142,7 +162,8 @@ void MaterialDesc::setTextureOffset(std::string_view name, const glm::vec2& offs
 }
 
 bool MaterialDesc::blended() const {
-  return shader == ShaderKind::Transparent || shader == ShaderKind::Fade || shader == ShaderKind::Additive;
+  return shader == ShaderKind::Transparent || shader == ShaderKind::Fade || shader == ShaderKind::Additive ||
+         shader == ShaderKind::Decal;
 }
 
 float MaterialDesc::effectiveAlpha() const {

@@ -16,15 +16,42 @@ enum class ShaderKind : uint8_t {
   Transparent,  // lit, alpha blended, no depth write
   Fade,         // like Transparent; meant to be driven by the "_Fade" property
   Additive,     // unlit, added onto what is behind (flashes, tracers, sparks)
+  Decal,        // lit, alpha blended, pulled towards the camera onto the surface below
 };
 
-/// Cheap procedural surface patterns computed in the fragment shader.
-enum class PatternKind : uint8_t { None, Checker, Stripes, Noise, Brick };
+/// Procedural surface tiles, generated once and sampled by the lit shader. Surface kinds tile
+/// over the object in metres; the decal kinds cover a quad once and fade out at its border.
+enum class PatternKind : uint8_t {
+  None,
+  Checker,
+  Stripes,
+  Noise,
+  Brick,
+  Panels,
+  Rust,
+  Concrete,
+  Slabs,
+  Oily,
+  Asphalt,
+  Ribs,
+  Plate,
+  Planks,
+  HoleConcrete,  // first decal kind
+  HoleMetal,
+  HoleWood,
+  Scorch,
+  Blood,
+};
+constexpr int kPatternKindCount = static_cast<int>(PatternKind::Blood) + 1;
+constexpr PatternKind kFirstDecalPattern = PatternKind::HoleConcrete;
 
 std::optional<ShaderKind> shaderKindFromName(std::string_view name);
 std::optional<PatternKind> patternKindFromName(std::string_view name);
+/// The content name of a pattern kind ("none", "checker", ...).
+const char* patternKindName(PatternKind kind);
 
-/// A pattern blends the base colour towards `colour2`; `scale` is cells per metre.
+/// A pattern blends the base colour towards `colour2`; `scale` is tiles per metre (decals
+/// ignore it: their tile spans the quad).
 struct PatternDesc {
   PatternKind kind = PatternKind::None;
   glm::vec4 colour2{0.0f, 0.0f, 0.0f, 1.0f};

@@ -307,6 +307,7 @@ void Renderer::drawCamera(const FrameDesc& frame, const CameraView& camera, cons
   // before the outlines, which draw without depth and would be painted over.
   if (camera.clear == ClearFlags::Sky) drawSky(frame.environment, key, glm::inverse(cam.viewProj));
   drawOutlines(vp);
+  drawDecals();
   drawDebugLines(frame, cam);
   drawMeshBatches(batches_.blended);
   drawRibbons(frame, cam);
@@ -333,6 +334,17 @@ void Renderer::drawOutlines(const glm::ivec4& vp) {
   glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
   drawMeshBatches(batches_.outlines);
   glDisable(GL_STENCIL_TEST);
+  setBlend(BlendMode::Opaque);
+}
+
+// Marks lie on their surfaces: pulled towards the camera in depth so they never fight them,
+// tested against depth but not written, so they hide behind what stands in front.
+void Renderer::drawDecals() {
+  if (batches_.decals.empty()) return;
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(-1.0f, -4.0f);
+  drawMeshBatches(batches_.decals);
+  glDisable(GL_POLYGON_OFFSET_FILL);
   setBlend(BlendMode::Opaque);
 }
 
@@ -395,6 +407,9 @@ void Renderer::setMeshUniforms(const FrameDesc& frame, const CameraState& cam, b
   setVec4(p, "uFogColour", fog.colour);
   setVec3(p, "uFogParams", glm::vec3(fog.start, fog.end, fog.density));
   glUniform1i(p.uniform("uTexture"), 0);
+  glUniform1i(p.uniform("uSurfaceTiles"), 2);
+  glUniform1i(p.uniform("uFirstDecalKind"), static_cast<GLint>(kFirstDecalPattern));
+  textures_->bindSurfaceTiles(GL_TEXTURE2);
   glUniform1f(p.uniform("uOutlineWidth"), 0.0f);
 }
 

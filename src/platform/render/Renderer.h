@@ -78,6 +78,7 @@ class Renderer {
   void createShadowMap();
   void drawMeshBatches(const std::vector<MeshBatch>& batches, bool stencilOnly = false);
   void drawOutlines(const glm::ivec4& viewport);
+  void drawDecals();
   void drawRibbons(const FrameDesc& frame, const CameraState& cam);
   void drawDebugLines(const FrameDesc& frame, const CameraState& cam);
   void drawLineVertices(const std::vector<LineVertex>& vertices, GLenum mode, const CameraState& cam);

@@ -32,6 +32,9 @@ flat out vec4 vSurface;
 flat out ivec4 vLights;
 // The light's projection is affine, so its map coordinate interpolates exactly.
 out vec3 vShadowCoord;
+flat out vec3 vAxisX;
+flat out vec3 vAxisY;
+flat out vec3 vAxisZ;
 
 void main() {
   mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
@@ -52,6 +55,10 @@ void main() {
   vSurface = iSurface;
   vLights = ivec4(iLights);
   vShadowCoord = (uShadowMatrix * vec4(world.xyz + n * 0.06, 1.0)).xyz;
+  // The object's axes in the world: the frame the surface tile's relief tilts the normal in.
+  vAxisX = iModel0.xyz / max(scale.x, 1e-6);
+  vAxisY = iModel1.xyz / max(scale.y, 1e-6);
+  vAxisZ = iModel2.xyz / max(scale.z, 1e-6);
   gl_Position = uViewProj * world;
 }
 )";
@@ -68,6 +75,9 @@ flat in vec4 vPattern;
 flat in vec4 vSurface;
 flat in ivec4 vLights;
 in vec3 vShadowCoord;
+flat in vec3 vAxisX;
+flat in vec3 vAxisY;
+flat in vec3 vAxisZ;
 
 uniform vec3 uCameraPos;
 uniform vec3 uAmbientSky;
@@ -86,40 +96,47 @@ uniform vec4 uFogColour;
 uniform vec3 uFogParams;   // start, end, density
 uniform sampler2D uTexture;
 uniform int uUseTexture;
+uniform mediump sampler2DArray uSurfaceTiles;  // layer = pattern kind - 1
+uniform int uFirstDecalKind;
 
 out vec4 fragColour;
 
-float hash(vec2 p) {
-  return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453);
-}
+// This fragment's texel of its surface tile (mask, shade, normal tilt), read once by
+// surfaceColour() and reused for the relief; flat until then.
+vec4 gTile = vec4(0.0, 0.5, 128.0 / 255.0, 128.0 / 255.0);
 
-float valueNoise(vec2 p) {
-  vec2 i = floor(p);
-  vec2 f = fract(p);
-  f = f * f * (3.0 - 2.0 * f);
-  float a = hash(i), b = hash(i + vec2(1.0, 0.0));
-  float c = hash(i + vec2(0.0, 1.0)), d = hash(i + vec2(1.0, 1.0));
-  return mix(mix(a, b, f.x), mix(c, d, f.x), f.y);
+// Which local plane a tile is laid on: the one facing the normal's main axis.
+int tilePlane() {
+  vec3 an = abs(vLocalNormal);
+  return an.x > an.y && an.x > an.z ? 0 : (an.y > an.z ? 1 : 2);
 }
 
 vec2 patternCoords() {
-  vec3 an = abs(vLocalNormal);
-  vec2 p = an.x > an.y && an.x > an.z ? vPatternPos.zy : (an.y > an.z ? vPatternPos.xz : vPatternPos.xy);
+  int plane = tilePlane();
+  vec2 p = plane == 0 ? vPatternPos.zy : (plane == 1 ? vPatternPos.xz : vPatternPos.xy);
   return p * vPattern.y + vSurface.xy;
 }
 
-float patternMask(int kind, vec2 uv) {
-  if (kind == 1) return mod(floor(uv.x) + floor(uv.y), 2.0);
-  if (kind == 2) return step(0.5, fract(uv.x));
-  if (kind == 3) return valueNoise(uv * 8.0) * 0.6 + valueNoise(uv * 23.0) * 0.4;
-  if (kind == 4) {
-    vec2 b = vec2(uv.x, uv.y * 2.0);
-    b.x += 0.5 * mod(floor(b.y), 2.0);
-    vec2 f = fract(b);
-    float mortar = step(f.x, 0.06) + step(f.y, 0.1);
-    return clamp(mortar, 0.0, 1.0) + (1.0 - clamp(mortar, 0.0, 1.0)) * hash(floor(b)) * 0.25;
-  }
-  return 0.0;
+// Base colour after the surface tile: surfaces blend towards colour2 and take the tile's
+// shading; decals cover their quad once, their coverage in alpha.
+vec4 surfaceColour(int kind) {
+  if (kind == 0) return vColour;
+  bool decal = kind >= uFirstDecalKind;
+  gTile = texture(uSurfaceTiles, vec3(decal ? vUv : patternCoords(), float(kind - 1)));
+  float shade = gTile.g * 2.0;
+  if (decal) return vec4(vColour.rgb * shade, vColour.a * gTile.r);
+  vec4 base = mix(vColour, vColour2, clamp(gTile.r * vPattern.z, 0.0, 1.0));
+  return vec4(base.rgb * shade, base.a);
+}
+
+// Tilts the normal by the tile's relief (ribs, seams, mortar) along the tile's u and v.
+vec3 detailNormal(vec3 n) {
+  if (vPattern.x < 0.5) return n;
+  vec2 tilt = (gTile.ba * 255.0 - 128.0) / 127.0;
+  int plane = tilePlane();
+  vec3 u = plane == 0 ? vAxisZ : vAxisX;
+  vec3 v = plane == 1 ? vAxisZ : vAxisY;
+  return normalize(n + u * tilt.x + v * tilt.y);
 }
 
 // Key light visibility: one fitted map, 2x2 hardware filtering, fading out at its border.
@@ -141,6 +158,7 @@ vec3 filmic(vec3 x) {
 vec3 shade(vec3 albedo) {
   vec3 n = normalize(vNormal);
   if (!gl_FrontFacing) n = -n;
+  n = detailNormal(n);
   vec3 toEye = normalize(uCameraPos - vWorldPos);
   float gloss = vSurface.z;
   float shininess = mix(4.0, 96.0, gloss);
@@ -187,9 +205,7 @@ float fogFactor() {
 }
 
 void main() {
-  vec4 base = vColour;
-  int kind = int(vPattern.x + 0.5);
-  if (kind != 0) base = mix(base, vColour2, clamp(patternMask(kind, patternCoords()) * vPattern.z, 0.0, 1.0));
+  vec4 base = surfaceColour(int(vPattern.x + 0.5));
   if (uUseTexture != 0) base *= texture(uTexture, vUv + vSurface.xy);
   vec3 colour = vSurface.w > 0.5 ? shade(base.rgb) : base.rgb;
   colour += base.rgb * vPattern.w;
