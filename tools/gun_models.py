@@ -3,7 +3,8 @@ soldiers carry (soldier_body.py).
 
 A gun is laid out in its own frame: +z along the barrel, the bore on y = BORE_Y, the pistol grip
 just behind the origin. Each part says whether a soldier's gun keeps it too (`carry`): seen from
-a few metres away only the silhouette counts, so soldiers' guns stay at four or five parts."""
+a few metres away only the silhouette counts, so soldiers' guns stay at four to six parts; the
+muzzle device is always among them, since the muzzle point sits at its end."""
 import math
 
 BORE_Y = 0.015
@@ -65,7 +66,7 @@ def scout_carbine():
     return Gun(rifle_lower(POLYMER, 0.30) + [
         tube("Handguard", 0.056, 0.2, 0.4, POLYMER, y=0.012, carry=True),
         tube("Barrel", 0.02, 0.4, 0.48, GUNMETAL, carry=True),
-        tube("FlashHider", 0.028, 0.47, tip, GUNMETAL),
+        tube("FlashHider", 0.028, 0.47, tip, GUNMETAL, carry=True),
         box("FrontSight", (0.012, 0.05, 0.014), (0, 0.05, 0.38), GUNMETAL),
         box("RearSight", (0.03, 0.028, 0.03), (0, 0.056, -0.07), GUNMETAL),
         tube("StockTube", 0.03, -0.29, -0.1, GUNMETAL, y=0.0),
@@ -79,7 +80,7 @@ def ranger_ar():
     return Gun(rifle_lower(GUNMETAL) + [
         box("Handguard", (0.064, 0.064, 0.22), (0, 0.012, 0.31), POLYMER, carry=True),
         tube("Barrel", 0.022, 0.42, 0.56, GUNMETAL, carry=True),
-        tube("FlashHider", 0.03, 0.545, tip, GUNMETAL),
+        tube("FlashHider", 0.03, 0.545, tip, GUNMETAL, carry=True),
         box("FrontSight", (0.012, 0.06, 0.016), (0, 0.055, 0.44), GUNMETAL),
         box("CarryHandle", (0.024, 0.03, 0.15), (0, 0.07, 0.02), GUNMETAL),
         box("Stock", (0.05, 0.085, 0.2), (0, -0.015, -0.2), POLYMER, carry=True),
@@ -112,7 +113,7 @@ def bulwark_lmg():
         box("TriggerGuard", (0.012, 0.012, 0.07), (0, -0.07, 0.0), GUNMETAL),
         box("HeatShield", (0.07, 0.07, 0.25), (0, 0.015, 0.355), POLYMER, carry=True),
         tube("Barrel", 0.032, 0.48, 0.68, GUNMETAL, carry=True),
-        tube("FlashHider", 0.042, 0.665, tip, GUNMETAL),
+        tube("FlashHider", 0.042, 0.665, tip, GUNMETAL, carry=True),
         tube("BipodLeft", 0.013, 0.42, 0.64, GUNMETAL, y=-0.032, x=-0.022),
         tube("BipodRight", 0.013, 0.42, 0.64, GUNMETAL, y=-0.032, x=0.022),
         box("CarryHandle", (0.02, 0.04, 0.12), (0, 0.08, 0.33), GUNMETAL),
@@ -127,7 +128,7 @@ def tempest_ar():
         box("Handguard", (0.064, 0.06, 0.27), (0, 0.012, 0.33), GUNMETAL, carry=True),
         box("TopRail", (0.03, 0.012, 0.5), (0, 0.048, 0.18), GUNMETAL),
         tube("Barrel", 0.022, 0.465, 0.6, GUNMETAL, carry=True),
-        box("MuzzleBrake", (0.04, 0.036, 0.05), (0, BORE_Y, tip - 0.025), GUNMETAL),
+        box("MuzzleBrake", (0.04, 0.036, 0.05), (0, BORE_Y, tip - 0.025), GUNMETAL, carry=True),
         tube("Optic", 0.042, -0.02, 0.1, GUNMETAL, y=0.085, carry=True),
         part("OpticLens", "quad", (0.03, 0.03, 1), (0, 0.085, -0.0205), LENS),
         box("AngledGrip", (0.034, 0.06, 0.07), (0, -0.048, 0.32), POLYMER, (-35, 0, 0)),
@@ -158,7 +159,7 @@ def warden_dmr():
         box("TriggerGuard", (0.012, 0.012, 0.07), (0, -0.065, 0.02), GUNMETAL),
         box("Forend", (0.06, 0.056, 0.3), (0, -0.002, 0.34), WOOD, carry=True),
         tube("Barrel", 0.022, 0.49, 0.73, GUNMETAL, carry=True),
-        tube("Brake", 0.032, 0.725, tip, GUNMETAL),
+        tube("Brake", 0.032, 0.725, tip, GUNMETAL, carry=True),
         tube("Scope", 0.036, -0.06, 0.16, GUNMETAL, y=0.085, carry=True),
         tube("ScopeBell", 0.048, 0.14, 0.19, GUNMETAL, y=0.085),
         box("ScopeMount", (0.02, 0.03, 0.12), (0, 0.058, 0.05), GUNMETAL),
