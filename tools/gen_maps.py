@@ -13,6 +13,7 @@ import random
 
 import map_props
 import map_effects
+import prop_models
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
 
@@ -108,8 +109,7 @@ class Map:
         self.add({"name": name, "position": list(pos),
                   "components": [{"type": "Light", "fields": {"type": "Point", "color": colour,
                                                               "intensity": intensity, "range": rng}}]})
-        self.add_box(name + "Lamp", (pos[0], pos[1] + 0.2, pos[2]), (0.5, 0.2, 0.5), "lamp", collider=False,
-                     block=False)
+        prop_models.lamp(self, name, pos)
 
     def add_sun(self, rotation, colour, intensity, fill_colour, fill_intensity):
         self.add({"name": "Sun", "rotation": list(rotation),
@@ -133,8 +133,8 @@ class Map:
         for i in range(count):
             s = rng.choice([1.2, 1.4, 1.6])
             dx, dz = rng.uniform(-1.5, 1.5), rng.uniform(-1.5, 1.5)
-            self.add_box("%s_%d" % (name, i), (x + dx, s / 2, z + dz), (s, s, s), "wood", rot_y=rng.uniform(0, 90),
-                         tag="Wood")
+            prop_models.crate(self.add_box("%s_%d" % (name, i), (x + dx, s / 2, z + dz), (s, s, s), "wood",
+                                           rot_y=rng.uniform(0, 90), tag="Wood"))
 
     def free(self, x, z, margin):
         for (x0, z0, x1, z1) in self.blockers:
@@ -245,10 +245,7 @@ def octane_ghost():
             m.add_box("PipePost%d_%d" % (r, p), (p, 2, z), (0.5, 4, 0.5), "metal", tag="Metal")
     # Tanker trucks for cover.
     for i, (x, z, r) in enumerate([(-8, 0, 90), (12, 2, 80), (0, -26, 0), (-26, -20, 30), (24, 24, 0)]):
-        m.add_box("TruckCab%d" % i, (x + 4.2 * math.sin(math.radians(r)), 1.4, z + 4.2 * math.cos(math.radians(r))),
-                  (2.4, 2.8, 2.4), "car_red", rot_y=r, tag="Metal")
-        m.add_cylinder("TruckTank%d" % i, (x, 1.6, z), 2.4, 3.2, "tank")
-        m.add_box("TruckBed%d" % i, (x, 0.6, z), (2.4, 1.2, 6.0), "metal", rot_y=r, tag="Metal")
+        prop_models.tanker_truck(m, i, x, z, r)
     # A loading platform with a ramp: the height change.
     m.add_platform("LoadingDock", (30, 1.5, 36), (16, 3, 8), "concrete_dark")
     m.add_ramp("DockRamp", (19, 1.5, 36), (3, 3, 6), -90)
@@ -311,7 +308,8 @@ def city_area():
         if abs(x) < 9 and abs(z) < 9:
             continue
         r = 0 if vertical else 90
-        m.add_box("Car%d" % i, (x, 0.7, z), (1.9, 1.4, 4.3), colours[i % 3], rot_y=r, tag="Metal")
+        prop_models.car(m.add_box("Car%d" % i, (x, 0.7, z), (1.9, 1.4, 4.3), colours[i % 3], rot_y=r, tag="Metal"),
+                        colours[i % 3])
     # A raised walkway with a ramp: the height change at street level.
     m.add_platform("Overpass", (16, 3, 40), (6, 0.5, 10), "concrete_dark")
     m.add_ramp("OverpassRamp", (16, 1.5, 31.5), (6, 3, 7), 0)
@@ -325,6 +323,8 @@ def city_area():
 
 if __name__ == "__main__":
     write_materials()
+    prop_models.write_materials()
+    prop_models.explosive_barrel("templates/explosive_barrel.json")
     map_effects.write_assets()
     map_effects.write_test_range()
     nuke_area()

@@ -12,6 +12,9 @@ right hand's place and fires the bullet template."""
 import json
 import os
 
+import gun_models
+import soldier_body
+
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
 
 # "_Rim" lights the edges of enemy bodies so they read against any map, the night one above all.
@@ -22,6 +25,9 @@ MATERIALS = {
     "soldier_helmet": {"shader": "lit", "color": "#5a3a2a", "floats": {"_Glossiness": 0.3, "_Rim": 0.7}},
     "soldier_stripe": {"shader": "unlit", "color": "#ffd21f"},
     "soldier_heavy": {"shader": "lit", "color": "#6b3a2a", "floats": {"_Glossiness": 0.4, "_Rim": 0.7}},
+    "soldier_vest": {"shader": "lit", "color": "#6e3f2c", "floats": {"_Glossiness": 0.1, "_Rim": 0.7}},
+    "soldier_gear": {"shader": "lit", "color": "#3a2a20", "floats": {"_Glossiness": 0.1, "_Rim": 0.7}},
+    "soldier_boot": {"shader": "lit", "color": "#221913", "floats": {"_Glossiness": 0.3, "_Rim": 0.7}},
     "health_back": {"shader": "unlit", "color": "#1a1a1a"},
     "health_fill": {"shader": "unlit", "color": "#e8342a"},
     "bullet_tracer": {"shader": "unlit", "color": "#ffe08a"},
@@ -30,16 +36,17 @@ MATERIALS = {
     "pickup_grenade": {"shader": "unlit", "color": "#ffb347"},
 }
 
-# type: role, hearing, health, shields, blocking, walk, run, bursts, pause, dodge, range, drop flag, body material, scale
+# type: look (soldier_body.BUILDS), role, hearing, health, shields, blocking, walk, run, bursts, pause, dodge, range, drop flag, jacket
+# material, scale and the gun it carries (a first-person model of gun_models.py)
 TYPES = {
-    "A": dict(role="rifleman", hearing=1.0, health=100, shields=25, block=False, walk=3.0, run=5.0, burst=(3, 4), pause=1.6, dodge=0.2,
-              range=14, drop="isWeapons", body="soldier_body", scale=1.0),
-    "B": dict(role="gunner", hearing=1.0, health=150, shields=25, block=False, walk=2.4, run=4.2, burst=(5, 8), pause=1.8, dodge=0.12,
-              range=18, drop="isGrenade", body="soldier_body", scale=1.05),
-    "C": dict(role="scout", hearing=1.3, health=80, shields=0, block=False, walk=4.5, run=6.5, burst=(2, 3), pause=1.3, dodge=0.45,
-              range=11, drop="isHealth", body="soldier_dark", scale=0.95),
-    "D": dict(role="heavy", hearing=0.9, health=250, shields=50, block=True, walk=2.0, run=3.4, burst=(6, 10), pause=2.0, dodge=0.05,
-              range=20, drop="isWeapons", body="soldier_heavy", scale=1.15),
+    "A": dict(look="A", role="rifleman", hearing=1.0, health=100, shields=25, block=False, walk=3.0, run=5.0, burst=(3, 4), pause=1.6, dodge=0.2,
+              range=14, drop="isWeapons", body="soldier_body", scale=1.0, gun="ranger_ar"),
+    "B": dict(look="B", role="gunner", hearing=1.0, health=150, shields=25, block=False, walk=2.4, run=4.2, burst=(5, 8), pause=1.8, dodge=0.12,
+              range=18, drop="isGrenade", body="soldier_body", scale=1.05, gun="bulwark_lmg"),
+    "C": dict(look="C", role="scout", hearing=1.3, health=80, shields=0, block=False, walk=4.5, run=6.5, burst=(2, 3), pause=1.3, dodge=0.45,
+              range=11, drop="isHealth", body="soldier_dark", scale=0.95, gun="vector_smg"),
+    "D": dict(look="D", role="heavy", hearing=0.9, health=250, shields=50, block=True, walk=2.0, run=3.4, burst=(6, 10), pause=2.0, dodge=0.05,
+              range=20, drop="isWeapons", body="soldier_body", scale=1.15, gun="bulwark_lmg"),
 }
 
 # Beyond this a campaign soldier's odds of a hit fall with distance: a squad firing from far off
@@ -71,60 +78,67 @@ def mesh(kind, size, material):
     return {"type": "MeshRenderer", "fields": {"mesh": kind, "size": size, "material": "materials/%s.json" % material}}
 
 
-def limb(ids, name, pos, collider, size_mesh, kind, material, mass, spine_id=None, extra_children=None):
+def limb(ids, name, pos, collider, mass, spine_id=None, visuals=None):
     node = {"id": ids.next(), "name": name, "layer": RAGDOLL, "position": pos,
-            "components": [mesh(kind, size_mesh, material),
-                           {"type": "Rigidbody", "fields": {"mass": mass, "isKinematic": True}},
+            "components": [{"type": "Rigidbody", "fields": {"mass": mass, "isKinematic": True}},
                            collider,
-                           {"type": "Skirmark.HitBox", "fields": {}}]}
+                           {"type": "Skirmark.HitBox", "fields": {}}],
+            "children": visuals or []}
     if spine_id is not None:
         node["components"].append({"type": "ConeTwistJoint", "fields": {"connectedBody": {"ref": spine_id},
                                                                         "swing1": 40, "swing2": 40, "twist": 20}})
-    if extra_children:
-        node["children"] = extra_children
     return node
+
+
+def materials(t):
+    mats = dict(soldier_body.ENEMY, jacket=t["body"])
+    if t["body"] == "soldier_dark":
+        mats["trousers"] = "soldier_body"
+    return mats
+
+
+# Sniper targets carry a scoped marksman's rifle whatever their type.
+SNIPER_GUN = "warden_dmr"
 
 
 def soldier(name, t, sniper):
     ids = Ids()
     root_id = ids.next()
     s = t["scale"]
-    body = t["body"]
     hips_id = ids.next()
     spine_id = ids.next()
+    gun_model = gun_models.WEAPONS[SNIPER_GUN if sniper else t["gun"]]()
+    looks = soldier_body.soldier_parts(t["look"], s, materials(t), gun_model)
     spine = limb(ids, "mixamorig:Spine", [0, 0.3 * s, 0],
-                 {"type": "BoxCollider", "fields": {"size": [0.46 * s, 0.62 * s, 0.3 * s]}},
-                 [0.46 * s, 0.62 * s, 0.3 * s], "box", body, 20)
+                 {"type": "BoxCollider", "fields": {"size": [0.46 * s, 0.62 * s, 0.3 * s]}}, 20,
+                 visuals=looks["mixamorig:Spine"])
     spine["id"] = spine_id
     ids.n -= 1  # the limb took an id of its own; the spine keeps the reserved one
-    stripe = {"name": "HelmetStripe", "position": [0, 0.1, 0],
-              "components": [mesh("box", [0.3, 0.05, 0.3], "soldier_stripe")]}
-    helmet = {"name": "Helmet", "position": [0, 0.06, 0], "children": [stripe],
-              "components": [mesh("sphere", [0.32, 0.2, 0.32], "soldier_helmet")]}
+
+    def arm(bone, x):
+        return limb(ids, bone, [x * s, 0.32 * s, 0.05],
+                    {"type": "CapsuleCollider", "fields": {"radius": 0.07 * s, "height": 0.62 * s}}, 4, spine_id,
+                    looks[bone])
+
+    def leg(bone, x):
+        return limb(ids, bone, [x * s, -0.45 * s, 0],
+                    {"type": "CapsuleCollider", "fields": {"radius": 0.09 * s, "height": 0.92 * s}}, 8, spine_id,
+                    looks[bone])
+
     limbs = [
         spine,
         limb(ids, "mixamorig:Head", [0, 0.78 * s, 0], {"type": "SphereCollider", "fields": {"radius": 0.14 * s}},
-             [0.28 * s, 0.28 * s, 0.28 * s], "sphere", "soldier_skin", 5, spine_id, [helmet]),
-        limb(ids, "mixamorig:LeftArm", [-0.32 * s, 0.32 * s, 0.05],
-             {"type": "CapsuleCollider", "fields": {"radius": 0.07 * s, "height": 0.62 * s}},
-             [0.14 * s, 0.62 * s, 0.14 * s], "capsule", body, 4, spine_id),
-        limb(ids, "mixamorig:RightArm", [0.32 * s, 0.32 * s, 0.05],
-             {"type": "CapsuleCollider", "fields": {"radius": 0.07 * s, "height": 0.62 * s}},
-             [0.14 * s, 0.62 * s, 0.14 * s], "capsule", body, 4, spine_id),
-        limb(ids, "mixamorig:LeftUpLeg", [-0.13 * s, -0.45 * s, 0],
-             {"type": "CapsuleCollider", "fields": {"radius": 0.09 * s, "height": 0.92 * s}},
-             [0.18 * s, 0.92 * s, 0.18 * s], "capsule", "soldier_dark", 8, spine_id),
-        limb(ids, "mixamorig:RightUpLeg", [0.13 * s, -0.45 * s, 0],
-             {"type": "CapsuleCollider", "fields": {"radius": 0.09 * s, "height": 0.92 * s}},
-             [0.18 * s, 0.92 * s, 0.18 * s], "capsule", "soldier_dark", 8, spine_id),
+             5, spine_id, looks["mixamorig:Head"]),
+        arm("mixamorig:LeftArm", -0.32), arm("mixamorig:RightArm", 0.32),
+        leg("mixamorig:LeftUpLeg", -0.13), leg("mixamorig:RightUpLeg", 0.13),
     ]
     hips = {"id": hips_id, "name": "mixamorig:Hips", "position": [0, 0.95 * s, 0], "children": limbs}
 
     gun_id, muzzle_id = ids.next(), ids.next()
-    gun = {"id": gun_id, "name": "Gun", "position": [0.22 * s, 1.38 * s, 0.32],
-           "children": [{"id": muzzle_id, "name": "Muzzle", "position": [0, 0.02, 0.42]}],
-           "components": [mesh("box", [0.07, 0.12, 0.7], "soldier_dark"),
-                          {"type": "Skirmark.GunScript", "fields": {
+    gun = {"id": gun_id, "name": "Gun", "position": soldier_body.gun_at(s),
+           "children": soldier_body.carried_gun(gun_model) + [
+               {"id": muzzle_id, "name": "Muzzle", "position": gun_model.muzzle}],
+           "components": [{"type": "Skirmark.GunScript", "fields": {
                               "bulletTemplate": "templates/soldiers/%s.json" % ("sniper_bullet" if sniper else "bullet"),
                               "hitSpread": SNIPER_HIT_SPREAD if sniper else 0.6, "muzzle": {"ref": muzzle_id},
                               "friendlyTag": "HitBox", "fireRate": 7.0, "burstMin": t["burst"][0],

@@ -40,9 +40,13 @@ MATERIALS = {
     "ally_stripe": {"shader": "unlit", "color": "#5ff0ff"},
     "ally_marker": {"shader": "unlit", "color": "#5ff0ff"},
     "enemy_stripe": {"shader": "unlit", "color": "#ff3b2a"},
+    "ally_vest": {"shader": "lit", "color": "#27497f", "floats": {"_Glossiness": 0.1}},
+    "ally_gear": {"shader": "lit", "color": "#232c3a", "floats": {"_Glossiness": 0.1}},
+    "ally_boot": {"shader": "lit", "color": "#181c22", "floats": {"_Glossiness": 0.3}},
 }
 ALLY_RECOLOUR = {"soldier_body": "ally_body", "soldier_dark": "ally_dark", "soldier_helmet": "ally_helmet",
-                 "soldier_stripe": "ally_stripe"}
+                 "soldier_stripe": "ally_stripe", "soldier_vest": "ally_vest", "soldier_gear": "ally_gear",
+                 "soldier_boot": "ally_boot"}
 ENEMY_RECOLOUR = {"soldier_stripe": "enemy_stripe"}
 
 # Spawn areas per map, at the two far ends of the yard (98 m apart: beyond a soldier's sight
@@ -94,7 +98,8 @@ def team_soldier(name, friendly):
         mesh = component(node, "MeshRenderer")
         if mesh:
             base = os.path.splitext(os.path.basename(mesh["fields"]["material"]))[0]
-            mesh["fields"]["material"] = "materials/%s.json" % recolour.get(base, base)
+            if base in recolour:
+                mesh["fields"]["material"] = "materials/%s.json" % recolour[base]
         if friendly and node is not root:
             node["layer"] = ALLY_LAYER
             if component(node, "Skirmark.HitBox"):

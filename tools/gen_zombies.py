@@ -13,6 +13,8 @@ import json
 import os
 
 import gen_soldiers
+import gun_models
+import soldier_body
 from gen_soldiers import ROOT, Ids, write
 
 # "_Rim" lights the edges of enemy bodies so they read against any map, the night one above all.
@@ -24,6 +26,7 @@ MATERIALS = {
     "zombie_shirt": {"shader": "lit", "color": "#6d6657", "floats": {"_Glossiness": 0.02, "_Rim": 0.7}},
     "zombie_wound": {"shader": "lit", "color": "#5e1616", "floats": {"_Glossiness": 0.4, "_Rim": 0.7}},
     "zombie_eyes": {"shader": "unlit", "color": "#e4f26b"},
+    "zombie_hair": {"shader": "lit", "color": "#2e2b22", "floats": {"_Glossiness": 0.05, "_Rim": 0.7}},
     "zombie_fade": {"shader": "fade", "color": "#ffffff"},
     "barricade_plank": {"shader": "lit", "color": "#8a6a45", "floats": {"_Glossiness": 0.1}},
     "barricade_post": {"shader": "lit", "color": "#5a4630", "floats": {"_Glossiness": 0.1}},
@@ -53,13 +56,13 @@ OBSTACLE_MASK = mask("Default")  # walls; the ground under a ray along the feet 
 TYPES = {
     "walker": dict(title="Zombie_Walker", scale=1.0, skin="zombie_skin", shirt="zombie_shirt", speed=1.1,
                    run=False, sight=11.0, cone=120.0, reach=1.9, damage=(5, 10), death=1, idle=0.0,
-                   moan=(5.0, 10.0), hits=3),
+                   moan=(5.0, 10.0), hits=3, hair="patchy"),
     "runner": dict(title="Zombie_Runner", scale=0.93, skin="zombie_skin_pale", shirt="zombie_cloth", speed=2.4,
                    run=True, sight=14.0, cone=140.0, reach=1.8, damage=(4, 8), death=2, idle=1.0,
-                   moan=(3.5, 7.0), hits=2),
+                   moan=(3.5, 7.0), hits=2, hair="long"),
     "brute": dict(title="Zombie_Brute", scale=1.22, skin="zombie_skin_dark", shirt="zombie_cloth", speed=0.85,
                   run=False, sight=10.0, cone=110.0, reach=2.4, damage=(9, 15), death=3, idle=0.0,
-                  moan=(6.0, 12.0), hits=3),
+                  moan=(6.0, 12.0), hits=3, hair="bald"),
 }
 
 BONES = ["Body", "mixamorig:Spine", "mixamorig:Head", "mixamorig:LeftArm", "mixamorig:RightArm",
@@ -325,6 +328,19 @@ def health_bar(ids, s):
                      {"type": "Image", "fields": {"color": "#9bd84a"}}]}]}]}
 
 
+def hair(style, s, head_h):
+    """Matted hair over the skull: a thin patch, or long locks down the back; brutes go bald
+    under a heavy brow."""
+    if style == "bald":
+        return [part("Brow", (0, 0.19 * s, 0.1 * s), "box", (0.22 * s, 0.045 * s, 0.08 * s), "zombie_skin_dark")]
+    out = [part("Hair", (0.02 * s, head_h * 0.78, -0.02 * s), "sphere", (0.25 * s, 0.11 * s, 0.25 * s), "zombie_hair",
+                rotation=[0, 0, 8])]
+    if style == "long":
+        out.append(part("Locks", (0, head_h * 0.45, -0.11 * s), "box", (0.2 * s, 0.26 * s, 0.05 * s), "zombie_hair",
+                        rotation=[-12, 0, 0]))
+    return out
+
+
 def zombie(kind, t):
     ids = Ids()
     root_id = ids.next()
@@ -339,42 +355,52 @@ def zombie(kind, t):
                  [part("Chest", (0, torso_h / 2, 0), "box", (0.44 * s, torso_h, 0.26 * s), shirt),
                   part("Belly", (0.06 * s, 0.16 * s, 0.135 * s), "box", (0.2 * s, 0.18 * s, 0.02), skin),
                   part("Wound", (-0.1 * s, 0.42 * s, 0.135 * s), "box", (0.12 * s, 0.1 * s, 0.03), "zombie_wound"),
-                  part("Pelvis", (0, -0.02 * s, 0), "box", (0.4 * s, 0.14 * s, 0.24 * s), "zombie_cloth")], 20)
+                  part("Pelvis", (0, -0.02 * s, 0), "box", (0.4 * s, 0.14 * s, 0.24 * s), "zombie_cloth"),
+                  # Rags of the shirt hanging over the belt.
+                  part("TatterLeft", (-0.12 * s, -0.02 * s, 0.135 * s), "box", (0.12 * s, 0.14 * s, 0.02), shirt,
+                       rotation=[0, 0, 14]),
+                  part("TatterRight", (0.1 * s, -0.04 * s, 0.135 * s), "box", (0.1 * s, 0.18 * s, 0.02), shirt,
+                       rotation=[0, 0, -9])], 20)
     spine["id"] = spine_id
     ids.n -= 1
     head_h = 0.27 * s
     head = limb(ids, "mixamorig:Head", (0, 0.68 * s, 0.04 * s),
                 {"type": "SphereCollider", "fields": {"radius": round(0.14 * s, 3), "center": r3([0, head_h / 2, 0])}},
                 [part("Skull", (0, head_h / 2, 0), "sphere", (0.26 * s, head_h, 0.27 * s), skin),
+                 part("Neck", (0, -0.03 * s, -0.01 * s), "capsule", (0.11 * s, 0.2 * s, 0.11 * s), skin)] + hair(t["hair"], s, head_h) + [
                  part("Jaw", (0, 0.03 * s, 0.07 * s), "box", (0.16 * s, 0.06 * s, 0.12 * s), "zombie_skin_dark"),
                  part("LeftEye", (-0.055 * s, 0.15 * s, 0.125 * s), "sphere", (0.045 * s,) * 3, "zombie_eyes"),
                  part("RightEye", (0.055 * s, 0.15 * s, 0.125 * s), "sphere", (0.045 * s,) * 3, "zombie_eyes")],
                 5, spine_id)
     arm_len = 0.62 * s
 
-    def arm(name, side):
+    def arm(name, side, torn):
         x = side * 0.28 * s
+        # A torn sleeve ends above the elbow and bares the arm.
+        sleeve = part("Sleeve", (0, -0.09 * s, 0), "capsule", (0.15 * s, 0.22 * s, 0.15 * s), shirt) if torn else \
+            part("Sleeve", (0, -0.15 * s, 0), "capsule", (0.15 * s, 0.38 * s, 0.15 * s), shirt)
         return limb(ids, name, (x, 0.58 * s, 0),
                     {"type": "CapsuleCollider", "fields": {"radius": round(0.065 * s, 3), "height": round(arm_len, 3),
                                                            "center": r3([0, -arm_len / 2, 0])}},
-                    [part("Sleeve", (0, -0.14 * s, 0), "box", (0.15 * s, 0.28 * s, 0.15 * s), shirt),
-                     part("Forearm", (0, -0.43 * s, 0), "capsule", (0.12 * s, 0.36 * s, 0.12 * s), skin),
-                     part("Hand", (0, -0.62 * s, 0), "box", (0.1 * s, 0.1 * s, 0.06 * s), "zombie_skin_dark")],
+                    [sleeve,
+                     part("Forearm", (0, -0.4 * s, 0), "capsule", (0.12 * s, 0.42 * s, 0.12 * s), skin),
+                     part("Hand", (0, -0.62 * s, 0.01 * s), "box", (0.1 * s, 0.11 * s, 0.07 * s), "zombie_skin_dark",
+                          rotation=[12, 0, 0])],
                     4, spine_id)
 
     leg_len = 0.92 * s
 
     def leg(name, side, torn):
         x = side * 0.12 * s
-        visuals = [part("Thigh", (0, -0.25 * s, 0), "box", (0.17 * s, 0.5 * s, 0.18 * s), "zombie_cloth"),
-                   part("Shin", (0, -0.68 * s, 0), "box", (0.14 * s, 0.42 * s, 0.15 * s),
+        visuals = [part("Thigh", (0, -0.25 * s, 0), "capsule", (0.18 * s, 0.56 * s, 0.18 * s), "zombie_cloth"),
+                   part("Shin", (0, -0.66 * s, 0), "capsule", (0.145 * s, 0.48 * s, 0.145 * s),
                         skin if torn else "zombie_cloth"),
                    part("Foot", (0, -0.9 * s, 0.05 * s), "box", (0.14 * s, 0.07 * s, 0.26 * s), "zombie_skin_dark")]
         return limb(ids, name, (x, 0.0, 0),
                     {"type": "CapsuleCollider", "fields": {"radius": round(0.085 * s, 3), "height": round(leg_len, 3),
                                                            "center": r3([0, -leg_len / 2, 0])}}, visuals, 8, spine_id)
 
-    limbs = [spine, head, arm("mixamorig:LeftArm", -1), arm("mixamorig:RightArm", 1),
+    limbs = [spine, head, arm("mixamorig:LeftArm", -1, True), arm("mixamorig:RightArm", 1, False),
              leg("mixamorig:LeftUpLeg", -1, False), leg("mixamorig:RightUpLeg", 1, True)]
     hips = {"id": ids.next(), "name": "mixamorig:Hips", "position": [0, round(0.94 * s, 3), 0], "children": limbs}
     body = {"id": ids.next(), "name": "Body", "children": [hips]}
@@ -495,8 +521,14 @@ def eating_blood():
         "startColor": [0.45, 0.05, 0.05, 1]}}]}]}
 
 
+# The allied gunner wears the allies' blue over a soldier's body.
+GUNNER_LOOK = dict(soldier_body.ENEMY, jacket="gunner_body", trousers="ally_dark", helmet="ally_helmet",
+                   stripe="ally_stripe", vest="ally_vest", gear="ally_gear", boot="ally_boot", armour="ally_dark")
+
+
 def shooter_unit():
     """An allied gunner that holds a post and shoots the zombies it sees."""
+    gun = gun_models.ranger_ar()
     # On "Ignore Raycast": zombies' attack searches find it, their sight and the player's shots
     # do not (seen, it would be chased like any tag and the chase would undo every attack).
     return {"objects": [{"id": 1, "name": "AllyGunner", "tag": "ShooterAI", "layer": "Ignore Raycast",
@@ -510,10 +542,9 @@ def shooter_unit():
                                                                 "targetMask": mask("Zombie"),
                                                                 "obstacleMask": mask("Default", "Barricade")},
                                             "gunHeight": 1.4, "fireSound": "synth/rifle_shot"}}],
-                         "children": [part("Torso", (0, 1.15, 0), "box", (0.46, 0.6, 0.28), "gunner_body"),
-                                      part("Legs", (0, 0.45, 0), "box", (0.36, 0.9, 0.24), "soldier_dark"),
-                                      part("Head", (0, 1.6, 0), "sphere", (0.26, 0.28, 0.26), "soldier_skin"),
-                                      part("Gun", (0.2, 1.3, 0.35), "box", (0.07, 0.1, 0.7), "soldier_dark")]}]}
+                         "children": [{"name": "Body", "children": soldier_body.static_body("A", GUNNER_LOOK, gun)},
+                                      {"name": "Gun", "position": soldier_body.gun_at(1.0),
+                                       "children": soldier_body.carried_gun(gun)}]}]}
 
 
 # ---- the test range ------------------------------------------------------------------------------

@@ -37,7 +37,7 @@ class MachinegunTest : public engine::test::ContentFixture {
          {"type": "weaponselector", "fields": {"AIM": {"ref": 5}}}], "children": [
         {"id": 2, "name": "MainCamera", "tag": "MainCamera", "components": [
            {"type": "Camera", "fields": {"fieldOfView": 65}}, {"type": "camerarotate"}], "children": [
-          {"id": 3, "name": "WeaponCamera", "components": [{"type": "Camera", "fields": {"fieldOfView": 32, "depth": 1}}]},
+          {"id": 3, "name": "WeaponCamera", "components": [{"type": "Camera", "fields": {"fieldOfView": 45, "depth": 1}}]},
           {"id": 4, "name": "RayFirer", "components": [{"type": "raycastfire"}]}]}]},
       {"id": 5, "name": "AimButton"})";
     for (int i = 0; i < slots; ++i) {
@@ -180,7 +180,8 @@ TEST_F(MachinegunTest, AimingNarrowsBothViewsAndHidesTheAimButton) {
   EXPECT_FALSE(aimButton->activeSelf());
   frames(1);
   EXPECT_NEAR(cam("MainCamera")->fieldOfView, 65.0f + (45.0f - 65.0f) * 2.0f * dt, 1e-3f);
-  EXPECT_NEAR(cam("WeaponCamera")->fieldOfView, 32.0f + (20.0f - 32.0f) * 2.0f * dt, 1e-3f);
+  EXPECT_NEAR(cam("WeaponCamera")->fieldOfView,
+              gun->weaponnormalFOV + (gun->weaponaimFOV - gun->weaponnormalFOV) * 2.0f * dt, 1e-3f);
   seconds(5.0f);
   EXPECT_NEAR(cam("MainCamera")->fieldOfView, 45.0f, 0.05f);
   EXPECT_NEAR(cam("WeaponCamera")->fieldOfView, 20.0f, 0.05f);
