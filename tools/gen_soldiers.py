@@ -12,6 +12,8 @@ right hand's place and fires the bullet template."""
 import json
 import os
 
+import gen_effects
+
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
 
 # "_Rim" lights the edges of enemy bodies so they read against any map, the night one above all.
@@ -120,13 +122,14 @@ def soldier(name, t, sniper):
     ]
     hips = {"id": hips_id, "name": "mixamorig:Hips", "position": [0, 0.95 * s, 0], "children": limbs}
 
-    gun_id, muzzle_id = ids.next(), ids.next()
+    gun_id, muzzle_id, flash_id = ids.next(), ids.next(), ids.next()
     gun = {"id": gun_id, "name": "Gun", "position": [0.22 * s, 1.38 * s, 0.32],
-           "children": [{"id": muzzle_id, "name": "Muzzle", "position": [0, 0.02, 0.42]}],
+           "children": [{"id": muzzle_id, "name": "Muzzle", "position": [0, 0.02, 0.42],
+                         "children": [gen_effects.flash_placement(flash_id, (0, 0, 0), view=False)]}],
            "components": [mesh("box", [0.07, 0.12, 0.7], "soldier_dark"),
                           {"type": "Skirmark.GunScript", "fields": {
                               "bulletTemplate": "templates/soldiers/%s.json" % ("sniper_bullet" if sniper else "bullet"),
-                              "hitSpread": SNIPER_HIT_SPREAD if sniper else 0.6, "muzzle": {"ref": muzzle_id},
+                              "hitSpread": SNIPER_HIT_SPREAD if sniper else 0.6, "muzzle": {"ref": muzzle_id}, "flash": {"ref": flash_id},
                               "friendlyTag": "HitBox", "fireRate": 7.0, "burstMin": t["burst"][0],
                               "burstMax": t["burst"][1], "burstPause": t["pause"], "magazine": 24,
                               "reloadTime": 2.2, "accurateRange": SNIPER_ACCURATE_RANGE if sniper else ACCURATE_RANGE, "fireSound": "synth/rifle_shot", "audioSource": {"ref": root_id}}},
