@@ -9,6 +9,8 @@ import os
 import struct
 import zlib
 
+import gen_effects
+
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
 WEAPON = 11          # the weapon camera's layer
 GRENADE_LAYER = 0    # Default: the firer's rays reach it, so a punch or a shot sets it off
@@ -68,16 +70,7 @@ def grenade():
                 "startLifetimeMin": 0.3, "startLifetimeMax": 0.6, "worldSpace": True}}]},
         ]}]})
 
-    debris = {"name": "Debris", "components": [{"type": "ParticleSystem", "fields": {
-        "preset": "dust", "looping": False, "duration": 0.1, "burstCount": 40, "rateOverTime": 0,
-        "startSpeedMin": 5, "startSpeedMax": 12, "startSize": 0.12, "endSize": 0.08,
-        "startLifetimeMin": 0.8, "startLifetimeMax": 1.6, "gravityModifier": 1.5,
-        "startColor": [0.25, 0.23, 0.2, 1], "endColor": [0.2, 0.2, 0.2, 0.6]}}]}
-    smoke = {"name": "Smoke", "position": [0, 0.5, 0], "components": [{"type": "ParticleSystem", "fields": {
-        "preset": "dust", "looping": False, "duration": 1.2, "burstCount": 12, "rateOverTime": 14,
-        "startSpeedMin": 0.5, "startSpeedMax": 1.8, "startSize": 1.2, "endSize": 4.0,
-        "startLifetimeMin": 2.5, "startLifetimeMax": 4.0, "gravityModifier": -0.08, "drag": 0.8,
-        "startColor": [0.3, 0.29, 0.28, 0.8], "endColor": [0.5, 0.5, 0.5, 0.0]}}]}
+    fireball, particles = gen_effects.blast()
     flash = {"name": "Flash", "position": [0, 0.6, 0], "components": [
         {"type": "Light", "fields": {"type": "Point", "color": [1.0, 0.7, 0.35, 1], "intensity": 6, "range": 14}},
         {"type": "SelfDestruct", "fields": {"selfdestruct_in": 0.12}}]}
@@ -87,14 +80,14 @@ def grenade():
     write("templates/impacts/grenade_explosion.json", {"objects": [{
         "id": 1, "name": "Explosion",
         "components": [
-            {"type": "ParticleSystem", "fields": {"preset": "explosion", "looping": False}},
+            {"type": "ParticleSystem", "fields": fireball},
             {"type": "AudioSource", "fields": {"playOnAwake": False, "spatialBlend": 1, "minDistance": 6}},
             {"type": "explosionForce", "fields": {
                 "radius": 5, "power": 200, "waitTime": 5, "damage": 150, "myrotation": [0, 0, 0],
                 "explodeSounds": ["synth/explosion", "synth/explosion_2", "synth/explosion_3"]}},
             {"type": "BlastShake", "fields": {"reach": 18, "strength": 4, "duration": 0.55}},
         ],
-        "children": [flash, debris, smoke, scorch]}]})
+        "children": [flash] + particles + [scorch]}]})
 
     barrel_path = os.path.join(ROOT, "templates/explosive_barrel.json")
     barrel = json.load(open(barrel_path))
@@ -228,8 +221,7 @@ def sniper():
             mesh("BoltKnob", "sphere", (0.022, 0.022, 0.022), gm, (0.058, 0, -0.02))]},
         mesh("Magazine", "box", (0.05, 0.07, 0.09), gm, (0, -0.07, 0.03), oid=10),
         {"id": 31, "name": "ShellPos", "layer": WEAPON, "position": [0.05, 0.04, 0.02], "rotation": [0, 90, 0]},
-        dict(mesh("MuzzleFlash", "quad", (0.18, 0.18, 1), "materials/weapons/muzzle_flash.json", (0, 0.015, 0.81)),
-             id=32, active=False),
+        gen_effects.flash_placement(32, (0, 0.015, 0.81), view=True),
         {"id": 33, "name": "MuzzleSmoke", "layer": WEAPON, "position": [0, 0.015, 0.81], "components": [
             {"type": "ParticleSystem", "fields": {"preset": "muzzleSmoke", "playOnAwake": False}}]}]}
     arms = {"id": 13, "name": "Arms", "layer": WEAPON, "children": [

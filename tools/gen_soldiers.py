@@ -12,6 +12,7 @@ right hand's place and fires the bullet template."""
 import json
 import os
 
+import gen_effects
 import gun_models
 import soldier_body
 
@@ -134,13 +135,14 @@ def soldier(name, t, sniper):
     ]
     hips = {"id": hips_id, "name": "mixamorig:Hips", "position": [0, 0.95 * s, 0], "children": limbs}
 
-    gun_id, muzzle_id = ids.next(), ids.next()
+    gun_id, muzzle_id, flash_id = ids.next(), ids.next(), ids.next()
     gun = {"id": gun_id, "name": "Gun", "position": soldier_body.gun_at(s),
            "children": soldier_body.carried_gun(gun_model) + [
-               {"id": muzzle_id, "name": "Muzzle", "position": gun_model.muzzle}],
+               {"id": muzzle_id, "name": "Muzzle", "position": gun_model.muzzle,
+                "children": [gen_effects.flash_placement(flash_id, (0, 0, 0), view=False)]}],
            "components": [{"type": "Skirmark.GunScript", "fields": {
                               "bulletTemplate": "templates/soldiers/%s.json" % ("sniper_bullet" if sniper else "bullet"),
-                              "hitSpread": SNIPER_HIT_SPREAD if sniper else 0.6, "muzzle": {"ref": muzzle_id},
+                              "hitSpread": SNIPER_HIT_SPREAD if sniper else 0.6, "muzzle": {"ref": muzzle_id}, "flash": {"ref": flash_id},
                               "friendlyTag": "HitBox", "fireRate": 7.0, "burstMin": t["burst"][0],
                               "burstMax": t["burst"][1], "burstPause": t["pause"], "magazine": 24,
                               "reloadTime": 2.2, "accurateRange": SNIPER_ACCURATE_RANGE if sniper else ACCURATE_RANGE, "fireSound": "synth/rifle_shot", "audioSource": {"ref": root_id}}},

@@ -3,6 +3,7 @@
 #include <glm/gtx/norm.hpp>
 
 #include "Skirmark/BulletScript.h"
+#include "effects/MuzzleFlash.h"
 #include "Skirmark/HealthScript.h"
 #include "Skirmark/NoiseBoard.h"
 #include "platform/audio/AudioSource.h"
@@ -15,6 +16,7 @@ namespace Skirmark {
 void GunScript::reflect(engine::TypeBuilder<GunScript>& t) {
   t.field("bulletTemplate", &GunScript::bulletTemplate)
       .field("muzzle", &GunScript::muzzle)
+      .field("flash", &GunScript::flash)
       .field("friendlyTag", &GunScript::friendlyTag)
       .field("fireRate", &GunScript::fireRate)
       .field("burstMin", &GunScript::burstMin)
@@ -110,6 +112,7 @@ void GunScript::fireOnce(const engine::Vec3& point) {
   --ammo_;
   ++shots_;
   if (audioSource && fireSound) audioSource->playOneShot(fireSound);
+  if (flash) flash->flash();
   NoiseBoard::emit(NoiseKind::Gunshot, from, friendlySide_);
   engine::GameObject* shot = engine::instantiate(bulletTemplate.get(), from, engine::math::lookRotation(direction));
   if (!shot) return;

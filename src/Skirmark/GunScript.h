@@ -8,6 +8,7 @@
 namespace engine {
 class AudioSource;
 }
+class MuzzleFlash;
 
 namespace Skirmark {
 
@@ -18,6 +19,8 @@ class GunScript : public engine::Component {
   engine::Ref<engine::GameObject> bulletTemplate;
   /// Where bullets leave the barrel; the gun's own object when unset.
   engine::Ref<engine::Transform> muzzle;
+  /// Shown at every shot; none when unset.
+  engine::Ref<MuzzleFlash> flash;
   /// Given to every bullet: objects with this tag take no damage from it.
   std::string friendlyTag = "HitBox";
   /// Shots per second within a burst.

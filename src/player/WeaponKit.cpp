@@ -2,11 +2,15 @@
 
 #include <algorithm>
 
+#include "effects/CasingPool.h"
+#include "effects/MuzzleFlash.h"
+#include "effects/ShellCasing.h"
 #include "game_flow/GameKeys.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Objects.h"
 #include "platform/core/Random.h"
+#include "platform/physics/CharacterController.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
 #include "platform/anim/ClipPlayer.h"
@@ -51,6 +55,10 @@ Routine muzzleFlash(Ref<Transform> muzzle, Ref<Transform> smoke, bool realtime) 
   if (smoke)
     if (auto* puff = smoke->gameObject()->getComponent<ParticleSystem>()) puff->emit(1);
   if (!muzzle) co_return;
+  if (auto* flash = muzzle->gameObject()->getComponent<MuzzleFlash>()) {
+    flash->flash();
+    co_return;
+  }
   muzzle->setLocalEulerAngles({0.0f, 0.0f, Random::range(0.0f, 360.0f)});
   setVisible(muzzle.get(), true);
   if (realtime) co_await waitRealtime(kFlashTime);
@@ -61,6 +69,12 @@ Routine muzzleFlash(Ref<Transform> muzzle, Ref<Transform> smoke, bool realtime) 
 Routine ejectShell(Ref<GameObject> shell, Ref<Transform> at, float delay, Ref<Transform> turnFrom) {
   co_await wait(delay);
   if (!shell || !at) co_return;
+  if (shell->getComponent<ShellCasing>()) {
+    // Cases leave with the runner's speed, or the player would run into his own.
+    auto* runner = at->gameObject()->getComponentInParent<CharacterController>();
+    CasingPool::current()->eject(shell.get(), *at, runner ? runner->velocity() : Vec3(0.0f));
+    co_return;
+  }
   Ref<GameObject> clone(instantiate(shell.get(), at->position(), at->rotation()));
   co_await nextFrame();
   if (!clone) co_return;

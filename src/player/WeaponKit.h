@@ -22,10 +22,12 @@ void blendFieldsOfView(float mainTarget, engine::Camera* weaponCamera, float wea
 void playOnce(engine::AudioSource* source, const engine::AssetRef<engine::AudioClip>& sound, float volume = 1.0f);
 /// The stored effects volume: 1 on, 0 off.
 float sfxVolume();
-/// Turns the flash at random, shows it for 0.05 s (real time when `realtime`), puffs the smoke.
+/// Puffs the smoke and fires the muzzle's MuzzleFlash; a muzzle without one is turned at
+/// random and shown for 0.05 s (real time when `realtime`).
 engine::Routine muzzleFlash(engine::Ref<engine::Transform> muzzle, engine::Ref<engine::Transform> smoke, bool realtime);
-/// After `delay`, clones `shell` at `at` and flicks it out to the right, spinning; with `turnFrom`
-/// the clone then takes that part's local rotation, turned at random by up to 90° about y.
+/// After `delay`, throws a case of `shell` out of `at`: from the scene's CasingPool when the
+/// template is a ShellCasing, else as a clone flicked out to the right, spinning (with `turnFrom`
+/// the clone then takes that part's local rotation, turned at random by up to 90° about y).
 engine::Routine ejectShell(engine::Ref<engine::GameObject> shell, engine::Ref<engine::Transform> at, float delay,
                            engine::Ref<engine::Transform> turnFrom = {});
 

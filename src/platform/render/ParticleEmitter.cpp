@@ -143,6 +143,7 @@ void ParticleEmitter::spawn(const glm::mat4& world) {
   }
   p.lifetime = std::max(uniform(settings_.lifetimeMin, settings_.lifetimeMax), 1e-3f);
   p.rotation = uniform(0.0f, 360.0f);
+  p.spin = uniform(-settings_.spin, settings_.spin);
   particles_.push_back(p);
 }
 
@@ -154,6 +155,7 @@ void ParticleEmitter::update(float dt, const glm::mat4& emitterWorld) {
     p.velocity.y -= settings_.gravity * kGravity * dt;
     p.velocity *= std::max(0.0f, 1.0f - settings_.drag * dt);
     p.position += p.velocity * dt;
+    p.rotation += p.spin * dt;
   }
   std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
   emit(0);
@@ -170,7 +172,7 @@ void ParticleEmitter::update(float dt, const glm::mat4& emitterWorld) {
   if (!settings_.looping && cycleTime_ >= settings_.duration && particles_.empty()) playing_ = false;
 }
 
-void ParticleEmitter::appendBillboards(std::vector<Billboard>& out, uint8_t layer) const {
+void ParticleEmitter::appendBillboards(std::vector<Billboard>& out, uint8_t layer, uint32_t texture) const {
   for (const auto& p : particles_) {
     float t = std::clamp(p.age / p.lifetime, 0.0f, 1.0f);
     Billboard b;
@@ -180,6 +182,7 @@ void ParticleEmitter::appendBillboards(std::vector<Billboard>& out, uint8_t laye
     b.colour = glm::mix(settings_.colourStart, settings_.colourEnd, t);
     b.rotation = p.rotation;
     b.additive = settings_.additive;
+    b.texture = texture;
     b.layer = layer;
     out.push_back(b);
   }

@@ -31,6 +31,7 @@ struct ParticleSettings {
   int maxParticles = 500;
   bool additive = false;
   bool worldSpace = true;   // particles stay where they were emitted as the emitter moves
+  float spin = 0.0f;        // degrees per second, each particle's drawn in [-spin, spin]
 };
 
 /// Named settings for the effects the game uses: "muzzleSmoke", "blood", "dust", "explosion".
@@ -43,6 +44,7 @@ struct Particle {
   float age = 0.0f;
   float lifetime = 1.0f;
   float rotation = 0.0f;
+  float spin = 0.0f;
 };
 
 /// A CPU particle emitter stepped in game time; needs no GL. `update` advances emission and
@@ -66,8 +68,8 @@ class ParticleEmitter {
 
   /// Advances `dt` seconds with the emitter placed at `emitterWorld`.
   void update(float dt, const glm::mat4& emitterWorld);
-  /// Adds one billboard per live particle, sized and coloured by its age.
-  void appendBillboards(std::vector<Billboard>& out, uint8_t layer) const;
+  /// Adds one billboard per live particle, sized and coloured by its age, showing `texture`.
+  void appendBillboards(std::vector<Billboard>& out, uint8_t layer, uint32_t texture = 0) const;
 
   const std::vector<Particle>& particles() const { return particles_; }
   ParticleSettings& settings() { return settings_; }

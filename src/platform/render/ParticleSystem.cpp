@@ -32,6 +32,8 @@ void ParticleSystem::reflect(TypeBuilder<ParticleSystem>& t) {
       .field("maxParticles", &ParticleSystem::maxParticles)
       .field("additive", &ParticleSystem::additive)
       .field("worldSpace", &ParticleSystem::worldSpace)
+      .field("spin", &ParticleSystem::spin)
+      .field("texture", &ParticleSystem::texture)
       .message("Play", &ParticleSystem::play)
       .message("Stop", &ParticleSystem::stop)
       .message("Clear", &ParticleSystem::clear)
@@ -57,6 +59,7 @@ ParticleSettings ParticleSystem::settings() const {
   s.maxParticles = maxParticles;
   s.additive = additive;
   s.worldSpace = worldSpace;
+  s.spin = spin;
   return s;
 }
 
@@ -80,6 +83,7 @@ bool ParticleSystem::usePreset(std::string_view name) {
   maxParticles = s.maxParticles;
   additive = s.additive;
   worldSpace = s.worldSpace;
+  spin = s.spin;
   return true;
 }
 

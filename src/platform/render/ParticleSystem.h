@@ -31,6 +31,10 @@ class ParticleSystem : public RenderComponent {
   int maxParticles = 500;
   bool additive = false;
   bool worldSpace = true;
+  /// Spin of each particle, degrees per second, drawn in [-spin, spin].
+  float spin = 0.0f;
+  /// Content path of the particles' image; empty for a soft round spot.
+  std::string texture;
 
   ParticleSystem() : RenderComponent(Kind::ParticleSystem) {}
   static void reflect(TypeBuilder<ParticleSystem>& t);
@@ -55,6 +59,10 @@ class ParticleSystem : public RenderComponent {
   bool isAlive() const { return emitter_.isPlaying() || emitter_.alive(); }
   int particleCount() const { return static_cast<int>(emitter_.particles().size()); }
   const ParticleEmitter& emitter() const { return emitter_; }
+
+  /// TextureStore id of `texture`, resolved once by the render module.
+  uint32_t textureId = 0;
+  bool textureResolved = false;
 
  private:
   ParticleSettings settings() const;

@@ -130,9 +130,12 @@ void RenderModule::gatherEffects(FrameDesc& out) {
     auto* lr = static_cast<LineRenderer*>(c);
     if (lr->positionCount() >= 2) out.lines.push_back(lr->strip());
   }
-  for (RenderComponent* c : components(Kind::ParticleSystem))
-    static_cast<ParticleSystem*>(c)->emitter().appendBillboards(out.billboards,
-                                                                static_cast<uint8_t>(c->gameObject()->layer() & 31));
+  for (RenderComponent* c : components(Kind::ParticleSystem)) {
+    auto* ps = static_cast<ParticleSystem*>(c);
+    if (!ps->textureResolved && !ps->texture.empty()) ps->textureId = resolveTexture(ps->texture, "particles on " + ps->name());
+    ps->textureResolved = true;
+    ps->emitter().appendBillboards(out.billboards, static_cast<uint8_t>(c->gameObject()->layer() & 31), ps->textureId);
+  }
   for (RenderComponent* c : components(Kind::SpriteBillboard)) {
     auto* s = static_cast<SpriteBillboard*>(c);
     if (!s->textureResolved && !s->texture.empty()) s->textureId = resolveTexture(s->texture, "sprite on " + s->name());

@@ -8,6 +8,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
+#include "platform/render/BillboardFade.h"
 #include "platform/render/GlMeshCache.h"
 #include "platform/render/GlTextureCache.h"
 #include "platform/render/ShaderSources.h"
@@ -483,11 +484,26 @@ void Renderer::drawBillboards(const FrameDesc& frame, const CameraState& cam) {
   for (const auto& b : frame.billboards)
     if ((cam.mask >> (b.layer & 31u)) & 1u) visible.push_back(&b);
   if (visible.empty()) return;
+  // Blended ones back to front; additive ones after them, grouped by image, since adding
+  // light does not depend on the order.
   std::stable_sort(visible.begin(), visible.end(), [&](const Billboard* a, const Billboard* b) {
+    if (a->additive != b->additive) return b->additive;
+    if (a->additive) return a->texture < b->texture;
     return glm::dot(a->position - cam.eye, a->position - cam.eye) > glm::dot(b->position - cam.eye, b->position - cam.eye);
   });
   billboardScratch_.clear();
-  for (const Billboard* b : visible) billboardScratch_.push_back({glm::vec4(b->position, b->rotation), b->size, b->colour});
+  size_t kept = 0;
+  for (const Billboard* b : visible) {
+    // Faded out before they reach the eye: nothing fills the screen from up close.
+    float fade = BillboardFade::nearCamera(glm::length(b->position - cam.eye), std::max(b->size.x, b->size.y));
+    if (fade <= 0.0f) continue;
+    glm::vec4 colour = b->colour;
+    colour.a *= fade;
+    billboardScratch_.push_back({glm::vec4(b->position, b->rotation), b->size, colour});
+    visible[kept++] = b;
+  }
+  visible.resize(kept);
+  if (visible.empty()) return;
 
   GlProgram& p = billboardProgram_;
   p.use();

@@ -2,6 +2,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "platform/render/BillboardFade.h"
 #include "platform/render/ParticleEmitter.h"
 
 namespace engine {
@@ -104,3 +105,18 @@ TEST(ParticleEmitter, PresetsExistForTheGamesEffects) {
 
 }  // namespace
 }  // namespace engine
+
+TEST(BillboardFade, QuadsGiveWayBeforeTheEyeReachesThemAndBigOnesSooner) {
+  struct Case {
+    float distance, size, low, high;
+  };
+  const Case cases[] = {{0.0f, 0.1f, 0.0f, 0.0f},   {0.2f, 0.1f, 0.0f, 0.0f}, {0.5f, 0.1f, 0.3f, 0.9f},
+                        {1.0f, 0.1f, 1.0f, 1.0f},   {1.0f, 2.0f, 0.0f, 0.0f}, {2.0f, 2.0f, 0.1f, 0.6f},
+                        {4.0f, 2.0f, 1.0f, 1.0f},   {50.0f, 8.0f, 1.0f, 1.0f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "distance " << c.distance << ", size " << c.size);
+    const float f = engine::BillboardFade::nearCamera(c.distance, c.size);
+    EXPECT_GE(f, c.low);
+    EXPECT_LE(f, c.high);
+  }
+}

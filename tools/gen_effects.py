@@ -1,0 +1,320 @@
+#!/usr/bin/env python3
+"""Writes the weapon and blast effects: the sprite pictures (flash star and plume, smoke puff,
+flame tongue), their materials, the muzzle flash templates (the player's, drawn by the weapon
+camera, and the world one the soldiers carry), the tracer, the spent case, and the particle
+look of the surface impacts. The maps' smoke and fire (map_effects.py) and the blast
+(gen_close_combat.py) take their emitters from here. Run from the repository root; safe to run
+again."""
+import json
+import math
+import os
+import random
+
+from map_effects import write_png
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
+WEAPON = 11  # the weapon camera's layer
+
+STAR = "textures/fx_flash_star.png"
+PLUME = "textures/fx_flash_plume.png"
+SMOKE = "textures/fx_smoke.png"
+FLAME = "textures/fx_flame.png"
+
+
+def write(rel, doc):
+    path = os.path.join(ROOT, rel)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w") as f:
+        json.dump(doc, f, indent=1)
+        f.write("\n")
+
+
+# ---- pictures ----
+def _noise(seed, cells):
+    """Smooth value noise on a `cells` x `cells` lattice, wrapping, sampled at (u, v) in [0, 1)."""
+    rng = random.Random(seed)
+    grid = [[rng.random() for _ in range(cells)] for _ in range(cells)]
+
+    def at(u, v):
+        x, y = u * cells, v * cells
+        x0, y0 = int(math.floor(x)) % cells, int(math.floor(y)) % cells
+        x1, y1 = (x0 + 1) % cells, (y0 + 1) % cells
+        fx, fy = x - math.floor(x), y - math.floor(y)
+        fx, fy = fx * fx * (3 - 2 * fx), fy * fy * (3 - 2 * fy)
+        top = grid[y0][x0] * (1 - fx) + grid[y0][x1] * fx
+        bottom = grid[y1][x0] * (1 - fx) + grid[y1][x1] * fx
+        return top * (1 - fy) + bottom * fy
+    return at
+
+
+def _fbm(seed):
+    octaves = [_noise(seed + i, 4 << i) for i in range(4)]
+    return lambda u, v: sum(o(u, v) * 0.5 ** i for i, o in enumerate(octaves)) / 1.875
+
+
+def _flash_colour(heat):
+    """White-hot at 1, through yellow to deep orange at 0."""
+    heat = max(0.0, min(1.0, heat))
+    return (255, int(120 + 135 * heat ** 0.6), int(40 + 215 * heat ** 2.2))
+
+
+def _rgba(colour, alpha):
+    return (colour[0], colour[1], colour[2], int(255 * max(0.0, min(1.0, alpha))))
+
+
+def write_star(path, size=128):
+    """The flash seen down the barrel: a hot core and uneven spikes."""
+    rng = random.Random(5)
+    spikes = [(rng.uniform(0, 2 * math.pi), rng.uniform(0.55, 1.0)) for _ in range(7)]
+
+    def pixel(x, y):
+        dx, dy = (x + 0.5) / size * 2 - 1, (y + 0.5) / size * 2 - 1
+        r = math.hypot(dx, dy)
+        a = math.atan2(dy, dx)
+        ray = 0.0
+        for angle, reach in spikes:
+            d = abs((a - angle + math.pi) % (2 * math.pi) - math.pi)
+            ray = max(ray, math.exp(-(d * 9) ** 2) * max(0.0, 1 - r / reach))
+        core = math.exp(-(r * 3.2) ** 2)
+        glow = max(0.0, 1 - r) ** 3 * 0.45
+        i = min(1.0, core + ray * 0.9 + glow)
+        return _rgba(_flash_colour(core * 1.2 + ray * 0.4), i)
+    write_png(path, size, pixel)
+
+
+def write_plume(path, size=128):
+    """The flash seen from the side: a ragged flame spindle along u, hottest a third along."""
+    fbm = _fbm(11)
+
+    def pixel(x, y):
+        u, v = (x + 0.5) / size, (y + 0.5) / size
+        n = fbm(u * 0.8, v * 0.4)
+        half = 0.3 * math.sin(math.pi * u) ** 0.9 * (0.55 + 0.9 * n)
+        across = abs(v - 0.5) / max(half, 1e-3)
+        body = max(0.0, 1 - across ** 1.4)
+        along = math.exp(-((u - 0.38) / 0.3) ** 2)
+        i = body * along * (0.5 + 0.7 * fbm(u * 2.5, v * 1.5))
+        return _rgba(_flash_colour(body * along * 0.9), i * 1.4)
+    write_png(path, size, pixel)
+
+
+def write_smoke(path, size=64):
+    """A soft, lumpy puff, white (particles tint it): smoke, dust, steam, blood mist."""
+    fbm = _fbm(23)
+
+    def pixel(x, y):
+        dx, dy = (x + 0.5) / size * 2 - 1, (y + 0.5) / size * 2 - 1
+        r = math.hypot(dx, dy)
+        n = fbm((x + 0.5) / size, (y + 0.5) / size)
+        lumps = max(0.0, min(1.0, (n - 0.25) * 2.2))
+        edge = max(0.0, 1 - r * (0.8 + 0.5 * (1 - n))) ** 1.2
+        shade = int(255 * (0.72 + 0.28 * (1 - (dy + 1) / 2) * (0.6 + 0.4 * n)))
+        return (shade, shade, shade, int(255 * min(1.0, edge * (0.25 + 1.0 * lumps))))
+    write_png(path, size, pixel)
+
+
+def write_flame(path, size=64):
+    """A tongue of flame, hot at its root (bottom), white: fire particles tint it."""
+    fbm = _fbm(31)
+
+    def pixel(x, y):
+        u, v = (x + 0.5) / size, 1 - (y + 0.5) / size  # v up
+        half = 0.42 * (1 - v) ** 0.7 * (0.2 + v * 3.0) / (1 + v * 2.2)
+        across = abs(u - 0.5) / max(half, 1e-3)
+        body = max(0.0, 1 - across ** 2) * min(1.0, v * 6) * (1 - v) ** 0.5
+        n = fbm(u, v * 0.6)
+        return _rgba((255, int(235 - 60 * v), int(190 - 150 * v)), body * (0.6 + 0.6 * n))
+    write_png(path, size, pixel)
+
+
+def write_pictures():
+    write_star(os.path.join(ROOT, STAR))
+    write_plume(os.path.join(ROOT, PLUME))
+    write_smoke(os.path.join(ROOT, SMOKE))
+    write_flame(os.path.join(ROOT, FLAME))
+
+
+# ---- materials ----
+MATERIALS = {
+    "flash_star": {"shader": "additive", "color": "#ffffffff", "texture": STAR},
+    "flash_plume": {"shader": "additive", "color": "#ffffffe0", "texture": PLUME},
+}
+
+
+def write_materials():
+    for name, m in MATERIALS.items():
+        write("materials/effects/%s.json" % name, m)
+
+
+# ---- the muzzle flash ----
+def quad(name, size, material, pos, rot, layer):
+    return {"name": name, "layer": layer, "position": list(pos), "rotation": list(rot), "components": [
+        {"type": "MeshRenderer", "fields": {"mesh": "quad", "size": [size[0], size[1], 1],
+                                            "material": "materials/effects/%s.json" % material}}]}
+
+
+def muzzle_flash(layer, scale, light_range, light_intensity):
+    """A star facing both ways down the barrel and two crossed plumes along it (each face
+    twice, as quads have one side), with a short warm light; shown by MuzzleFlash."""
+    star, plume_len, plume_w = 0.14, 0.3, 0.1
+    mid = plume_len * 0.42
+    parts = [
+        quad("StarBack", (star, star), "flash_star", (0, 0, 0.01), (0, 0, 0), layer),
+        quad("StarFront", (star, star), "flash_star", (0, 0, 0.01), (0, 180, 0), layer),
+        quad("PlumeSideL", (plume_len, plume_w), "flash_plume", (0, 0, mid), (0, 90, 0), layer),
+        quad("PlumeSideR", (plume_len, plume_w), "flash_plume", (0, 0, mid), (0, -90, 0), layer),
+        quad("PlumeTop", (plume_len, plume_w), "flash_plume", (0, 0, mid), (90, 0, 90), layer),
+        quad("PlumeBottom", (plume_len, plume_w), "flash_plume", (0, 0, mid), (-90, 0, 90), layer),
+        {"name": "FlashLight", "layer": layer, "position": [0, 0, 0.15], "components": [
+            {"type": "Light", "fields": {"type": "Point", "color": [1.0, 0.72, 0.38, 1], "intensity": light_intensity,
+                                         "range": light_range}}]},
+    ]
+    return {"objects": [{"id": 1, "name": "MuzzleFlash", "layer": layer, "active": False, "scale": [scale] * 3,
+                         "components": [{"type": "MuzzleFlash", "fields": {
+                             "framesMin": 1, "framesMax": 2, "scaleMin": 0.8, "scaleMax": 1.25}}],
+                         "children": parts}]}
+
+
+def write_muzzle_flashes():
+    write("templates/effects/muzzle_flash_view.json", muzzle_flash(WEAPON, 0.75, 7, 2.2))
+    write("templates/effects/muzzle_flash.json", muzzle_flash(0, 2.2, 6, 1.8))
+
+
+def flash_placement(oid, position, view):
+    """A weapon's (`view`) or soldier's flash object: the template placed at the muzzle, off."""
+    return {"id": oid, "template": "templates/effects/muzzle_flash%s.json" % ("_view" if view else ""),
+            "name": "MuzzleFlash", "active": False, "position": list(position)}
+
+
+def wire_rifle_flashes():
+    """The player's guns carry the view flash as their muzzle object (id 32)."""
+    folder = os.path.join(ROOT, "templates", "weapons")
+    for fname in sorted(os.listdir(folder)):
+        path = os.path.join(folder, fname)
+        doc = json.load(open(path))
+
+        def visit(o):
+            for i, c in enumerate(o.get("children", [])):
+                if c.get("id") == 32 and c.get("name") == "MuzzleFlash":
+                    o["children"][i] = flash_placement(32, c.get("position", [0, 0, 0]), True)
+                    return True
+                if visit(c):
+                    return True
+            return False
+        if any(visit(o) for o in doc["objects"]):
+            write("templates/weapons/" + fname, doc)
+
+
+# ---- tracer and case ----
+def write_tracer():
+    write("templates/weapons/tracer.json", {"objects": [{"id": 1, "name": "Tracer", "components": [
+        {"type": "LineRenderer", "fields": {
+            "positions": [[0, 0, 0], [0, 0, 0]], "startWidth": 0.012, "endWidth": 0.03,
+            "startColor": [1, 0.7, 0.3, 0.0], "endColor": [1, 0.93, 0.7, 0.95], "additive": True}},
+        {"type": "Tracer", "fields": {"speed": 380, "length": 7}},
+        # Backstop: a streak the frame loop never finishes still goes.
+        {"type": "SelfDestruct", "fields": {"selfdestruct_in": 1.0}}]}]})
+
+
+def write_shell():
+    write("templates/weapons/shell.json", {"objects": [{"id": 1, "name": "Shell", "layer": 16, "components": [
+        {"type": "MeshRenderer", "fields": {"mesh": "cylinder", "size": [0.012, 0.032, 0.012],
+                                            "material": "materials/weapons/brass.json"}},
+        {"type": "ShellCasing", "fields": {"gravity": 9.81, "bounce": 0.3, "restTime": 2.5, "shrinkTime": 0.4,
+                                           "collideMask": 1 | (1 << 10)}}]}]})
+
+
+# ---- particles ----
+def smoke_fields(**over):
+    """Rising, spreading smoke puffs (alpha blended)."""
+    f = {"looping": True, "rateOverTime": 3, "startLifetimeMin": 5, "startLifetimeMax": 8,
+         "startSpeedMin": 0.8, "startSpeedMax": 1.6, "startSize": 2.5, "endSize": 8, "coneAngle": 12,
+         "startColor": [0.8, 0.8, 0.8, 0.45], "endColor": [0.85, 0.85, 0.85, 0.0], "gravityModifier": -0.02,
+         "drag": 0.15, "shape": "Cone", "maxParticles": 60, "spin": 12, "texture": SMOKE}
+    f.update(over)
+    return f
+
+
+def fire_fields(**over):
+    """Licking flames (additive): short-lived tongues rising and shrinking."""
+    f = {"looping": True, "rateOverTime": 18, "startLifetimeMin": 0.45, "startLifetimeMax": 0.8,
+         "startSpeedMin": 0.8, "startSpeedMax": 1.6, "startSize": 0.9, "endSize": 0.3, "coneAngle": 10,
+         "startColor": [1.0, 0.62, 0.22, 0.9], "endColor": [0.9, 0.25, 0.05, 0.0], "gravityModifier": -0.05,
+         "shape": "Cone", "radius": 0.25, "maxParticles": 40, "spin": 30, "additive": True, "texture": FLAME}
+    f.update(over)
+    return f
+
+
+def emitter(name, pos, fields, rotation=(-90, 0, 0), layer=None):
+    """An object with one particle system; cones open along local +z, so -90 about x points up."""
+    o = {"name": name, "position": list(pos), "rotation": list(rotation),
+         "components": [{"type": "ParticleSystem", "fields": fields}]}
+    if layer is not None:
+        o["layer"] = layer
+    return o
+
+
+def blast():
+    """The blast's own emitter (the fireball) and its children: smoke, dark debris kept low and
+    away from the eye by its near fade, sparks, and the brief flash light."""
+    fireball = {"looping": False, "duration": 0.1, "rateOverTime": 0, "burstCount": 28,
+                "startLifetimeMin": 0.35, "startLifetimeMax": 0.75, "startSpeedMin": 2.5, "startSpeedMax": 6.0,
+                "startSize": 1.4, "endSize": 2.6, "startColor": [1.0, 0.7, 0.3, 1.0], "endColor": [0.8, 0.2, 0.04, 0.0],
+                "gravityModifier": -0.15, "drag": 3.0, "shape": "Sphere", "radius": 0.4, "maxParticles": 40,
+                "spin": 60, "additive": True, "texture": FLAME}
+    smoke = emitter("Smoke", (0, 0.6, 0), smoke_fields(
+        looping=False, duration=1.0, burstCount=10, rateOverTime=10, startLifetimeMin=2.5, startLifetimeMax=4.0,
+        startSpeedMin=0.6, startSpeedMax=2.0, startSize=1.4, endSize=4.5, shape="Sphere", drag=0.8,
+        gravityModifier=-0.08, startColor=[0.22, 0.21, 0.2, 0.85], endColor=[0.45, 0.44, 0.43, 0.0], maxParticles=30))
+    debris = emitter("Debris", (0, 0.2, 0), {
+        "looping": False, "duration": 0.1, "rateOverTime": 0, "burstCount": 24, "startLifetimeMin": 0.7,
+        "startLifetimeMax": 1.3, "startSpeedMin": 4, "startSpeedMax": 9, "startSize": 0.1, "endSize": 0.07,
+        "startColor": [0.16, 0.14, 0.12, 1], "endColor": [0.16, 0.14, 0.12, 0.7], "gravityModifier": 1.6,
+        "shape": "Cone", "coneAngle": 55, "maxParticles": 24, "spin": 200, "texture": SMOKE})
+    sparks = emitter("Sparks", (0, 0.3, 0), {
+        "looping": False, "duration": 0.1, "rateOverTime": 0, "burstCount": 30, "startLifetimeMin": 0.3,
+        "startLifetimeMax": 0.8, "startSpeedMin": 6, "startSpeedMax": 14, "startSize": 0.07, "endSize": 0.02,
+        "startColor": [1, 0.85, 0.45, 1], "endColor": [1, 0.4, 0.1, 0], "gravityModifier": 1.0, "drag": 1.0,
+        "shape": "Cone", "coneAngle": 70, "maxParticles": 30, "additive": True})
+    return fireball, [smoke, debris, sparks]
+
+
+def impact_look():
+    """Particle fields of each surface impact, by file: dust and chips by surface, sparks off
+    metal, blood mist on bodies."""
+    dust = {"texture": SMOKE, "spin": 40}
+    return {
+        "untagged.json": dict(dust, startColor=[0.62, 0.6, 0.56, 0.7], endColor=[0.62, 0.6, 0.56, 0.0]),
+        "dirt.json": dict(dust, startColor=[0.55, 0.47, 0.36, 0.8], endColor=[0.55, 0.47, 0.36, 0.0]),
+        "wood.json": dict(dust, startColor=[0.6, 0.43, 0.25, 0.85], endColor=[0.6, 0.45, 0.3, 0.0]),
+        "melee.json": dict(dust, startColor=[0.6, 0.58, 0.55, 0.6], endColor=[0.6, 0.58, 0.55, 0.0]),
+        "blood.json": {"texture": SMOKE, "spin": 30, "startSize": 0.12, "endSize": 0.3,
+                       "startColor": [0.55, 0.02, 0.02, 0.95], "endColor": [0.3, 0.0, 0.0, 0.0]},
+        "zombie_blood.json": {"texture": SMOKE, "spin": 30, "startSize": 0.14, "endSize": 0.34,
+                              "startColor": [0.3, 0.38, 0.08, 0.95], "endColor": [0.2, 0.25, 0.05, 0.0]},
+    }
+
+
+def patch_impacts():
+    """Gives the impacts' own emitters their look; the rest of each file stays as it is."""
+    for fname, fields in impact_look().items():
+        path = os.path.join(ROOT, "templates", "impacts", fname)
+        doc = json.load(open(path))
+        for c in doc["objects"][0]["components"]:
+            if c["type"] == "ParticleSystem":
+                c["fields"].update(fields)
+        write("templates/impacts/" + fname, doc)
+
+
+def main():
+    write_pictures()
+    write_materials()
+    write_muzzle_flashes()
+    wire_rifle_flashes()
+    write_tracer()
+    write_shell()
+    patch_impacts()
+
+
+if __name__ == "__main__":
+    main()
