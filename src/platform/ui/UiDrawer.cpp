@@ -134,7 +134,8 @@ constexpr float kPressedDrop = 1.0f;
 constexpr float kButtonShadow = 0.45f;
 constexpr float kRimWidth = 2.0f;
 constexpr float kSheenInset = 3.0f;
-constexpr float kSheenAlpha = 0.12f;
+constexpr float kSheenAlpha = 0.1f;
+constexpr float kOutlineStroke = 5.0f;
 
 // What an image's material asks of its drawing.
 struct MaterialLook {
@@ -170,6 +171,11 @@ void drawSliced(DrawList2D& out, UiSprites& sprites, TextureStore& store, const 
     else (fromFar ? lo.x : hi.x) = fromFar ? hi.x - size.x : lo.x + size.x;
   }
   const float shortSide = std::min(hi.x - lo.x, hi.y - lo.y);
+  if (image.sprite == "outline") {
+    slicedQuad(out, r, lo, hi, std::min(kOutlineStroke / UiSprites::kFrameShare, shortSide * 0.5f), c,
+               sprites.slice(SliceLayer::Frame, store));
+    return;
+  }
   const float radius = image.sprite == "pill" ? shortSide * 0.5f : std::min(kCornerRadius, shortSide * 0.5f);
   const bool pressed = control && control->isPressed() && control->isInteractable();
   const float shadow = control ? std::max(image.shadow, kButtonShadow) : image.shadow;
@@ -402,8 +408,8 @@ void UiDrawer::drawToasts(DrawList2D& out, const std::vector<ToastMessage>& toas
 
 void UiDrawer::drawFocusFrame(DrawList2D& out, const Vec2& lo, const Vec2& hi, float unit) {
   const uint32_t frame = sprites_.slice(SliceLayer::Frame, engine_.module<RenderModule>().textures());
-  const float grow = 5.0f * unit;
-  forEachSlice(lo - Vec2(grow), hi + Vec2(grow), (kCornerRadius + 5.0f) * unit,
+  const float stroke = 4.0f * unit;
+  forEachSlice(lo - Vec2(stroke), hi + Vec2(stroke), stroke / UiSprites::kFrameShare,
                [&](const Vec2& a, const Vec2& b, const Vec2& uvA, const Vec2& uvB) {
                  out.quad(a, b - a, {0.5f, 0.9f, 1.0f, 1.0f}, frame, {uvA.x, uvA.y, uvB.x, uvB.y});
                });

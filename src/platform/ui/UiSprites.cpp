@@ -46,7 +46,11 @@ float arrow(float px, float py) {
 
 // The corner pieces of sliced shapes: a quarter of the picture is one rounded corner.
 float sliceFill(float px, float py) { return std::hypot(px, py) - kSize * 0.5f; }
-float sliceFrame(float px, float py) { return std::fabs(std::hypot(px, py) - kSize * 0.5f + 5.0f) - 4.0f; }
+// The frame's stroke is kFrameShare of the corner radius.
+float sliceFrame(float px, float py) {
+  const float stroke = kSize * 0.5f * UiSprites::kFrameShare;
+  return std::fabs(std::hypot(px, py) - (kSize * 0.5f - stroke * 0.5f)) - stroke * 0.5f;
+}
 // Soft-edged: alpha falls off over the outer half, for drop shadows.
 float sliceSoft(float px, float py) {
   const float t = std::clamp((std::hypot(px, py) - kSize * 0.25f) / (kSize * 0.25f), 0.0f, 1.0f);
@@ -77,7 +81,7 @@ float (*builtIn(const std::string& name))(float, float) {
   if (name == "arrow") return arrow;
   if (name == "crosshair-line") return line;
   if (name == "slice-fill" || name == "pill") return sliceFill;
-  if (name == "slice-frame") return sliceFrame;
+  if (name == "slice-frame" || name == "outline") return sliceFrame;
   if (name == "slice-soft") return sliceSoft;
   return nullptr;
 }
@@ -86,7 +90,9 @@ float (*builtIn(const std::string& name))(float, float) {
 
 bool UiSprites::isBuiltIn(const std::string& sprite) { return builtIn(sprite) != nullptr || isUiIcon(sprite); }
 
-bool UiSprites::isSliced(const std::string& sprite) { return sprite == "rounded" || sprite == "pill"; }
+bool UiSprites::isSliced(const std::string& sprite) {
+  return sprite == "rounded" || sprite == "pill" || sprite == "outline";
+}
 
 uint32_t UiSprites::slice(SliceLayer layer, TextureStore& store) {
   static constexpr const char* kNames[] = {"slice-fill", "slice-frame", "slice-soft"};

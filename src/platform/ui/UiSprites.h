@@ -18,8 +18,10 @@ enum class SliceLayer { Fill, Frame, Soft };
 class UiSprites {
  public:
   /// Shapes drawn in nine slices, so that their corners keep their radius at any size:
-  /// "rounded" (a panel or button corner) and "pill" (fully round ends).
+  /// "rounded" (a panel or button corner), "pill" (fully round ends) and "outline" (a
+  /// hollow rounded frame, its stroke kFrameShare of its corner radius).
   static bool isSliced(const std::string& sprite);
+  static constexpr float kFrameShare = 0.3f;
   uint32_t slice(SliceLayer layer, TextureStore& store);
   explicit UiSprites(Engine& engine) : engine_(engine) {}
   /// 0 (plain) for an empty name or a sprite that cannot be had.
