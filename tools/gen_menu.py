@@ -8,6 +8,9 @@ Object names that scripts and the menu code rely on: the mode buttons "Campaign"
 "Weapon N" for the shop thumbnails; "Buy", "Equip", "Shop", "Settings", "Back", "Play" (quick
 play), "Modes", "DailyReward", "FreeCoins", "HowToPlay", "Quit", "Stay", "TutorialDone"."""
 
+import ui_style
+from ui_style import type_size
+
 REF_W, REF_H = 1280, 720
 MENU, SHOP, BACK, TUTORIAL, DAILY, SETTING = 500, 501, 502, 504, 505, 506  # fixed ids the buttons name
 TOUCH_EDITOR = 507
@@ -43,7 +46,7 @@ SEVEN_DAY_GEMS = 15
 
 
 def reward_item(caption, cash, weapon):
-    item = {"rewardName": caption, "rewardicons": "rounded" if weapon is not None else "circle",
+    item = {"rewardName": caption, "rewardicons": "icon-ammo" if weapon is not None else "icon-coin",
             "cashReward": cash}
     if weapon is not None:
         item.update(weapon=True, index=weapon)
@@ -101,24 +104,23 @@ class Menu:
     def label(self, name, txt, pos=(0, 0), size=(400, 60), font=30, color=INK, amin=(0.5, 0.5),
               align="MiddleCenter", oid=None, extra=()):
         return self.node(name, self.rect(pos, size, amin), [{"type": "Text", "fields": {
-            "text": txt, "fontSize": font, "alignment": align, "color": color, "outline": True,
+            "text": txt, "fontSize": type_size(font), "alignment": align, "color": color, "outline": True,
             "outlineColor": "#00000099", "outlineDistance": [1.5, -1.5]}}] + list(extra), oid=oid)
 
     def box(self, name, color, pos=(0, 0), size=(100, 100), amin=(0.5, 0.5), sprite="rounded", children=(),
             active=True, oid=None, hit=False, extra=()):
         fields = {"color": color, "raycastTarget": hit}
-        if sprite and not (sprite == "rounded" and min(size) > 120):  # big cards stay crisp: square corners
+        if sprite:
             fields["sprite"] = sprite
+        if sprite == "rounded" and min(size) > 120:  # cards lift off the backdrop
+            fields.update(shadow=0.4, borderColor=ui_style.RIM)
         return self.node(name, self.rect(pos, size, amin), [{"type": "Image", "fields": fields}] + list(extra),
                          children, active, oid)
 
-    def frame(self, name, color, pos=(0, 0), size=(100, 100), width=5, active=True, oid=None, amin=(0.5, 0.5)):
-        """A hollow rectangle: four bars along the edges of a rect."""
-        bar = lambda n, amn, amx, sz, pv: self.node(n, self.rect((0, 0), sz, amn, amx, pv), [
-            {"type": "Image", "fields": {"color": color, "raycastTarget": False}}])
-        return self.node(name, self.rect(pos, size, amin), [], [
-            bar("Top", (0, 1), (1, 1), (0, width), (0.5, 1)), bar("Bottom", (0, 0), (1, 0), (0, width), (0.5, 0)),
-            bar("Left", (0, 0), (0, 1), (width, 0), (0, 0.5)), bar("Right", (1, 0), (1, 1), (width, 0), (1, 0.5))],
+    def frame(self, name, color, pos=(0, 0), size=(100, 100), active=True, oid=None, amin=(0.5, 0.5), **_):
+        """A hollow rounded rectangle: a highlight around a card or button."""
+        return self.node(name, self.rect(pos, size, amin), [
+            {"type": "Image", "fields": {"color": color, "sprite": "outline", "raycastTarget": False}}], (),
             active, oid)
 
     def button(self, name, txt, calls, pos, size=(260, 84), color=BLUE, font=32, amin=(0.5, 0.5), children=(),
@@ -130,11 +132,9 @@ class Menu:
         kids = list(children)
         if txt:
             kids.append(self.node("Label", self.rect((0, 0), (0, 0), (0, 0), (1, 1)), [{"type": "Text", "fields": {
-                "text": txt, "fontSize": font, "alignment": "MiddleCenter", "color": INK, "outline": True,
+                "text": txt, "fontSize": type_size(font), "alignment": "MiddleCenter", "color": INK, "outline": True,
                 "outlineColor": "#00000080", "outlineDistance": [1.5, -1.5]}}]))
-        image = {"color": color}
-        if min(size) <= 120:
-            image["sprite"] = "rounded"
+        image = {"color": color, "sprite": "rounded"}
         return self.node(name, self.rect(pos, size, amin), [
             {"type": "Image", "fields": image},
             {"type": "Button", "fields": {"onClick": bound, "interactable": interactable,
@@ -145,18 +145,18 @@ class Menu:
         head = [self.label("Title", title, (0, 280), (1000, 80), 56, "#ffe066")] if title else []
         if subtitle:
             head.append(self.label("Subtitle", subtitle, (0, 228), (1000, 40), 24, "#c8d2de"))
-        return self.stretch(name, head + list(children), color)
+        p = self.stretch(name, head + list(children), color)
+        p["components"].append(ui_style.transition())
+        return p
+
+    def icon(self, name, sprite, color, pos=(0, 0), size=40, active=True, oid=None):
+        return self.box(name, color, pos, (size, size), sprite=sprite, active=active, oid=oid)
 
     def lock_icon(self, name="Lock", pos=(0, 0), scale=1.0, active=True):
-        s = scale
-        return self.node(name, self.rect(pos, (40 * s, 48 * s)), [], [
-            self.box("Shackle", "#d7dde4", (0, 12 * s), (28 * s, 30 * s), sprite="ring"),
-            self.box("Body", "#d7dde4", (0, -8 * s), (36 * s, 28 * s)),
-            self.box("Hole", "#2a3340", (0, -8 * s), (7 * s, 11 * s))], active)
+        return self.icon(name, "icon-lock", "#d7dde4", pos, 46 * scale, active)
 
     def coin(self, pos=(0, 0), size=34):
-        return self.box("Coin", GOLD, pos, (size, size), sprite="circle", children=[
-            self.box("Inner", "#ffd966", (0, 0), (size * 0.62, size * 0.62), sprite="circle")])
+        return self.icon("Coin", "icon-coin", GOLD, pos, size)
 
     def menu_call(self, op, arg=None):
         return (MENU, "MenuManager", op, arg)
@@ -209,8 +209,10 @@ class Menu:
             self.label("Selection", "", (330, 80), (560, 48), 32, INK, oid=mode_text),
             self.button("Play", "PLAY", [self.menu_call("QuickPlay")], (330, -10), (380, 110), GREEN, 52),
             self.button("Modes", "MODES", [self.open_panel(1)], (330, -130), (380, 84), BLUE, 34),
-            self.button("Shop", "SHOP", [self.open_panel(7)], (-485, -270), (180, 90), "#b7791f", 30),
-            self.button("DailyReward", "DAILY", [self.open_panel(11)], (-291, -270), (180, 90), "#8e44ad", 30),
+            self.button("Shop", "SHOP", [self.open_panel(7)], (-485, -270), (180, 90), "#b7791f", 30,
+                        children=[self.icon("Icon", "icon-ammo", INK, (-62, 0), 34)]),
+            self.button("DailyReward", "DAILY", [self.open_panel(11)], (-291, -270), (180, 90), "#8e44ad", 30,
+                        children=[self.icon("Icon", "icon-coin", GOLD, (-66, 0), 30)]),
             self.button("FreeCoins", "FREE COINS", [self.open_panel(12)], (-97, -270), (180, 90), "#16a085", 24),
             self.button("HowToPlay", "HOW TO PLAY", [self.open_panel(13)], (97, -270), (180, 90), GREY, 22),
             self.button("Settings", "SETTINGS", [self.open_panel(9)], (291, -270), (180, 90), GREY, 26),
@@ -512,7 +514,7 @@ class Menu:
                 self.button("Day %d" % (i + 1), None, [], (0, 0), (128, 128), CARD, oid=ids["rewardButton"],
                             interactable=False, children=[
                     self.label("Day", "DAY %d" % (i + 1), (0, 44), (124, 30), 20, "#c8d2de"),
-                    self.box("Icon", GOLD, (0, 6), (40, 40), sprite="circle", oid=ids["dailyImage"]),
+                    self.box("Icon", GOLD, (0, 6), (40, 40), sprite="icon-coin", oid=ids["dailyImage"]),
                     self.label("Caption", "", (0, -40), (126, 44), 18, "#ffd23f", oid=ids["dailyReward"])]),
                 self.box("Locked", "#05080ccc", (0, 0), (128, 128), oid=ids["LockButton"],
                          children=[self.lock_icon(scale=0.8)]),
@@ -660,7 +662,7 @@ class Menu:
                      self.label(title + "Value", "0", (545, y), (50, 40), 24, INK, align="MiddleRight", oid=value)]
         name_t, price_t, price_p, equip, buy, notice, marker = (self.id() for _ in range(7))
         content = self.stretch("ShopContent", [
-            self.box("Stage", "#22324ad0", (-290, 20), (540, 330), sprite=None, children=[
+            self.box("Stage", "#22324ad0", (-290, 20), (540, 330), children=[
                 self.box("Floor", "#ffffff18", (0, -120), (540, 6), sprite=None)]),
             *models,
             self.label("WeaponName", WEAPONS[0][0].upper(), (380, 200), (400, 60), 40, "#ffe066", oid=name_t),

@@ -15,6 +15,7 @@ import gen_startup
 import gen_tdm
 import gen_menu
 import gen_zombie_levels
+import ui_style
 
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
 GM, PLAYER, HUD = 900, 1000, 1001  # fixed ids, so that buttons and the level run can name them
@@ -41,7 +42,7 @@ def full(): return rect((0,0),(1,1),(0,0),(0,0))
 
 def text(ids, name, txt, pos=(0,0), size=(400,60), font=32, color="#ffffff", amin=(0.5,0.5), amax=None, align="MiddleCenter"):
     return {"id": ids(), "name": name, "layer": "UI", "components": [rect(amin, amax or amin, pos, size),
-            {"type": "Text", "fields": {"text": txt, "fontSize": font, "alignment": align, "color": color}}]}
+            {"type": "Text", "fields": {"text": txt, "fontSize": ui_style.type_size(font), "alignment": align, "color": color}}]}
 
 def image(ids, name, color, pos=(0,0), size=(100,100), amin=(0.5,0.5), amax=None, extra=None, children=None, active=True):
     o = {"id": ids(), "name": name, "layer": "UI", "components": [rect(amin, amax or amin, pos, size),
@@ -52,7 +53,7 @@ def image(ids, name, color, pos=(0,0), size=(100,100), amin=(0.5,0.5), amax=None
 
 def button(ids, name, label, target, component, op, pos, size=(220,64), color="#2f6fd6", arg=None):
     b = {"id": ids(), "name": name, "layer": "UI", "components": [rect((0.5,0.5),(0.5,0.5),pos,size),
-         {"type": "Image", "fields": {"color": color}},
+         {"type": "Image", "fields": {"color": ui_style.colour(color), "sprite": "rounded"}},
          {"type": "Button", "fields": {"onClick": [dict({"target": target, "component": component, "operation": op},
                                                           **({"argument": arg} if arg is not None else {}))]}}],
          "children": [text(ids, "Label", label, size=size, font=26, amin=(0.5,0.5))]}
@@ -60,8 +61,8 @@ def button(ids, name, label, target, component, op, pos, size=(220,64), color="#
     return b
 
 def panel(ids, name, color, children):
-    return {"id": ids(), "name": name, "layer": "UI", "components": [full(), {"type": "Image", "fields": {"color": color}}],
-            "children": children}
+    return {"id": ids(), "name": name, "layer": "UI", "components": [full(), {"type": "Image", "fields": {"color": color}},
+            ui_style.transition()], "children": [ui_style.card(ids())] + children}
 
 def canvas(ids, name, sort, children):
     return {"id": ids(), "name": name, "layer": "UI", "components": [

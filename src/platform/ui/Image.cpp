@@ -12,7 +12,9 @@ void Image::reflect(TypeBuilder<Image>& t) {
       .field("fillClockwise", &Image::fillClockwise)
       .field("preserveAspect", &Image::preserveAspect)
       .field("alphaHitTestMinimumThreshold", &Image::alphaHitTestMinimumThreshold)
-      .field("material", &Image::material);
+      .field("material", &Image::material)
+      .field("shadow", &Image::shadow)
+      .field("borderColor", &Image::borderColor);
 }
 
 GF_REGISTER_COMPONENT(Image, "Image");

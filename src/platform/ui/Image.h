@@ -11,8 +11,10 @@ enum class ImageType { Simple, Filled };
 enum class FillMethod { Horizontal, Vertical, Radial360 };
 
 /// A tinted rectangle, a procedural shape or a picture. `sprite` is empty (plain), one of the
-/// built-in shapes "circle", "ring", "rounded", "arrow" (pointing up), "crosshair-line", or a
-/// picture path under the content folder. Filled images show `fillAmount` of themselves:
+/// built-in shapes "circle", "ring", "rounded" and "pill" (both sliced: corners keep their
+/// radius at any size), "arrow" (pointing up), "crosshair-line", an icon ("icon-health",
+/// "icon-ammo", "icon-grenade", "icon-coin", "icon-kills", "icon-lock"), or a picture path
+/// under the content folder. Filled images show `fillAmount` of themselves:
 /// horizontally from the left (fillOrigin 0) or right (1), vertically from the bottom (0) or
 /// top (1), or radially from the bottom (0), right (1), top (2) or left (3), clockwise unless
 /// told otherwise.
@@ -32,6 +34,10 @@ class Image : public Graphic {
   /// "_Globalopacity" scales its alpha, "_Radius" (0..1) spreads a glow around it and
   /// "_Rotation" turns it (degrees clockwise). Shared content: changes show on every image.
   AssetRef<Material> material;
+  /// Sliced shapes only: the opacity of a soft shadow cast down-screen (0: none), and a rim
+  /// drawn around the shape (transparent: none). Buttons always cast a shadow.
+  float shadow = 0.0f;
+  Color borderColor = Color::clear();
 
   static void reflect(TypeBuilder<Image>& t);
 };

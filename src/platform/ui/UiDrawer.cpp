@@ -10,6 +10,8 @@
 #include "platform/render/RenderModule.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/NineSlice.h"
+#include "platform/ui/PanelTransition.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiModule.h"
@@ -23,7 +25,11 @@ struct ScreenRect {
   const CanvasProjection& projection;
   /// Turn about the rect's centre, degrees clockwise on screen.
   float spin = 0.0f;
-  std::optional<Vec2> at(const Vec2& local) const { return projection.toScreen(place.toCanvasPoint(spun(local))); }
+  /// Where a transition has the drawing stand, canvas units.
+  Vec2 shift{0.0f};
+  std::optional<Vec2> at(const Vec2& local) const {
+    return projection.toScreen(place.toCanvasPoint(spun(local)) + shift);
+  }
   Vec2 spun(const Vec2& local) const {
     if (spin == 0.0f) return local;
     const Vec2 centre = place.min + place.size * 0.5f;
@@ -37,20 +43,33 @@ struct ScreenRect {
   }
 };
 
-// Quad over the local box [lo, hi]; false when a corner cannot be placed.
-bool localQuad(DrawList2D& out, const ScreenRect& r, const Vec2& lo, const Vec2& hi, const glm::vec4& colour,
-               uint32_t texture) {
+// Quad over the local box [lo, hi] showing the picture from uvLo (at lo) to uvHi (at hi);
+// false when a corner cannot be placed.
+bool localQuadUv(DrawList2D& out, const ScreenRect& r, const Vec2& lo, const Vec2& hi, const Vec2& uvLo,
+                 const Vec2& uvHi, const glm::vec4& colour, uint32_t texture) {
   const Vec2 local[4] = {{lo.x, hi.y}, {hi.x, hi.y}, {hi.x, lo.y}, {lo.x, lo.y}};
+  const glm::vec2 uvs[4] = {{uvLo.x, uvHi.y}, {uvHi.x, uvHi.y}, {uvHi.x, uvLo.y}, {uvLo.x, uvLo.y}};
   glm::vec2 corners[4];
-  glm::vec2 uvs[4];
   for (int i = 0; i < 4; ++i) {
     const auto p = r.at(local[i]);
     if (!p) return false;
     corners[i] = *p;
-    uvs[i] = r.uv(local[i]);
   }
   out.quad(corners, uvs, colour, texture);
   return true;
+}
+
+bool localQuad(DrawList2D& out, const ScreenRect& r, const Vec2& lo, const Vec2& hi, const glm::vec4& colour,
+               uint32_t texture) {
+  return localQuadUv(out, r, lo, hi, r.uv(lo), r.uv(hi), colour, texture);
+}
+
+// A sliced shape over the local box [lo, hi] with corners of `radius` local units.
+void slicedQuad(DrawList2D& out, const ScreenRect& r, const Vec2& lo, const Vec2& hi, float radius,
+                const glm::vec4& colour, uint32_t texture) {
+  forEachSlice(lo, hi, radius, [&](const Vec2& a, const Vec2& b, const Vec2& uvA, const Vec2& uvB) {
+    localQuadUv(out, r, a, b, uvA, uvB, colour, texture);
+  });
 }
 
 // Radial fill: a fan of triangles from the centre to the rect's edge, split at the corners so
@@ -107,6 +126,17 @@ int verticalOf(TextAnchor a) { return static_cast<int>(a) / 3; }
 
 glm::vec4 withAlpha(const Color& c, float alpha) { return {c.r, c.g, c.b, c.a * alpha}; }
 
+// How sliced shapes dress: corner radius, shadow reach and drop, rim width, all in local units.
+constexpr float kCornerRadius = 12.0f;
+constexpr float kShadowBlur = 7.0f;
+constexpr float kShadowDrop = 4.0f;
+constexpr float kPressedDrop = 1.0f;
+constexpr float kButtonShadow = 0.45f;
+constexpr float kRimWidth = 2.0f;
+constexpr float kSheenInset = 3.0f;
+constexpr float kSheenAlpha = 0.1f;
+constexpr float kOutlineStroke = 5.0f;
+
 // What an image's material asks of its drawing.
 struct MaterialLook {
   float opacity = 1.0f;
@@ -123,6 +153,50 @@ MaterialLook lookOf(const Material* m) {
   look.glow = std::clamp(m->getFloat("_Radius"), 0.0f, 1.0f);
   look.spin = m->getFloat("_Rotation");
   return look;
+}
+
+// A sliced image: its shadow, rim, body (cut to its fill) and, on a button, a sheen.
+void drawSliced(DrawList2D& out, UiSprites& sprites, TextureStore& store, const Image& image, const ScreenRect& r,
+                const Selectable* control, const glm::vec4& c, std::optional<float> materialFill) {
+  Vec2 lo = r.place.min;
+  Vec2 hi = r.place.min + r.place.size;
+  const float fill = materialFill ? *materialFill
+                                  : image.type == ImageType::Filled ? std::clamp(image.fillAmount, 0.0f, 1.0f) : 1.0f;
+  if (fill <= 0.0f) return;
+  if (fill < 1.0f) {
+    const bool vertical = !materialFill && image.fillMethod == FillMethod::Vertical;
+    const bool fromFar = !materialFill && image.fillOrigin == 1;
+    const Vec2 size = (hi - lo) * fill;
+    if (vertical) (fromFar ? lo.y : hi.y) = fromFar ? hi.y - size.y : lo.y + size.y;
+    else (fromFar ? lo.x : hi.x) = fromFar ? hi.x - size.x : lo.x + size.x;
+  }
+  const float shortSide = std::min(hi.x - lo.x, hi.y - lo.y);
+  if (image.sprite == "outline") {
+    slicedQuad(out, r, lo, hi, std::min(kOutlineStroke / UiSprites::kFrameShare, shortSide * 0.5f), c,
+               sprites.slice(SliceLayer::Frame, store));
+    return;
+  }
+  const float radius = image.sprite == "pill" ? shortSide * 0.5f : std::min(kCornerRadius, shortSide * 0.5f);
+  const bool pressed = control && control->isPressed() && control->isInteractable();
+  const float shadow = control ? std::max(image.shadow, kButtonShadow) : image.shadow;
+  if (shadow > 0.0f) {
+    const Vec2 drop{0.0f, pressed ? kPressedDrop : kShadowDrop};
+    slicedQuad(out, r, lo - Vec2(kShadowBlur) - drop, hi + Vec2(kShadowBlur) - drop, radius + kShadowBlur,
+               {0.0f, 0.0f, 0.0f, c.a * std::clamp(shadow, 0.0f, 1.0f)}, sprites.slice(SliceLayer::Soft, store));
+  }
+  const uint32_t body = sprites.slice(SliceLayer::Fill, store);
+  if (image.borderColor.a > 0.0f) {
+    slicedQuad(out, r, lo - Vec2(kRimWidth), hi + Vec2(kRimWidth), radius + kRimWidth,
+               {image.borderColor.r, image.borderColor.g, image.borderColor.b, image.borderColor.a * c.a}, body);
+  }
+  slicedQuad(out, r, lo, hi, radius, c, body);
+  if (control && !pressed && hi.y - lo.y > 4.0f * kSheenInset) {
+    // A lit upper half tells a button from a panel at a glance.
+    const Vec2 sheenLo{lo.x + kSheenInset, (lo.y + hi.y) * 0.5f};
+    const Vec2 sheenHi{hi.x - kSheenInset, hi.y - kSheenInset};
+    slicedQuad(out, r, sheenLo, sheenHi, std::max(0.0f, radius - kSheenInset), {1.0f, 1.0f, 1.0f, kSheenAlpha * c.a},
+               body);
+  }
 }
 
 float blockHeight(GlyphAtlas& atlas, std::string_view text, int px) {
@@ -150,43 +224,69 @@ int UiDrawer::fitPixelSize(GlyphAtlas& atlas, std::string_view text, const Vec2&
   return lo;
 }
 
-Color UiDrawer::tintOf(const Graphic& g, const UiNode& node) const {
+const Selectable* UiDrawer::controlOf(const Graphic& g, const UiNode& node) {
   // A control tints the graphic it targets, usually its own or its parent's.
   const GameObject* owners[2] = {node.object, node.object->transform()->parent()
                                                   ? node.object->transform()->parent()->gameObject()
                                                   : nullptr};
   for (const GameObject* o : owners) {
     if (!o) continue;
-    for (Selectable* s : o->getComponents<Selectable>()) {
-      if (s->enabled() && s->tintedGraphic() == &g) {
-        const Color t = s->stateTint();
-        return {g.color.r * t.r, g.color.g * t.g, g.color.b * t.b, g.color.a * t.a};
-      }
-    }
+    for (Selectable* s : o->getComponents<Selectable>())
+      if (s->enabled() && s->tintedGraphic() == &g) return s;
   }
-  return g.color;
+  return nullptr;
+}
+
+Color UiDrawer::tintOf(const Graphic& g, const Selectable* control) {
+  if (!control) return g.color;
+  const Color t = control->stateTint();
+  return {g.color.r * t.r, g.color.g * t.g, g.color.b * t.b, g.color.a * t.a};
+}
+
+UiDrawer::Reveal UiDrawer::revealOf(const UiNode& node, float now) {
+  Reveal reveal;
+  if (const Transform* up = node.object->transform()->parent()) {
+    auto it = reveals_.find(up->gameObject());
+    if (it != reveals_.end()) reveal = it->second;
+  }
+  for (const PanelTransition* t : node.object->getComponents<PanelTransition>()) {
+    if (!t->enabled()) continue;
+    reveal.alpha *= t->progress(now);
+    reveal.shift += t->offset(now);
+  }
+  reveals_[node.object] = reveal;
+  return reveal;
 }
 
 void UiDrawer::draw(DrawList2D& out, const std::vector<UiNode>& nodes, const Vec2& screen, const Camera* camera) {
   std::optional<CanvasProjection> projection;
   const Canvas* projected = nullptr;
+  const float now = engine_.clock().unscaledTime();
+  reveals_.clear();
   for (const UiNode& node : nodes) {
     if (node.canvas != projected) {
       projection.emplace(*node.canvas, screen, camera);
       projected = node.canvas;
     }
+    const Reveal reveal = revealOf(node, now);
+    if (reveal.alpha <= 0.0f) continue;
     for (const auto& c : node.object->components()) {
       auto* g = dynamic_cast<const Graphic*>(c.get());
       if (!g || !g->enabled()) continue;
-      const Color colour = tintOf(*g, node);
-      if (auto* image = dynamic_cast<const Image*>(g)) drawImage(out, *image, node, *projection, colour);
-      else if (auto* text = dynamic_cast<const Text*>(g)) drawText(out, *text, node, *projection, colour);
+      const Selectable* control = controlOf(*g, node);
+      Color colour = tintOf(*g, control);
+      colour.a *= reveal.alpha;
+      if (auto* image = dynamic_cast<const Image*>(g))
+        drawImage(out, *image, node, {*projection, reveal.shift, control}, colour);
+      else if (auto* text = dynamic_cast<const Text*>(g))
+        drawText(out, *text, node, {*projection, reveal.shift, control}, colour);
     }
   }
 }
 
-void UiDrawer::drawImage(DrawList2D& out, const Image& image, const UiNode& node, const CanvasProjection& projection,
+void UiDrawer::drawImage(DrawList2D& out, const Image& image, const UiNode& node, const DrawContext& context,
                          const Color& colour) {
+  const CanvasProjection& projection = context.projection;
   const MaterialLook look = lookOf(image.material.get());
   const glm::vec4 c = withAlpha(colour, node.group.alpha * look.opacity);
   if (c.a <= 0.0f) return;
@@ -204,9 +304,14 @@ void UiDrawer::drawImage(DrawList2D& out, const Image& image, const UiNode& node
       place.size = fitted;
     }
   }
-  const ScreenRect r{place, projection, look.spin};
+  const ScreenRect r{place, projection, look.spin, context.shift};
   const Vec2 lo = place.min;
   const Vec2 hi = place.min + place.size;
+  const bool radial = image.type == ImageType::Filled && image.fillMethod == FillMethod::Radial360;
+  if (UiSprites::isSliced(image.sprite) && !radial) {
+    drawSliced(out, sprites_, render.textures(), image, r, context.control, c, look.fill);
+    return;
+  }
   if (look.glow > 0.0f) {
     const Vec2 reach(look.glow * place.size.y * 0.6f);
     localQuad(out, r, lo - reach, hi + reach, {c.r, c.g, c.b, c.a * 0.35f * look.glow}, texture);
@@ -234,8 +339,9 @@ void UiDrawer::drawImage(DrawList2D& out, const Image& image, const UiNode& node
   }
 }
 
-void UiDrawer::drawText(DrawList2D& out, const Text& text, const UiNode& node, const CanvasProjection& projection,
+void UiDrawer::drawText(DrawList2D& out, const Text& text, const UiNode& node, const DrawContext& context,
                         const Color& colour) {
+  const CanvasProjection& projection = context.projection;
   if (text.text.empty()) return;
   const glm::vec4 c = withAlpha(colour, node.group.alpha);
   if (c.a <= 0.0f) return;
@@ -244,7 +350,7 @@ void UiDrawer::drawText(DrawList2D& out, const Text& text, const UiNode& node, c
   // Text stays upright: it fills the screen bounds of its rect.
   Vec2 lo(1e30f), hi(-1e30f);
   for (const Vec2& corner : node.place.canvasCorners()) {
-    const auto p = projection.toScreen(corner);
+    const auto p = projection.toScreen(corner + context.shift);
     if (!p) return;
     lo = glm::min(lo, *p);
     hi = glm::max(hi, *p);
@@ -278,7 +384,7 @@ void UiDrawer::drawToasts(DrawList2D& out, const std::vector<ToastMessage>& toas
   GlyphAtlas* atlas = engine_.module<RenderModule>().glyphAtlas();
   if (!atlas) return;
   RenderModule& render = engine_.module<RenderModule>();
-  const uint32_t panel = sprites_.texture("rounded", render.textures());
+  const uint32_t panel = sprites_.slice(SliceLayer::Fill, render.textures());
   const float unit = screen.y / 720.0f;
   const int px = std::max(8, static_cast<int>(std::lround(22.0f * unit)));
   const float pad = 14.0f * unit;
@@ -290,11 +396,23 @@ void UiDrawer::drawToasts(DrawList2D& out, const std::vector<ToastMessage>& toas
     const float h = blockHeight(*atlas, it->text, px);
     const Vec2 box{size.x + pad * 2.0f, h + pad * 2.0f};
     const Vec2 topLeft{(screen.x - box.x) * 0.5f, bottom - box.y};
-    out.quad(topLeft, box, {0.1f, 0.1f, 0.1f, 0.8f * alpha}, panel);
+    forEachSlice(topLeft, topLeft + box, kCornerRadius * unit,
+                 [&](const Vec2& a, const Vec2& b, const Vec2& uvA, const Vec2& uvB) {
+                   out.quad(a, b - a, {0.07f, 0.1f, 0.15f, 0.88f * alpha}, panel, {uvA.x, uvA.y, uvB.x, uvB.y});
+                 });
     out.text(*atlas, it->text, {screen.x * 0.5f, topLeft.y + pad + atlas->metrics(px).ascender}, px,
              {1.0f, 1.0f, 1.0f, alpha}, TextAlign::Centre);
     bottom = topLeft.y - 8.0f * unit;
   }
+}
+
+void UiDrawer::drawFocusFrame(DrawList2D& out, const Vec2& lo, const Vec2& hi, float unit) {
+  const uint32_t frame = sprites_.slice(SliceLayer::Frame, engine_.module<RenderModule>().textures());
+  const float stroke = 4.0f * unit;
+  forEachSlice(lo - Vec2(stroke), hi + Vec2(stroke), stroke / UiSprites::kFrameShare,
+               [&](const Vec2& a, const Vec2& b, const Vec2& uvA, const Vec2& uvB) {
+                 out.quad(a, b - a, {0.5f, 0.9f, 1.0f, 1.0f}, frame, {uvA.x, uvA.y, uvB.x, uvB.y});
+               });
 }
 
 }  // namespace engine

@@ -227,7 +227,8 @@ void UiModule::endFrame() {
 
 void UiModule::draw(DrawList2D& out, const glm::ivec2& screen) {
   drawer_->draw(out, collectUiNodes(sortedCanvases(), Vec2(screen)), Vec2(screen), camera());
-  navigator_.drawFocus(out);
+  if (const auto focus = navigator_.focusBounds()) drawer_->drawFocusFrame(out, focus->first, focus->second,
+                                                                          static_cast<float>(screen.y) / 720.0f);
   drawer_->drawToasts(out, toasts_, Vec2(screen), engine_.clock().unscaledTime());
 }
 

@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "platform/input/InputModule.h"
-#include "platform/render/DrawList2D.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/HandlerLookup.h"
 #include "platform/ui/Selectable.h"
@@ -19,8 +18,6 @@ namespace {
 // Screen y grows downwards.
 const Vec2 kUp{0.0f, -1.0f}, kDown{0.0f, 1.0f}, kLeft{-1.0f, 0.0f}, kRight{1.0f, 0.0f};
 // Cyan, apart from the yellow of a selected level or mode.
-const glm::vec4 kFrameColour{0.5f, 0.9f, 1.0f, 1.0f};
-constexpr float kFrameWidth = 4.0f;
 
 struct DirectionControl {
   const char* control;
@@ -155,22 +152,16 @@ void UiNavigator::update(const InputModule& input, float unscaledTime) {
   if (input.getButtonDown("UiSubmit")) submit();
 }
 
-void UiNavigator::drawFocus(DrawList2D& out) const {
+std::optional<std::pair<Vec2, Vec2>> UiNavigator::focusBounds() const {
   GameObject* object = focused();
   const auto corners = object ? ui_.screenCorners(*object) : std::nullopt;
-  if (!corners) return;
+  if (!corners) return std::nullopt;
   Vec2 lo = (*corners)[0], hi = (*corners)[0];
   for (const Vec2& c : *corners) {
     lo = glm::min(lo, c);
     hi = glm::max(hi, c);
   }
-  lo -= Vec2(kFrameWidth);
-  hi += Vec2(kFrameWidth);
-  const Vec2 size = hi - lo;
-  out.quad(lo, {size.x, kFrameWidth}, kFrameColour);
-  out.quad({lo.x, hi.y - kFrameWidth}, {size.x, kFrameWidth}, kFrameColour);
-  out.quad(lo, {kFrameWidth, size.y}, kFrameColour);
-  out.quad({hi.x - kFrameWidth, lo.y}, {kFrameWidth, size.y}, kFrameColour);
+  return std::pair{lo, hi};
 }
 
 }  // namespace engine

@@ -1,10 +1,12 @@
 #pragma once
+#include <optional>
+#include <utility>
+
 #include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
 
 namespace engine {
 
-class DrawList2D;
 class InputModule;
 class UiModule;
 
@@ -28,8 +30,8 @@ class UiNavigator {
   /// Puts the focus on `object` (a control), as if the D-pad had reached it.
   void setFocus(GameObject* object) { focused_.reset(object); }
   GameObject* focused() const;
-  /// The frame around the focused control.
-  void drawFocus(DrawList2D& out) const;
+  /// The drawable-pixel box of the focused control, where its frame goes.
+  std::optional<std::pair<Vec2, Vec2>> focusBounds() const;
 
   /// The pointer id of the taps the navigator makes.
   static constexpr int kPadPointer = -2;

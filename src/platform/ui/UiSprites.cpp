@@ -6,6 +6,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/render/TextureStore.h"
+#include "platform/ui/UiIcons.h"
 
 namespace engine {
 
@@ -43,6 +44,19 @@ float arrow(float px, float py) {
   return std::min(head, shaft);
 }
 
+// The corner pieces of sliced shapes: a quarter of the picture is one rounded corner.
+float sliceFill(float px, float py) { return std::hypot(px, py) - kSize * 0.5f; }
+// The frame's stroke is kFrameShare of the corner radius.
+float sliceFrame(float px, float py) {
+  const float stroke = kSize * 0.5f * UiSprites::kFrameShare;
+  return std::fabs(std::hypot(px, py) - (kSize * 0.5f - stroke * 0.5f)) - stroke * 0.5f;
+}
+// Soft-edged: alpha falls off over the outer half, for drop shadows.
+float sliceSoft(float px, float py) {
+  const float t = std::clamp((std::hypot(px, py) - kSize * 0.25f) / (kSize * 0.25f), 0.0f, 1.0f);
+  return (t * t * (3.0f - 2.0f * t) - 0.5f);  // a coverage ramp read by edge()
+}
+
 TextureImage render(float (*sdf)(float, float)) {
   TextureImage img;
   img.width = img.height = kSize;
@@ -66,12 +80,24 @@ float (*builtIn(const std::string& name))(float, float) {
   if (name == "rounded") return rounded;
   if (name == "arrow") return arrow;
   if (name == "crosshair-line") return line;
+  if (name == "slice-fill" || name == "pill") return sliceFill;
+  if (name == "slice-frame" || name == "outline") return sliceFrame;
+  if (name == "slice-soft") return sliceSoft;
   return nullptr;
 }
 
 }  // namespace
 
-bool UiSprites::isBuiltIn(const std::string& sprite) { return builtIn(sprite) != nullptr; }
+bool UiSprites::isBuiltIn(const std::string& sprite) { return builtIn(sprite) != nullptr || isUiIcon(sprite); }
+
+bool UiSprites::isSliced(const std::string& sprite) {
+  return sprite == "rounded" || sprite == "pill" || sprite == "outline";
+}
+
+uint32_t UiSprites::slice(SliceLayer layer, TextureStore& store) {
+  static constexpr const char* kNames[] = {"slice-fill", "slice-frame", "slice-soft"};
+  return texture(kNames[static_cast<int>(layer)], store);
+}
 
 uint32_t UiSprites::texture(const std::string& sprite, TextureStore& store) {
   if (sprite.empty() || sprite == "square") return 0;
@@ -80,6 +106,8 @@ uint32_t UiSprites::texture(const std::string& sprite, TextureStore& store) {
   uint32_t id = 0;
   if (auto* sdf = builtIn(sprite)) {
     id = store.add(render(sdf));
+  } else if (isUiIcon(sprite)) {
+    id = store.add(paintUiIcon(sprite));
   } else {
     std::string error;
     if (std::filesystem::path(sprite).is_absolute() || sprite.find("..") != std::string::npos)

@@ -8,11 +8,21 @@ namespace engine {
 class Engine;
 class TextureStore;
 
-/// Texture ids of image sprites: the built-in shapes, drawn once into white-with-alpha
+/// The pictures a sliced shape is drawn from: its body, a thin frame along its edge, and a
+/// soft-edged copy for its shadow.
+enum class SliceLayer { Fill, Frame, Soft };
+
+/// Texture ids of image sprites: the built-in shapes and icons, drawn once into white-with-alpha
 /// pictures, and pictures under the content folder. Unknown sprites draw as plain rects and
 /// are logged once.
 class UiSprites {
  public:
+  /// Shapes drawn in nine slices, so that their corners keep their radius at any size:
+  /// "rounded" (a panel or button corner), "pill" (fully round ends) and "outline" (a
+  /// hollow rounded frame, its stroke kFrameShare of its corner radius).
+  static bool isSliced(const std::string& sprite);
+  static constexpr float kFrameShare = 0.3f;
+  uint32_t slice(SliceLayer layer, TextureStore& store);
   explicit UiSprites(Engine& engine) : engine_(engine) {}
   /// 0 (plain) for an empty name or a sprite that cannot be had.
   uint32_t texture(const std::string& sprite, TextureStore& store);

@@ -5,10 +5,13 @@
 #include "platform/render/GlyphAtlas.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/PanelTransition.h"
 #include "platform/ui/ShakeTween.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toast.h"
 #include "platform/ui/UiDrawer.h"
+#include "platform/ui/UiIcons.h"
+#include "platform/input/InputScript.h"
 #include "UiFixture.h"
 
 namespace engine::test {
@@ -40,6 +43,19 @@ class UiDrawTest : public UiFixture {
       }
     }
     return b;
+  }
+  // The texture of the first vertex drawn in `colour`.
+  uint32_t frameTexture(glm::vec4 colour) {
+    const DrawList2D& o = overlay();
+    for (const DrawCommand2D& cmd : o.commands())
+      for (uint32_t i = cmd.firstVertex; i < cmd.firstVertex + cmd.vertexCount; ++i)
+        if (glm::length(o.vertices()[i].colour - colour) < 1e-3f) return cmd.texture;
+    return 0;
+  }
+  bool hasVertexAtX(glm::vec4 colour, float x) {
+    for (const Vertex2D& v : overlay().vertices())
+      if (glm::length(v.colour - colour) < 1e-3f && std::fabs(v.position.x - x) < 1e-3f) return true;
+    return false;
   }
   FrameDesc frame;
 };
@@ -100,6 +116,87 @@ TEST_F(UiDrawTest, FilledImagesCoverTheirShare) {
   EXPECT_NEAR(b.hi.y, 360, 1e-3);
   bar->fillAmount = 0.0f;
   EXPECT_EQ(drawn(0, {1, 0, 0, 1}).vertices, 0);
+}
+
+TEST_F(UiDrawTest, RoundedShapesKeepTheirCornersAtAnySizeAndButtonsCastAShadow) {
+  GameObject* root = canvas("Canvas");
+  auto* wide = centred(root, "Wide", {0, 0}, {400, 60})->getComponent<Image>();
+  wide->color = {1, 0, 0, 1};
+  wide->sprite = "rounded";
+  const Box b = drawn(frameTexture({1, 0, 0, 1}), {1, 0, 0, 1});
+  EXPECT_NEAR(b.lo.x, 440, 1e-3);
+  EXPECT_NEAR(b.hi.x, 840, 1e-3);
+  EXPECT_NEAR(b.lo.y, 330, 1e-3);
+  EXPECT_NEAR(b.hi.y, 390, 1e-3);
+  // The corner cells are as wide on a long bar as on a short one.
+  EXPECT_TRUE(hasVertexAtX({1, 0, 0, 1}, 452.0f));
+  wide->gameObject()->getComponent<RectTransform>()->sizeDelta = {100, 60};
+  EXPECT_TRUE(hasVertexAtX({1, 0, 0, 1}, 602.0f));
+  EXPECT_FALSE(hasVertexAtX({1, 0, 0, 1}, 600.0f));
+  wide->sprite = "pill";
+  EXPECT_TRUE(hasVertexAtX({1, 0, 0, 1}, 620.0f)) << "a pill's ends are half circles";
+
+  // A button casts a shadow below itself; pressed, it sinks onto it.
+  wide->sprite = "rounded";
+  auto* button = wide->gameObject()->addComponent<Button>();
+  const float dropped = drawn(frameTexture({0, 0, 0, 0.45f}), {0, 0, 0, 0.45f}).hi.y;
+  EXPECT_GT(dropped, 390.0f);
+  InputScript::touchDown(1, {640, 360});
+  frames(1);
+  ASSERT_TRUE(button->isPressed());
+  EXPECT_LT(drawn(frameTexture({0, 0, 0, 0.45f}), {0, 0, 0, 0.45f}).hi.y, dropped);
+  InputScript::touchUp(1, {640, 360});
+  frames(1);
+}
+
+TEST_F(UiDrawTest, APanelEasesInWhileItsButtonsAlreadyTakeTaps) {
+  GameObject* root = canvas("Canvas");
+  GameObject* panel = centred(root, "Panel", {0, 0}, {600, 400}, false);
+  panel->addComponent<PanelTransition>();
+  panel->setActive(false);
+  auto* play = centred(panel, "Play", {0, 0}, {200, 80});
+  play->getComponent<Image>()->color = {0, 1, 0, 1};
+  bool clicked = false;
+  play->addComponent<Button>()->onClick.addListener([&](const Value&) { clicked = true; });
+
+  panel->setActive(true);
+  InputScript::touchDown(1, {640, 360});
+  InputScript::touchUp(1, {640, 360});
+  frames(1);
+  EXPECT_TRUE(clicked) << "a tap in the first frame of the transition lands";
+  float alpha = 1.0f, lowest = 0.0f;
+  for (const Vertex2D& v : overlay().vertices()) {
+    if (v.colour.g > 0.99f && v.colour.r < 0.01f) {
+      alpha = v.colour.a;
+      lowest = std::max(lowest, v.position.y);
+    }
+  }
+  EXPECT_LT(alpha, 0.6f);
+  EXPECT_GT(lowest, 400.0f) << "rising from below";
+  seconds(0.5f);
+  const Box settled = drawn(0, {0, 1, 0, 1});
+  EXPECT_NEAR(settled.hi.y, 400.0f, 1e-3);
+}
+
+TEST_F(UiDrawTest, EveryIconIsASolidShapeWithADarkRimOnAClearGround) {
+  for (const char* name : {"icon-health", "icon-ammo", "icon-grenade", "icon-coin", "icon-kills", "icon-lock"}) {
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(UiSprites::isBuiltIn(name));
+    const TextureImage icon = paintUiIcon(name);
+    ASSERT_GT(icon.width, 0);
+    auto pixel = [&](int x, int y) { return &icon.pixels[(static_cast<size_t>(y) * icon.width + x) * 4]; };
+    EXPECT_EQ(pixel(0, 0)[3], 0) << "corners are clear";
+    int solid = 0, rim = 0;
+    for (int y = 0; y < icon.height; ++y)
+      for (int x = 0; x < icon.width; ++x) {
+        const uint8_t* p = pixel(x, y);
+        solid += p[3] == 255 && p[0] > 200;
+        rim += p[3] == 255 && p[0] < 60;
+      }
+    EXPECT_GT(solid, icon.width * icon.height / 8);
+    EXPECT_GT(rim, icon.width * 2);
+  }
+  EXPECT_TRUE(paintUiIcon("icon-none").pixels.empty());
 }
 
 TEST_F(UiDrawTest, BestFitShrinksLongTextIntoItsRect) {
