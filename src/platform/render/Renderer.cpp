@@ -122,7 +122,7 @@ void Renderer::resolveLightUniforms() {
     return glGetUniformLocation(meshProgram_.id(), name);
   };
   for (int i = 0; i < shaders::kMaxDirectionalLights; ++i) {
-    lightUniforms_.dirDirection[i] = at("uDirDirection", i);
+    lightUniforms_.dirToLight[i] = at("uDirToLight", i);
     lightUniforms_.dirColour[i] = at("uDirColour", i);
   }
   for (int i = 0; i < shaders::kMaxPointLights; ++i) {
@@ -172,8 +172,10 @@ void Renderer::createShadowMap() {
   glBindTexture(GL_TEXTURE_2D, shadowTexture_);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowSize, kShadowSize, 0, GL_DEPTH_COMPONENT,
                GL_UNSIGNED_INT, nullptr);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  // Nearest: hard edges suit the flat-shaded look, and a software rasteriser's filtered depth
+  // compare costs a quarter of the frame.
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
@@ -380,7 +382,8 @@ void Renderer::setMeshUniforms(const FrameDesc& frame, const CameraState& cam, b
   const auto& points = lights_.points();
   glUniform1i(p.uniform("uDirCount"), static_cast<GLint>(dirs.size()));
   for (size_t i = 0; i < dirs.size(); ++i) {
-    glUniform3fv(lightUniforms_.dirDirection[i], 1, glm::value_ptr(dirs[i]->direction));
+    glm::vec3 toLight = -glm::normalize(dirs[i]->direction);
+    glUniform3fv(lightUniforms_.dirToLight[i], 1, glm::value_ptr(toLight));
     glm::vec3 c = dirs[i]->colour * dirs[i]->intensity;
     glUniform3fv(lightUniforms_.dirColour[i], 1, glm::value_ptr(c));
   }
