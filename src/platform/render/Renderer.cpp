@@ -388,7 +388,8 @@ void Renderer::setMeshUniforms(const FrameDesc& frame, const CameraState& cam, b
     glUniform3fv(lightUniforms_.dirColour[i], 1, glm::value_ptr(c));
   }
   for (size_t i = 0; i < points.size(); ++i) {
-    glm::vec4 pr(points[i]->position, points[i]->range);
+    const float range = std::max(points[i]->range, 0.01f);
+    glm::vec4 pr(points[i]->position, 1.0f / (range * range));
     glUniform4fv(lightUniforms_.pointPosRange[i], 1, glm::value_ptr(pr));
     glm::vec3 c = points[i]->colour * points[i]->intensity;
     glUniform3fv(lightUniforms_.pointColour[i], 1, glm::value_ptr(c));

@@ -79,7 +79,7 @@ uniform vec3 uRimColour;
 uniform int uDirCount;
 uniform vec3 uDirToLight[4];   // unit vectors towards each light
 uniform vec3 uDirColour[4];
-uniform vec4 uPointPosRange[16];
+uniform vec4 uPointPosRange[16];   // position, 1 / range^2
 uniform vec3 uPointColour[16];
 uniform int uFogMode;
 uniform vec4 uFogColour;
@@ -167,11 +167,11 @@ vec3 shade(vec3 albedo) {
     int i = vLights[k];
     if (i < 0) break;
     vec3 d = uPointPosRange[i].xyz - vWorldPos;
-    float dist = length(d);
-    float fall = clamp(1.0 - dist / max(uPointPosRange[i].w, 0.0001), 0.0, 1.0);
-    vec3 l = d / max(dist, 0.0001);
-    float ndl = max(dot(n, l), 0.0);
-    light += uPointColour[i] * ndl * fall * fall;
+    float d2 = max(dot(d, d), 1e-6);
+    // Bright near the lamp, easing to nothing at its range; w holds 1 / range^2.
+    float fall = clamp(1.0 - d2 * uPointPosRange[i].w, 0.0, 1.0);
+    float ndl = max(dot(n, d) * inversesqrt(d2), 0.0);
+    light += uPointColour[i] * (ndl * fall * fall);
   }
   // Marked bodies (enemies) get a rim that grows with distance, so they stand off any ground.
   float rim = vSurface.w - 1.0;
