@@ -51,6 +51,18 @@ constexpr float kShadowReach = 70.0f;
 // Filmic exposure: lit colours through the curve land near their authored values mid-range.
 constexpr float kExposure = 0.75f;
 
+constexpr glm::vec3 kRimColour{1.0f, 0.86f, 0.62f};
+
+float luminance(const glm::vec3& c) { return glm::dot(c, glm::vec3(0.2126f, 0.7152f, 0.0722f)); }
+
+// Marked bodies must stand out however dark the map: the rim grows as the scene's light falls
+// (about 1.7 times at the refinery's night, none at noon).
+float rimBoost(const glm::vec3& ambient, const std::vector<const LightDesc*>& dirs) {
+  float light = luminance(ambient);
+  for (const LightDesc* d : dirs) light += luminance(d->colour) * d->intensity;
+  return glm::clamp(0.9f / std::max(light, 0.05f), 1.0f, 2.0f);
+}
+
 }  // namespace
 
 Renderer::Renderer(const TextureStore& textures) : store_(textures) {}
@@ -371,7 +383,7 @@ void Renderer::setMeshUniforms(const FrameDesc& frame, const CameraState& cam, b
   setVec3(p, "uAmbientSky", ambient * glm::mix(glm::vec3(1.0f), tint(env.skyTop), 0.3f) * 1.2f);
   setVec3(p, "uAmbientGround", ambient * glm::mix(glm::vec3(1.0f), tint(env.skyBottom), 0.4f) * 0.6f);
   glUniform1f(p.uniform("uExposure"), kExposure);
-  setVec3(p, "uRimColour", glm::vec3(1.0f, 0.86f, 0.62f));
+  setVec3(p, "uRimColour", kRimColour * rimBoost(ambient, lights_.directional()));
   glUniform1i(p.uniform("uShadowOn"), shadowed ? 1 : 0);
   setMat4(p, "uShadowMatrix", shadowMatrix_);
   glUniform1i(p.uniform("uShadowMap"), 1);
