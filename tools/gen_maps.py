@@ -230,14 +230,15 @@ def nuke_area():
 def octane_ghost():
     rng = random.Random(7)
     m = Map("OctaneGhost", "ground_refinery", "Dirt")
-    m.add_sun([60, 140, 0], "#6d7da8", 0.35, "#30384f", 0.25)
+    # Night: the key is the flare's warm glow off the haze, the fill a cool moonlight.
+    m.add_sun([50, 140, 0], "#d8a878", 0.3, "#5a6c9c", 0.3)
     m.add_settings(ambientLight="#2b2f3d", fog=True, fogMode="Linear", fogColor="#1c2030", fogStartDistance=20,
                    fogEndDistance=120, skyTopColor="#0b1020", skyHorizonColor="#27304a", skyBottomColor="#151515")
     # Fuel tanks in two clusters.
     for i, (x, z, d) in enumerate([(-30, 30, 12), (-14, 36, 9), (-36, 12, 8), (30, -30, 12), (34, -12, 8),
                                    (14, -38, 9)]):
         m.add_cylinder("FuelTank%d" % i, (x, d * 0.45, z), d, d * 0.9, "tank")
-        m.add_light("TankLight%d" % i, (x + d * 0.6, 5, z - d * 0.6), "#ff9a3c", 1.4, 16)
+        m.add_light("TankLight%d" % i, (x + d * 0.6, 5, z - d * 0.6), "#ff9a3c", 2.2, 15)
     # Pipe racks: long beams on posts, walkable underneath on the east-west lanes.
     for r, z in enumerate((10, -10)):
         m.add_box("PipeRack%d" % r, (0, 4.2, z), (44, 0.6, 2.4), "metal", tag="Metal", block=False)
@@ -253,7 +254,7 @@ def octane_ghost():
                                 (44, -44), (0, -44)]):
         m.crate_cluster("Crates%d" % i, x, z, rng)
     for i, (x, z) in enumerate([(-45, -45), (45, 45), (0, 0), (-45, 45), (45, -45), (0, 30), (0, -30)]):
-        m.add_light("SodiumLamp%d" % i, (x, 8, z), "#ffa040", 1.6, 22)
+        m.add_light("SodiumLamp%d" % i, (x, 8, z), "#ffa040", 2.6, 20)
     map_effects.octane_ghost(m)
     m.write({"spawn": [0, 0, -46], "perch": None})
 

@@ -93,8 +93,9 @@ void DrawBatcher::build(const std::vector<DrawItem>& items, uint32_t cullingMask
     group.push_back({mesh, item.texture, blend, dist, &item});
     if (item.outline) outlined.push_back({mesh, 0, BlendMode::Opaque, item.outlineWidth, &item});
   }
+  // Near to far within a batch, so the depth test spares the pixels hidden behind.
   auto byState = [](const Keyed& a, const Keyed& b) {
-    return std::tie(a.mesh, a.texture) < std::tie(b.mesh, b.texture);
+    return std::tie(a.mesh, a.texture, a.sortValue) < std::tie(b.mesh, b.texture, b.sortValue);
   };
   std::stable_sort(opaque.begin(), opaque.end(), byState);
   std::stable_sort(outlined.begin(), outlined.end(), [](const Keyed& a, const Keyed& b) {
@@ -103,6 +104,10 @@ void DrawBatcher::build(const std::vector<DrawItem>& items, uint32_t cullingMask
   std::stable_sort(decals.begin(), decals.end(), byState);
   std::stable_sort(blended.begin(), blended.end(), [](const Keyed& a, const Keyed& b) { return a.sortValue > b.sortValue; });
   emitBatches(opaque, 0.0f, out, out.opaque, false);
+  // And the batches by their nearest instance: what the player stands next to is drawn first.
+  std::stable_sort(out.opaque.begin(), out.opaque.end(), [&](const MeshBatch& a, const MeshBatch& b) {
+    return opaque[a.first].sortValue < opaque[b.first].sortValue;
+  });
   emitBatches(outlined, 0.0f, out, out.outlines, true);
   emitBatches(decals, 0.0f, out, out.decals, false);
   emitBatches(blended, 0.0f, out, out.blended, false);

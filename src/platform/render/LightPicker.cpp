@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/render/ShaderSources.h"
 
@@ -19,8 +20,13 @@ void LightPicker::pick(const std::vector<LightDesc>& lights, const glm::vec3& ey
     }
   }
   std::stable_sort(dirs_.begin(), dirs_.end(), [](auto* a, auto* b) { return a->intensity > b->intensity; });
-  auto reach = [&](const LightDesc* l) { return glm::length(l->position - eye) - l->range; };
-  std::stable_sort(points_.begin(), points_.end(), [&](auto* a, auto* b) { return reach(a) < reach(b); });
+  // Lights whose reach holds the camera first, nearest first (a muzzle flash beats the lamp
+  // overhead), then the others by how far their reach is.
+  auto order = [&](const LightDesc* l) {
+    const float distance = glm::length(l->position - eye);
+    return std::pair(std::max(distance - l->range, 0.0f), distance);
+  };
+  std::stable_sort(points_.begin(), points_.end(), [&](auto* a, auto* b) { return order(a) < order(b); });
   if (dirs_.size() > static_cast<size_t>(shaders::kMaxDirectionalLights)) dirs_.resize(shaders::kMaxDirectionalLights);
   if (points_.size() > static_cast<size_t>(shaders::kMaxPointLights)) points_.resize(shaders::kMaxPointLights);
 }

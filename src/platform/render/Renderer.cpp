@@ -52,6 +52,18 @@ constexpr float kShadowReach = 70.0f;
 // Filmic exposure: lit colours through the curve land near their authored values mid-range.
 constexpr float kExposure = 0.75f;
 
+constexpr glm::vec3 kRimColour{1.0f, 0.86f, 0.62f};
+
+float luminance(const glm::vec3& c) { return glm::dot(c, glm::vec3(0.2126f, 0.7152f, 0.0722f)); }
+
+// Marked bodies must stand out however dark the map: the rim grows as the scene's light falls
+// (about 1.7 times at the refinery's night, none at noon).
+float rimBoost(const glm::vec3& ambient, const std::vector<const LightDesc*>& dirs) {
+  float light = luminance(ambient);
+  for (const LightDesc* d : dirs) light += luminance(d->colour) * d->intensity;
+  return glm::clamp(0.9f / std::max(light, 0.05f), 1.0f, 2.0f);
+}
+
 }  // namespace
 
 Renderer::Renderer(const TextureStore& textures) : store_(textures) {}
@@ -123,7 +135,7 @@ void Renderer::resolveLightUniforms() {
     return glGetUniformLocation(meshProgram_.id(), name);
   };
   for (int i = 0; i < shaders::kMaxDirectionalLights; ++i) {
-    lightUniforms_.dirDirection[i] = at("uDirDirection", i);
+    lightUniforms_.dirToLight[i] = at("uDirToLight", i);
     lightUniforms_.dirColour[i] = at("uDirColour", i);
   }
   for (int i = 0; i < shaders::kMaxPointLights; ++i) {
@@ -173,8 +185,10 @@ void Renderer::createShadowMap() {
   glBindTexture(GL_TEXTURE_2D, shadowTexture_);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowSize, kShadowSize, 0, GL_DEPTH_COMPONENT,
                GL_UNSIGNED_INT, nullptr);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  // Nearest: hard edges suit the flat-shaded look, and a software rasteriser's filtered depth
+  // compare costs a quarter of the frame.
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
@@ -382,7 +396,7 @@ void Renderer::setMeshUniforms(const FrameDesc& frame, const CameraState& cam, b
   setVec3(p, "uAmbientSky", ambient * glm::mix(glm::vec3(1.0f), tint(env.skyTop), 0.3f) * 1.2f);
   setVec3(p, "uAmbientGround", ambient * glm::mix(glm::vec3(1.0f), tint(env.skyBottom), 0.4f) * 0.6f);
   glUniform1f(p.uniform("uExposure"), kExposure);
-  setVec3(p, "uRimColour", glm::vec3(1.0f, 0.86f, 0.62f));
+  setVec3(p, "uRimColour", kRimColour * rimBoost(ambient, lights_.directional()));
   glUniform1i(p.uniform("uShadowOn"), shadowed ? 1 : 0);
   setMat4(p, "uShadowMatrix", shadowMatrix_);
   glUniform1i(p.uniform("uShadowMap"), 1);
@@ -393,12 +407,14 @@ void Renderer::setMeshUniforms(const FrameDesc& frame, const CameraState& cam, b
   const auto& points = lights_.points();
   glUniform1i(p.uniform("uDirCount"), static_cast<GLint>(dirs.size()));
   for (size_t i = 0; i < dirs.size(); ++i) {
-    glUniform3fv(lightUniforms_.dirDirection[i], 1, glm::value_ptr(dirs[i]->direction));
+    glm::vec3 toLight = -glm::normalize(dirs[i]->direction);
+    glUniform3fv(lightUniforms_.dirToLight[i], 1, glm::value_ptr(toLight));
     glm::vec3 c = dirs[i]->colour * dirs[i]->intensity;
     glUniform3fv(lightUniforms_.dirColour[i], 1, glm::value_ptr(c));
   }
   for (size_t i = 0; i < points.size(); ++i) {
-    glm::vec4 pr(points[i]->position, points[i]->range);
+    const float range = std::max(points[i]->range, 0.01f);
+    glm::vec4 pr(points[i]->position, 1.0f / (range * range));
     glUniform4fv(lightUniforms_.pointPosRange[i], 1, glm::value_ptr(pr));
     glm::vec3 c = points[i]->colour * points[i]->intensity;
     glUniform3fv(lightUniforms_.pointColour[i], 1, glm::value_ptr(c));

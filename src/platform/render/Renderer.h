@@ -59,7 +59,7 @@ class Renderer {
   };
 
   struct LightUniforms {
-    GLint dirDirection[shaders::kMaxDirectionalLights] = {};
+    GLint dirToLight[shaders::kMaxDirectionalLights] = {};
     GLint dirColour[shaders::kMaxDirectionalLights] = {};
     GLint pointPosRange[shaders::kMaxPointLights] = {};
     GLint pointColour[shaders::kMaxPointLights] = {};

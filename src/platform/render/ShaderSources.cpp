@@ -38,12 +38,12 @@ flat out vec3 vAxisZ;
 
 void main() {
   mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
-  mat3 normalMatrix = transpose(inverse(mat3(model)));
-  vec3 n = normalize(normalMatrix * aNormal);
+  vec3 scale = vec3(length(iModel0.xyz), length(iModel1.xyz), length(iModel2.xyz));
+  // Rotation times scale: the inverse transpose is the model over the squared scale, no inverse.
+  vec3 n = normalize(mat3(model) * (aNormal / max(scale * scale, vec3(1e-8))));
   vec4 world = model * vec4(aPosition, 1.0);
   world.xyz += n * uOutlineWidth;
   // Patterns follow the object in metres, so they neither swim nor stretch with scale.
-  vec3 scale = vec3(length(iModel0.xyz), length(iModel1.xyz), length(iModel2.xyz));
   vPatternPos = aPosition * scale;
   vLocalNormal = aNormal;
   vWorldPos = world.xyz;
@@ -87,9 +87,9 @@ uniform int uShadowOn;
 uniform float uExposure;
 uniform vec3 uRimColour;
 uniform int uDirCount;
-uniform vec3 uDirDirection[4];
+uniform vec3 uDirToLight[4];   // unit vectors towards each light
 uniform vec3 uDirColour[4];
-uniform vec4 uPointPosRange[16];
+uniform vec4 uPointPosRange[16];   // position, 1 / range^2
 uniform vec3 uPointColour[16];
 uniform int uFogMode;
 uniform vec4 uFogColour;
@@ -139,7 +139,7 @@ vec3 detailNormal(vec3 n) {
   return normalize(n + u * tilt.x + v * tilt.y);
 }
 
-// Key light visibility: one fitted map, 2x2 hardware filtering, fading out at its border.
+// Key light visibility: one fitted map, fading out at its border.
 float keyShadow() {
   if (uShadowOn == 0) return 1.0;
   vec3 sc = vShadowCoord;
@@ -155,39 +155,49 @@ vec3 filmic(vec3 x) {
   return clamp((x * (2.51 * x + 0.03)) / (x * (2.43 * x + 0.59) + 0.14), 0.0, 1.0);
 }
 
+// Schlick's rational stand-in for pow(x, n): one divide instead of a log and an exp per pixel.
+float specularPower(float x, float n) {
+  return x / (n - n * x + x);
+}
+
 vec3 shade(vec3 albedo) {
   vec3 n = normalize(vNormal);
   if (!gl_FrontFacing) n = -n;
   n = detailNormal(n);
-  vec3 toEye = normalize(uCameraPos - vWorldPos);
-  float gloss = vSurface.z;
-  float shininess = mix(4.0, 96.0, gloss);
   vec3 light = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
   vec3 spec = vec3(0.0);
-  for (int i = 0; i < uDirCount; ++i) {
-    vec3 l = -normalize(uDirDirection[i]);
+  if (uDirCount > 0) {
+    // The key light casts the shadows and the one highlight; the fills only brighten.
+    vec3 l = uDirToLight[0];
     float ndl = max(dot(n, l), 0.0);
-    // Faces turned from the key are dark already: no map lookup for them.
-    if (i == 0 && ndl > 0.0) ndl *= keyShadow();
-    light += uDirColour[i] * ndl;
-    spec += uDirColour[i] * pow(max(dot(n, normalize(l + toEye)), 0.0), shininess) * gloss * step(0.0001, ndl);
+    // Faces turned from the key are dark already: no map lookup, no highlight for them.
+    if (ndl > 0.0) {
+      float lit = keyShadow();
+      float gloss = vSurface.z;
+      vec3 toEye = normalize(uCameraPos - vWorldPos);
+      float x = max(dot(n, normalize(l + toEye)), 0.0);
+      spec = uDirColour[0] * (specularPower(x, mix(4.0, 96.0, gloss)) * gloss * lit);
+      light += uDirColour[0] * (ndl * lit);
+    }
   }
+  for (int i = 1; i < uDirCount; ++i) light += uDirColour[i] * max(dot(n, uDirToLight[i]), 0.0);
   for (int k = 0; k < 4; ++k) {
     int i = vLights[k];
     if (i < 0) break;
     vec3 d = uPointPosRange[i].xyz - vWorldPos;
-    float dist = length(d);
-    float fall = clamp(1.0 - dist / max(uPointPosRange[i].w, 0.0001), 0.0, 1.0);
-    vec3 l = d / max(dist, 0.0001);
-    float ndl = max(dot(n, l), 0.0);
-    light += uPointColour[i] * ndl * fall * fall;
+    float d2 = max(dot(d, d), 1e-6);
+    // Bright near the lamp, easing to nothing at its range; w holds 1 / range^2.
+    float fall = clamp(1.0 - d2 * uPointPosRange[i].w, 0.0, 1.0);
+    float ndl = max(dot(n, d) * inversesqrt(d2), 0.0);
+    light += uPointColour[i] * (ndl * fall * fall);
   }
   // Marked bodies (enemies) get a rim that grows with distance, so they stand off any ground.
   float rim = vSurface.w - 1.0;
   vec3 rimLight = vec3(0.0);
   if (rim > 0.0) {
-    float dist = length(uCameraPos - vWorldPos);
-    float edge = 1.0 - max(dot(n, toEye), 0.0);
+    vec3 eye = uCameraPos - vWorldPos;
+    float dist = length(eye);
+    float edge = 1.0 - max(dot(n, eye / max(dist, 0.0001)), 0.0);
     edge *= edge;
     // Far off a body is a few pixels, so a flat lift joins the rim there.
     float far = smoothstep(6.0, 30.0, dist);
