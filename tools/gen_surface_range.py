@@ -36,7 +36,7 @@ def scene():
         {"name": "Main Camera", "tag": "MainCamera", "position": [0, 1.6, -4.2], "rotation": [14, 0, 0],
          "components": [{"type": "Camera", "fields": {"fieldOfView": 60}}]},
         box("Ground", (0, -0.5, 0), (24, 1, 24), "ground_yard", tag="Dirt"),
-        box("Road", (0, 0.015, -1.0), (12, 0.03, 2.0), "road"),
+        box("Road", (0, 0.015, -2.8), (12, 0.03, 2.0), "road"),
     ]
     for name, mesh, material, x, impact in SURFACES:
         objects.append(box(name, (x, 1.0, 1.5), (1.4, 2.0, 1.0), material, mesh=mesh))
@@ -45,12 +45,12 @@ def scene():
                 objects.append({"name": "%sMark%d" % (name, k), "template": "templates/impacts/%s.json" % impact,
                                 "position": [x - 0.25 + 0.5 * k, y, 1.0 if mesh == "box" else 0.82],
                                 "rotation": FACE_ROTATION})
-    for k, (impact, x, z) in enumerate([("dirt", -1.8, -1.2), ("dirt", -1.5, -1.4), ("blood", 0.2, -1.3),
-                                        ("untagged", 1.4, -0.4)]):
+    for k, (impact, x, z) in enumerate([("dirt", -1.8, -0.6), ("dirt", -1.5, -0.8), ("blood", 0.2, -0.7),
+                                        ("untagged", 1.0, -0.3)]):
         objects.append({"name": "GroundMark%d" % k, "template": "templates/impacts/%s.json" % impact,
-                        "position": [x, 0.0 if impact != "untagged" else 0.03, z]})
-    objects.append({"name": "Scorch", "position": [2.6, 0.02, -0.6], "rotation": [90, 0, 0], "components": [
-        {"type": "MeshRenderer", "fields": {"mesh": "quad", "size": [2.2, 2.2, 1],
+                        "position": [x, 0.0, z]})
+    objects.append({"name": "Scorch", "position": [2.4, 0.02, -0.5], "rotation": [90, 0, 0], "components": [
+        {"type": "MeshRenderer", "fields": {"mesh": "quad", "size": [1.6, 1.6, 1],
                                             "material": "materials/weapons/scorch.json"}},
         {"type": "ImpactDecal", "fields": {"holdSeconds": 12, "fadeSeconds": 4}}]})
     return {"objects": objects}

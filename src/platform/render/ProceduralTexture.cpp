@@ -179,10 +179,12 @@ Sample oily(float u, float v) {
 Sample asphalt(float u, float v) {
   float grain = random01(static_cast<int>(u * 256.0f), static_cast<int>(v * 256.0f), 82);
   float aggregate = grain > 0.9f ? 0.16f : (grain < 0.1f ? -0.14f : 0.0f);
-  float crack = 1.0f - smoothstep(0.0f, 0.012f, std::abs(fbm(u, v, 3, 4, 84) - 0.5f));
+  // Cracks: a noise contour, kept only in short runs where a second noise allows it.
+  float crack = (1.0f - smoothstep(0.0f, 0.006f, std::abs(fbm(u, v, 3, 4, 84) - 0.5f))) *
+                smoothstep(0.6f, 0.7f, fbm(u, v, 2, 3, 85));
   Sample s;
   s.mask = smoothstep(0.45f, 0.8f, fbm(u, v, 4, 4, 81));
-  s.shade = 1.0f + aggregate + (fbm(u, v, 16, 3, 83) - 0.5f) * 0.16f - crack * 0.35f;
+  s.shade = 1.0f + aggregate + (fbm(u, v, 16, 3, 83) - 0.5f) * 0.16f - crack * 0.25f;
   s.height = -crack * 0.5f;
   return s;
 }
