@@ -5,6 +5,7 @@
 #include "effects/ImpactDecal.h"
 #include "effects/SelfDestruct.h"
 #include "platform/core/Objects.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/render/MeshRenderer.h"
 #include "player/raycastfire.h"
 #include "support/ContentFixture.h"
@@ -89,6 +90,30 @@ TEST_F(ImpactDecalTest, ALongFightKeepsABoundedNumberOfMarks) {
     ASSERT_TRUE(marks[i]);
     EXPECT_EQ(marks[i]->faded(), i < extra) << "the oldest marks made room";
   }
+}
+
+TEST_F(ImpactDecalTest, ABlastScorchesTheFloorBelowItAndNothingInTheAir) {
+  GameObject* floor = create("Floor");
+  floor->setActive(false);
+  floor->transform()->setPosition({0.0f, -0.5f, 0.0f});
+  floor->addComponent<BoxCollider>()->size = {20.0f, 1.0f, 20.0f};
+  floor->setActive(true);
+  GameObject* blast = engine().assets().templateRoot("templates/impacts/grenade_explosion.json");
+  // A grenade bursts where it rolled to, turned any way; a barrel bursts half a metre up.
+  ImpactDecal* low = markOf(instantiate(blast, Vec3(1.0f, 0.45f, 0.0f), math::euler(30.0f, 70.0f, 10.0f)));
+  ImpactDecal* high = markOf(instantiate(blast, Vec3(-3.0f, 12.0f, 0.0f), Quat(1.0f, 0.0f, 0.0f, 0.0f)));
+  ASSERT_TRUE(low && high);
+  frames(2);
+  const Transform* t = low->transform();
+  EXPECT_NEAR(t->position().y, 0.02f, 1e-3f);
+  EXPECT_NEAR(t->position().x, 1.0f, 1e-3f);
+  // The quad faces along its local -z: up, like the template's mark on level ground.
+  const Vec3 facing = t->rotation() * Vec3(0.0f, 0.0f, -1.0f);
+  EXPECT_NEAR(glm::dot(facing, math::kUp), 1.0f, 1e-3f);
+  EXPECT_FLOAT_EQ(low->opacity(), 1.0f);
+  EXPECT_TRUE(rendererOf(low)->enabled());
+  EXPECT_TRUE(high->faded());
+  EXPECT_FALSE(rendererOf(high)->enabled());
 }
 
 }  // namespace
