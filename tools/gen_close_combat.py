@@ -76,7 +76,8 @@ def grenade():
         {"type": "SelfDestruct", "fields": {"selfdestruct_in": 0.12}}]}
     scorch = mesh("Scorch", "quad", (3.2, 3.2, 1), "materials/weapons/scorch.json", (0, 0.02, 0), (90, 0, 0),
                   layer=0)
-    scorch["components"].append({"type": "ImpactDecal", "fields": {"holdSeconds": 12, "fadeSeconds": 4}})
+    scorch["components"].append({"type": "ImpactDecal", "fields": {"holdSeconds": 12, "fadeSeconds": 4,
+                                                                   "settleOnGround": True}})
     write("templates/impacts/grenade_explosion.json", {"objects": [{
         "id": 1, "name": "Explosion",
         "components": [

@@ -22,7 +22,8 @@ MATERIALS = {
     "ground_yard": ("#8a867b", "slabs", "#6b6151", 0.25, 0.75, 0.05),
     "ground_refinery": ("#55555a", "oily", "#1a1918", 0.2, 0.9, 0.15),
     "ground_city": ("#8b8880", "slabs", "#6d6a64", 0.5, 0.5, 0.05),
-    "road": ("#3d3e42", "asphalt", "#d8d4c4", 1.0 / 12.0, 1.0, 0.05),
+    "road": ("#3d3e42", "asphalt", "#4a4a4c", 0.5, 0.6, 0.05),
+    "road_marking": ("#d8d4c4", "concrete", "#a9a597", 1.0, 0.8, 0.1),
     "concrete": ("#a8a59c", "concrete", "#8c887e", 0.25, 0.6, 0.1),
     "concrete_dark": ("#6e6c68", "concrete", "#57554f", 0.3, 0.6, 0.1),
     "brick": ("#8c4a3a", "brick", "#b0a89a", 1.6, 0.85, 0.05),
@@ -260,13 +261,33 @@ def octane_ghost():
 
 
 def add_streets(m):
-    """Asphalt strips with lane markings down the four streets between the blocks. The
-    east-west strips lie a little higher, so crossings show one surface, not two fighting."""
+    """Asphalt strips down the four streets between the blocks, with painted edge lines and a
+    dashed centre line. The east-west strips lie a little higher, so crossings show one
+    surface, not two fighting."""
     for i, x in enumerate((-16, 16)):
         m.add_box("StreetNS%d" % i, (x, 0.015, 0), (12, 0.03, m.size), "road", layer="Ground", block=False)
+        add_markings(m, "StreetNS%d" % i, x, 0.03, True)
     for i, z in enumerate((-16, 16)):
         m.add_box("StreetEW%d" % i, (0, 0.035, z), (12, 0.03, m.size), "road", rot_y=90, layer="Ground",
                   block=False)
+        add_markings(m, "StreetEW%d" % i, z, 0.05, False)
+
+
+def add_markings(m, street, across, top, north_south):
+    """Paint one centimetre proud of a street's top: too thin to trip on, thick enough to never
+    fight the asphalt for depth."""
+    def paint(name, at, along, length, width):
+        pos = (across + at, top + 0.005, along) if north_south else (along, top + 0.005, across + at)
+        m.add_box(name, pos, (width, 0.01, length), "road_marking", rot_y=0 if north_south else 90,
+                  layer="Ground", block=False, collider=False)
+    half = m.size / 2 - 1
+    for side, at in (("L", -5.2), ("R", 5.2)):
+        paint("%sEdge%s" % (street, side), at, 0.0, 2 * half, 0.15)
+    along, k = -half + 1.5, 0
+    while along < half - 1.5:
+        paint("%sDash%d" % (street, k), 0.0, along, 3.0, 0.15)
+        along += 6.0
+        k += 1
 
 
 def city_area():

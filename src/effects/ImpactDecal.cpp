@@ -1,21 +1,47 @@
 #include "effects/ImpactDecal.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "effects/DecalBudget.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Math.h"
+#include "platform/core/Project.h"
+#include "platform/physics/Physics.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 
 void ImpactDecal::reflect(engine::TypeBuilder<ImpactDecal>& t) {
-  t.field("holdSeconds", &ImpactDecal::holdSeconds).field("fadeSeconds", &ImpactDecal::fadeSeconds);
+  t.field("holdSeconds", &ImpactDecal::holdSeconds)
+      .field("fadeSeconds", &ImpactDecal::fadeSeconds)
+      .field("settleOnGround", &ImpactDecal::settleOnGround);
 }
 
 void ImpactDecal::start() {
   fadeStart_ = std::max(holdSeconds, 0.0f);
   fadeLength_ = std::max(fadeSeconds, 0.0f);
+  if (settleOnGround) settle();
   engine::Engine::current().module<DecalBudget>().enrol(this);
+}
+
+void ImpactDecal::settle() {
+  using namespace engine;
+  const Vec3 from = transform()->position() + math::kUp * 0.3f;
+  const int mask = LayerMask::getMask({"Default", "Ground"});
+  // The nearest static surface: the barrel that just burst, or a body in the way, is no floor.
+  const RaycastHit* floor = nullptr;
+  std::vector<RaycastHit> hits = Physics::raycastAll(from, -math::kUp, kSettleReach + 0.3f, mask, false);
+  for (const RaycastHit& h : hits)
+    if (!h.rigidbody && (!floor || h.distance < floor->distance)) floor = &h;
+  if (!floor) {
+    age_ = fadeStart_ + fadeLength_;
+    applyOpacity();
+    return;
+  }
+  // The mark's quad faces along its local -z; its template turns it to face up.
+  transform()->setPositionAndRotation(floor->point + floor->normal * kSettleLift,
+                                      math::fromToRotation(math::kUp, floor->normal) * math::euler(90.0f, 0.0f, 0.0f));
 }
 
 void ImpactDecal::update() {

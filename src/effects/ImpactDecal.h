@@ -8,6 +8,9 @@ class ImpactDecal : public engine::Component {
  public:
   float holdSeconds = 8.0f;
   float fadeSeconds = 2.0f;
+  /// For blasts, which go off wherever the grenade or barrel was: the mark drops onto the
+  /// static surface below, turned to it, and shows nothing when there is none within reach.
+  bool settleOnGround = false;
 
   static void reflect(engine::TypeBuilder<ImpactDecal>& t);
   void start() override;
@@ -21,8 +24,11 @@ class ImpactDecal : public engine::Component {
 
  private:
   static constexpr float kRetireSeconds = 0.3f;
+  static constexpr float kSettleReach = 2.5f;  // metres below the blast
+  static constexpr float kSettleLift = 0.02f;  // off the surface, against depth fighting
 
   void applyOpacity();
+  void settle();
 
   float age_ = 0.0f;
   float fadeStart_ = 0.0f;

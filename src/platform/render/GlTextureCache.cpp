@@ -1,5 +1,8 @@
 #include "platform/render/GlTextureCache.h"
 
+#include <future>
+#include <vector>
+
 #include "platform/render/ProceduralTexture.h"
 
 namespace engine {
@@ -50,12 +53,19 @@ void GlTextureCache::uploadSurfaceTiles() {
   glBindTexture(GL_TEXTURE_2D_ARRAY, surfaceTiles_);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_RGBA8, size, size, layers, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  // Painting is pure CPU work on separate pixels: one worker per tile keeps the first frame short.
+  std::vector<std::future<TextureImage>> tiles;
+  for (int layer = 0; layer < layers; ++layer)
+    tiles.push_back(std::async(std::launch::async, [layer, size] {
+      return ProceduralTexture::generate(static_cast<PatternKind>(layer + 1), size);
+    }));
   for (int layer = 0; layer < layers; ++layer) {
-    TextureImage tile = ProceduralTexture::generate(static_cast<PatternKind>(layer + 1), size);
+    TextureImage tile = tiles[static_cast<size_t>(layer)].get();
     glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, layer, size, size, 1, GL_RGBA, GL_UNSIGNED_BYTE, tile.pixels.data());
   }
   glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_REPEAT);
   glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_REPEAT);
+  // Trilinear: with one mip level per lookup the level steps slide along the ground as a band.
   glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
   glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glGenerateMipmap(GL_TEXTURE_2D_ARRAY);

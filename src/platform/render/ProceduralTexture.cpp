@@ -121,6 +121,9 @@ Sample panels(float u, float v) {
 // streaks running down from every horizontal seam.
 Sample rust(float u, float v) {
   const int courses = 2;
+  // Welds lie inside the tile: the drips below them are one-sided, so a weld on the tile's
+  // border would show where tiles meet.
+  v = fract(v + 0.25f);
   int row = static_cast<int>(std::floor(v * courses));
   float shifted = u + 0.25f * static_cast<float>(row % 2);
   float weld = std::min(gridDistance(v, courses), gridDistance(shifted, 2));
@@ -172,18 +175,17 @@ Sample oily(float u, float v) {
   return s;
 }
 
-// A lane of road one tile wide: worn edge lines near u = 0.44 and 0.56 and a dashed centre
-// line on u = 0, so a strip centred on its object shows the centre line down its middle.
+// Asphalt: dark aggregate in a fine grain, worn paler in broad patches, tar-sealed cracks.
 Sample asphalt(float u, float v) {
-  float centre = std::min(u, 1.0f - u);
-  float dashed = (1.0f - smoothstep(0.008f, 0.012f, centre)) * (fract(v) < 0.5f ? 1.0f : 0.0f);
-  float edge = 1.0f - smoothstep(0.006f, 0.01f, std::abs(std::abs(u - 0.5f) - 0.06f));
-  float wear = 0.7f + 0.3f * fbm(u, v, 16, 3, 81);
-  float grain = random01(static_cast<int>(u * 128.0f), static_cast<int>(v * 128.0f), 82);
-  float aggregate = grain > 0.92f ? 0.18f : (grain < 0.08f ? -0.18f : 0.0f);
+  float grain = random01(static_cast<int>(u * 256.0f), static_cast<int>(v * 256.0f), 82);
+  float aggregate = grain > 0.9f ? 0.16f : (grain < 0.1f ? -0.14f : 0.0f);
+  // Cracks: a noise contour, kept only in short runs where a second noise allows it.
+  float crack = (1.0f - smoothstep(0.0f, 0.006f, std::abs(fbm(u, v, 3, 4, 84) - 0.5f))) *
+                smoothstep(0.6f, 0.7f, fbm(u, v, 2, 3, 85));
   Sample s;
-  s.mask = std::max(dashed, edge) * wear;
-  s.shade = 1.0f + aggregate + (fbm(u, v, 8, 4, 83) - 0.5f) * 0.2f;
+  s.mask = smoothstep(0.45f, 0.8f, fbm(u, v, 4, 4, 81));
+  s.shade = 1.0f + aggregate + (fbm(u, v, 16, 3, 83) - 0.5f) * 0.16f - crack * 0.25f;
+  s.height = -crack * 0.5f;
   return s;
 }
 
@@ -245,7 +247,7 @@ Sample holeConcrete(float u, float v) {
   Sample s;
   float inHole = 1.0f - smoothstep(hole - 0.03f, hole + 0.03f, r);
   s.mask = std::max(inHole, (1.0f - smoothstep(crater * 0.55f, crater, r)) * (0.55f + 0.45f * dust));
-  s.shade = 0.9f + 0.35f * dust - inHole * 0.85f;
+  s.shade = (0.9f + 0.35f * dust) * (1.0f - inHole * 0.92f);
   s.height = -(1.0f - smoothstep(0.0f, crater, r));
   return s;
 }
@@ -338,6 +340,7 @@ float reliefGain(PatternKind kind) {
     case PatternKind::Rust: return 2.0f;
     case PatternKind::Slabs: return 1.2f;
     case PatternKind::Oily: return 1.0f;
+    case PatternKind::Asphalt: return 0.8f;
     case PatternKind::Concrete: return 0.6f;
     case PatternKind::HoleConcrete: return 1.5f;
     case PatternKind::HoleMetal: return 2.0f;

@@ -75,5 +75,32 @@ TEST(DrawBatcher, InstanceCarriesScaleAndMaterialProperties) {
   EXPECT_EQ(DrawBatcher::instanceOf(d).colour, glm::vec4(1.0f));
 }
 
+TEST(DrawBatcher, MarksDrawInOneBatchOfTheirOwnInTheOrderTheyCame) {
+  MaterialDesc hole, blood, glass, wall;
+  hole.shader = blood.shader = ShaderKind::Decal;
+  hole.pattern.kind = PatternKind::HoleConcrete;
+  blood.pattern.kind = PatternKind::Blood;
+  blood.setFloat("_Fade", 0.5f);
+  glass.shader = ShaderKind::Transparent;
+  std::vector<DrawItem> items = {item(MeshKind::Box, &wall, 1.0f), item(MeshKind::Quad, &hole, 2.0f),
+                                 item(MeshKind::Quad, &glass, 3.0f), item(MeshKind::Quad, &blood, 9.0f),
+                                 item(MeshKind::Quad, &hole, 4.0f)};
+  BatchList out;
+  DrawBatcher::build(items, ~0u, glm::vec3(0.0f), out);
+  ASSERT_EQ(out.decals.size(), 1u);
+  ASSERT_EQ(out.decals[0].count, 3u);
+  EXPECT_EQ(out.decals[0].blend, BlendMode::Alpha);
+  EXPECT_EQ(out.opaque.size(), 1u) << "marks cast no shadow: the shadow pass draws only opaque batches";
+  EXPECT_EQ(out.blended.size(), 1u);
+  EXPECT_EQ(out.drawCount(), 3u);
+  // Newer marks lie over older ones: scene order, not distance.
+  const MeshInstance* first = &out.instances[out.decals[0].first];
+  EXPECT_FLOAT_EQ(first[0].model[3].z, 2.0f);
+  EXPECT_FLOAT_EQ(first[1].model[3].z, 9.0f);
+  EXPECT_FLOAT_EQ(first[1].colour.a, 0.5f);
+  EXPECT_FLOAT_EQ(first[1].pattern.x, static_cast<float>(PatternKind::Blood));
+  EXPECT_GT(first[1].surface.w, 0.5f) << "marks are lit like the surface under them";
+}
+
 }  // namespace
 }  // namespace engine

@@ -29,6 +29,15 @@ TEST(MaterialDesc, ReadsEveryFieldFromJson) {
   EXPECT_NEAR(m.effectiveAlpha(), 0.25f * 128.0f / 255.0f, 1e-6f);
 }
 
+TEST(MaterialDesc, AMarkIsADecalDrawnBlendedWithItsTile) {
+  auto r = parseMaterial(nlohmann::json::parse(R"({"shader": "decal", "pattern": {"kind": "hole_metal"}})"),
+                         "materials/weapons/hole.json");
+  ASSERT_TRUE(r.material) << r.error;
+  EXPECT_EQ(r.material->shader, ShaderKind::Decal);
+  EXPECT_EQ(r.material->pattern.kind, PatternKind::HoleMetal);
+  EXPECT_TRUE(r.material->blended());
+}
+
 TEST(MaterialDesc, BrokenJsonNamesTheFileAndField) {
   struct Case {
     const char* json;

@@ -7,6 +7,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "platform/render/GlyphAtlas.h"
@@ -266,6 +267,71 @@ TEST_P(RenderScreenshot, ThousandsOfPrimitivesDrawInFewCalls) {
   EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
   EXPECT_EQ(renderer_->stats().instances, 3000);
   EXPECT_LE(renderer_->stats().drawCalls, 10);
+}
+
+// A wall face on: ribs on its left half shade in stripes under a side light where a plain
+// half stays even, and a bullet hole lying exactly in the plain face shows its dark middle.
+TEST_P(RenderScreenshot, SurfaceTilesShadeTheirReliefAndMarksLieOnTheSurface) {
+  MaterialDesc ribbed, plain, hole;
+  ribbed.colour = plain.colour = {0.6f, 0.6f, 0.6f, 1.0f};
+  ribbed.pattern = {PatternKind::Ribs, {0.6f, 0.6f, 0.6f, 1.0f}, 1.0f, 0.0f};
+  hole.shader = ShaderKind::Decal;
+  hole.colour = {0.6f, 0.6f, 0.6f, 1.0f};
+  hole.pattern.kind = PatternKind::HoleMetal;
+  const glm::vec3 eye{0.0f, 1.0f, -3.0f};
+  const glm::mat4 view = glm::inverse(glm::lookAtLH(eye, glm::vec3(0.0f, 1.0f, 0.0f), glm::vec3(0, 1, 0)));
+  FrameDesc f;
+  CameraView cam;
+  cam.world = view;
+  cam.projection.fovY = 60.0f;
+  f.cameras = {cam};
+  LightDesc sun;
+  sun.direction = glm::normalize(glm::vec3(1.0f, -0.2f, 0.5f));
+  f.lights = {sun};
+  f.environment.ambient = glm::vec3(0.2f);
+  auto wall = [](const MaterialDesc* m, float x) {
+    DrawItem d;
+    d.shape = {MeshKind::Box, glm::vec3(1.5f, 2.0f, 0.2f)};
+    d.world = glm::translate(glm::mat4(1.0f), glm::vec3(x, 1.0f, 0.1f));  // front face on z = 0
+    d.material = m;
+    return d;
+  };
+  DrawItem mark;
+  mark.shape = {MeshKind::Quad, glm::vec3(0.4f, 0.4f, 1.0f)};
+  mark.world = glm::translate(glm::mat4(1.0f), glm::vec3(0.8f, 1.0f, 0.0f));
+  mark.material = &hole;
+  f.items = {wall(&ribbed, -0.8f), wall(&plain, 0.8f), mark};
+  renderer_->render(f, kSize);
+  EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+  TextureImage shot = Screenshot::readBackBuffer(kSize);
+  window_->swap();
+  Projection p;
+  p.fovY = 60.0f;
+  p.aspect = static_cast<float>(kSize.x) / static_cast<float>(kSize.y);
+  auto at = [&](const glm::vec3& world) {
+    glm::vec3 sp = CameraMath::worldToScreen(view, p, glm::vec2(kSize), world);
+    return glm::ivec2(static_cast<int>(sp.x), kSize.y - 1 - static_cast<int>(sp.y));
+  };
+  auto spread = [&](float x0, float x1, float y) {
+    float lo = 1.0f, hi = 0.0f;
+    for (int x = at({x0, y, 0.0f}).x; x <= at({x1, y, 0.0f}).x; ++x) {
+      float l = luminance(shot, x, at({x0, y, 0.0f}).y);
+      lo = std::min(lo, l);
+      hi = std::max(hi, l);
+    }
+    return hi - lo;
+  };
+  // Shading alone spreads the ribbed half by about 0.1; the tilted normals by several times that.
+  EXPECT_GT(spread(-1.4f, -0.2f, 1.6f), 0.3f) << "ribs catch the light on one flank";
+  EXPECT_LT(spread(0.2f, 1.4f, 1.6f), 0.03f) << "the plain half stays even";
+  // Every pixel of the hole's middle is dark: the mark wins the depth test against the face it
+  // lies in, not one pixel in two.
+  glm::ivec2 centre = at({0.8f, 1.0f, 0.0f}), beside = at({0.8f, 1.5f, 0.0f});
+  const float face = luminance(shot, beside.x, beside.y);
+  int lit = 0;
+  for (int y = centre.y - 3; y <= centre.y + 3; ++y)
+    for (int x = centre.x - 3; x <= centre.x + 3; ++x) lit += luminance(shot, x, y) > face - 0.2f;
+  EXPECT_EQ(lit, 0) << "the hole draws over the face it lies in";
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialects, RenderScreenshot, ::testing::Values(GlDialect::Desktop330, GlDialect::Es300),
