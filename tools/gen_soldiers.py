@@ -27,7 +27,6 @@ MATERIALS = {
     "soldier_heavy": {"shader": "lit", "color": "#6b3a2a", "floats": {"_Glossiness": 0.4, "_Rim": 0.7}},
     "soldier_vest": {"shader": "lit", "color": "#6e3f2c", "floats": {"_Glossiness": 0.1, "_Rim": 0.7}},
     "soldier_gear": {"shader": "lit", "color": "#3a2a20", "floats": {"_Glossiness": 0.1, "_Rim": 0.7}},
-    "soldier_boot": {"shader": "lit", "color": "#221913", "floats": {"_Glossiness": 0.3, "_Rim": 0.7}},
     "health_back": {"shader": "unlit", "color": "#1a1a1a"},
     "health_fill": {"shader": "unlit", "color": "#e8342a"},
     "bullet_tracer": {"shader": "unlit", "color": "#ffe08a"},
