@@ -25,10 +25,9 @@ MATERIALS = {
     "soldier_skin": {"shader": "lit", "color": "#c8946e", "floats": {"_Glossiness": 0.1, "_Rim": 0.7}},
     "soldier_helmet": {"shader": "lit", "color": "#5a3a2a", "floats": {"_Glossiness": 0.3, "_Rim": 0.7}},
     "soldier_stripe": {"shader": "unlit", "color": "#ffd21f"},
-    "soldier_heavy": {"shader": "lit", "color": "#6b3a2a", "floats": {"_Glossiness": 0.4, "_Rim": 0.7}},
-    "soldier_vest": {"shader": "lit", "color": "#6e3f2c", "floats": {"_Glossiness": 0.1, "_Rim": 0.7}},
-    "soldier_gear": {"shader": "lit", "color": "#3a2a20", "floats": {"_Glossiness": 0.1, "_Rim": 0.7}},
-    "soldier_boot": {"shader": "lit", "color": "#221913", "floats": {"_Glossiness": 0.3, "_Rim": 0.7}},
+    "soldier_heavy": {"shader": "lit", "color": "#3e3b3c", "floats": {"_Glossiness": 0.55, "_Rim": 0.7}},
+    "soldier_vest": {"shader": "lit", "color": "#7a6442", "floats": {"_Glossiness": 0.1, "_Rim": 0.7}},
+    "soldier_gear": {"shader": "lit", "color": "#2c211a", "floats": {"_Glossiness": 0.1, "_Rim": 0.7}},
     "health_back": {"shader": "unlit", "color": "#1a1a1a"},
     "health_fill": {"shader": "unlit", "color": "#e8342a"},
     "bullet_tracer": {"shader": "unlit", "color": "#ffe08a"},
@@ -206,17 +205,25 @@ def pickup(name, tag, material):
         {"type": "BoxCollider", "fields": {"isTrigger": True, "size": [1.2, 1.2, 1.2], "center": [0, 0.4, 0]}}]}]}
 
 
-# Weapon pickups a dying soldier can leave: the player's slot each one gives and its shape.
-WEAPON_PICKUPS = {"smg": 2, "lmg": 3, "shotgun": 5}
+# Weapon pickups a dying soldier can leave: the player's slot each one gives and the gun it shows.
+WEAPON_PICKUPS = {"smg": (2, "vector_smg"), "lmg": (3, "bulwark_lmg"), "shotgun": (5, "havoc_shotgun")}
+# Pickups lie bigger than life, so a glance tells which gun it is.
+PICKUP_GUN_SCALE = 1.4
 
 
-def weapon_pickup(slot):
+def weapon_pickup(slot, gun_name):
     doc = pickup("WeaponPickup", "PickUpWeapon", "pickup_weapon")
     root = doc["objects"][0]
-    # A gun-like bar with a magazine, spinning slowly about the vertical axis.
-    root["components"][0] = mesh("box", [0.9, 0.16, 0.22], "pickup_weapon")
-    root["children"] = [{"name": "Magazine", "layer": "Pickup", "position": [0.1, -0.15, 0],
-                         "components": [mesh("box", [0.12, 0.22, 0.14], "metal")]}]
+    gun = gun_models.WEAPONS[gun_name]()
+    # The carried gun's silhouette in the pickup glow, spinning slowly about the vertical axis.
+    root["components"].pop(0)
+    shape = {"name": "Gun", "layer": "Pickup", "position": [0, 0.1, round(-0.2 * PICKUP_GUN_SCALE, 3)],
+             "scale": [PICKUP_GUN_SCALE] * 3,
+             "children": [dict(gun_models.node(dict(p, material="materials/pickup_weapon.json")), layer="Pickup")
+                          for p in gun.carried()]}
+    shape["children"].append({"name": "Magazine", "layer": "Pickup", "position": [0, -0.08, 0.05],
+                              "components": [mesh("box", gun.magazine_size, "metal")]})
+    root["children"] = [shape]
     root["components"].append({"type": "TriggerWeapon", "fields": {
         "weaponNumber": slot, "DestoryTime": 30.0, "WeaponRotate": [0, 1, 0], "RotationSpeed": 1.0}})
     return doc
@@ -239,8 +246,8 @@ def main():
         write("templates/soldiers/sniper_%s.json" % kind, soldier("SniperTarget_" + kind, TYPES[kind], sniper=True))
     write("templates/soldiers/bullet.json", bullet())
     write("templates/soldiers/sniper_bullet.json", bullet(SNIPER_BULLET_DAMAGE))
-    for name, slot in WEAPON_PICKUPS.items():
-        write("templates/pickups/weapon_%s.json" % name, weapon_pickup(slot))
+    for name, (slot, gun) in WEAPON_PICKUPS.items():
+        write("templates/pickups/weapon_%s.json" % name, weapon_pickup(slot, gun))
     write("templates/pickups/health.json", pickup("HealthPickup", "Health", "pickup_health"))
     write("templates/pickups/grenades.json", pickup("GrenadePickup", "Gernade", "pickup_grenade"))
 

@@ -42,11 +42,9 @@ MATERIALS = {
     "enemy_stripe": {"shader": "unlit", "color": "#ff3b2a"},
     "ally_vest": {"shader": "lit", "color": "#27497f", "floats": {"_Glossiness": 0.1}},
     "ally_gear": {"shader": "lit", "color": "#232c3a", "floats": {"_Glossiness": 0.1}},
-    "ally_boot": {"shader": "lit", "color": "#181c22", "floats": {"_Glossiness": 0.3}},
 }
 ALLY_RECOLOUR = {"soldier_body": "ally_body", "soldier_dark": "ally_dark", "soldier_helmet": "ally_helmet",
-                 "soldier_stripe": "ally_stripe", "soldier_vest": "ally_vest", "soldier_gear": "ally_gear",
-                 "soldier_boot": "ally_boot"}
+                 "soldier_stripe": "ally_stripe", "soldier_vest": "ally_vest", "soldier_gear": "ally_gear"}
 ENEMY_RECOLOUR = {"soldier_stripe": "enemy_stripe"}
 
 # Spawn areas per map, at the two far ends of the yard (98 m apart: beyond a soldier's sight

@@ -56,7 +56,48 @@ def rebuild(model, gun):
     model["children"] = [gun_models.node(p, WEAPON_LAYER) for p in gun.parts] + [kept[i] for i in KEPT] + [hands(gun)]
 
 
+def grenade_parts(diameter, height, layer):
+    """The fuse cap, pull ring and waist band of a grenade of the given body size, as its
+    body's children."""
+    def piece(name, kind, size, pos, material, rotation=None):
+        p = gun_models.part(name, kind, size, pos, material, rotation)
+        return gun_models.node(p, layer)
+    return [piece("Cap", "cylinder", (diameter * 0.42, height * 0.2, diameter * 0.42), (0, height * 0.52, 0),
+                  gun_models.GUNMETAL),
+            piece("Ring", "cylinder", (diameter * 0.3, diameter * 0.05, diameter * 0.3),
+                  (-diameter * 0.28, height * 0.56, 0), gun_models.BRASS, (0, 0, 90)),
+            piece("Band", "cylinder", (diameter * 1.04, height * 0.08, diameter * 1.04), (0, 0, 0),
+                  gun_models.GUNMETAL)]
+
+
+def dress_grenade(body, layer):
+    size = mesh_of(body)["fields"]["size"]
+    body["children"] = grenade_parts(size[0], size[1], layer)
+
+
+def find(node, name):
+    if node.get("name") == name:
+        return node
+    for child in node.get("children", []):
+        found = find(child, name)
+        if found:
+            return found
+    return None
+
+
+def grenades():
+    for name, body, layer in (("grenade", "Body", 0), ("grenade_thrower", "HeldGrenade", WEAPON_LAYER)):
+        path = os.path.join(ROOT, "templates", "weapons", name + ".json")
+        with open(path) as f:
+            doc = json.load(f)
+        dress_grenade(find(doc["objects"][0], body), layer)
+        with open(path, "w") as f:
+            json.dump(doc, f, indent=1)
+            f.write("\n")
+
+
 def main():
+    grenades()
     for name, design in gun_models.WEAPONS.items():
         path = os.path.join(ROOT, "templates", "weapons", name + ".json")
         with open(path) as f:

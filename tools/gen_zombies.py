@@ -371,7 +371,7 @@ def zombie(kind, t):
     head = limb(ids, "mixamorig:Head", (0, 0.68 * s, 0.04 * s),
                 {"type": "SphereCollider", "fields": {"radius": round(0.14 * s, 3), "center": r3([0, head_h / 2, 0])}},
                 [part("Skull", (0, head_h / 2, 0), "sphere", (0.26 * s, head_h, 0.27 * s), skin),
-                 part("Neck", (0, -0.03 * s, -0.01 * s), "capsule", (0.11 * s, 0.2 * s, 0.11 * s), skin)] + hair(t["hair"], s, head_h) + [
+                 part("Neck", (0, -0.03 * s, -0.01 * s), "capsule", (0.11 * s, 0.165 * s, 0.11 * s), skin)] + hair(t["hair"], s, head_h) + [
                  part("Jaw", (0, 0.03 * s, 0.07 * s), "box", (0.16 * s, 0.06 * s, 0.12 * s), "zombie_skin_dark"),
                  part("LeftEye", (-0.055 * s, 0.15 * s, 0.125 * s), "sphere", (0.045 * s,) * 3, "zombie_eyes"),
                  part("RightEye", (0.055 * s, 0.15 * s, 0.125 * s), "sphere", (0.045 * s,) * 3, "zombie_eyes")],
@@ -381,8 +381,8 @@ def zombie(kind, t):
     def arm(name, side, torn):
         x = side * 0.28 * s
         # A torn sleeve ends above the elbow and bares the arm.
-        sleeve = part("Sleeve", (0, -0.09 * s, 0), "capsule", (0.15 * s, 0.22 * s, 0.15 * s), shirt) if torn else \
-            part("Sleeve", (0, -0.15 * s, 0), "capsule", (0.15 * s, 0.38 * s, 0.15 * s), shirt)
+        sleeve = part("Sleeve", (0, -0.09 * s, 0), "capsule", (0.15 * s, 0.225 * s, 0.15 * s), shirt) if torn else \
+            part("Sleeve", (0, -0.15 * s, 0), "capsule", (0.15 * s, 0.375 * s, 0.15 * s), shirt)
         return limb(ids, name, (x, 0.58 * s, 0),
                     {"type": "CapsuleCollider", "fields": {"radius": round(0.065 * s, 3), "height": round(arm_len, 3),
                                                            "center": r3([0, -arm_len / 2, 0])}},
@@ -396,8 +396,8 @@ def zombie(kind, t):
 
     def leg(name, side, torn):
         x = side * 0.12 * s
-        visuals = [part("Thigh", (0, -0.25 * s, 0), "capsule", (0.18 * s, 0.56 * s, 0.18 * s), "zombie_cloth"),
-                   part("Shin", (0, -0.66 * s, 0), "capsule", (0.145 * s, 0.48 * s, 0.145 * s),
+        visuals = [part("Thigh", (0, -0.25 * s, 0), "capsule", (0.18 * s, 0.54 * s, 0.18 * s), "zombie_cloth"),
+                   part("Shin", (0, -0.66 * s, 0), "capsule", (0.14 * s, 0.49 * s, 0.14 * s),
                         skin if torn else "zombie_cloth"),
                    part("Foot", (0, -0.9 * s, 0.05 * s), "box", (0.14 * s, 0.07 * s, 0.26 * s), "zombie_skin_dark")]
         return limb(ids, name, (x, 0.0, 0),
@@ -527,7 +527,7 @@ def eating_blood():
 
 # The allied gunner wears the allies' blue over a soldier's body.
 GUNNER_LOOK = dict(soldier_body.ENEMY, jacket="gunner_body", trousers="ally_dark", helmet="ally_helmet",
-                   stripe="ally_stripe", vest="ally_vest", gear="ally_gear", boot="ally_boot", armour="ally_dark")
+                   stripe="ally_stripe", vest="ally_vest", gear="ally_gear", armour="ally_dark")
 
 
 def shooter_unit():

@@ -99,7 +99,7 @@ def vector_smg():
         box("Foregrip", (0.034, 0.09, 0.04), (0, -0.08, 0.245), POLYMER, (10, 0, 0)),
         box("RedDot", (0.034, 0.04, 0.07), (0, 0.065, 0.03), GUNMETAL),
         box("StockArmLeft", (0.01, 0.018, 0.2), (-0.022, 0.0, -0.18), GUNMETAL),
-        box("StockArmRight", (0.01, 0.018, 0.2), (0.022, 0.0, -0.18), GUNMETAL),
+        box("StockArmRight", (0.01, 0.018, 0.2), (0.022, 0.0, -0.18), GUNMETAL, carry=True),
         box("ButtPad", (0.055, 0.09, 0.02), (0, -0.015, -0.285), POLYMER, carry=True),
         grip(POLYMER, tilt=-8),
     ], tip, (0.04, 0.18, 0.05), support_z=0.24)

@@ -85,20 +85,20 @@ def tanker_truck(m, i, x, z, r):
         part("Grille", "box", (1.8, 0.5, 0.06), (0, -0.45, 1.13), "prop_chrome"),
         part("HeadlightLeft", "box", (0.34, 0.2, 0.05), (-0.85, -0.45, 1.14), "lamp"),
         part("HeadlightRight", "box", (0.34, 0.2, 0.05), (0.85, -0.45, 1.14), "lamp"),
-        part("Exhaust", "cylinder", (0.14, 1.4, 0.14), (1.05, 1.3, -1.05), "prop_chrome"),
-    ] + wheels(1.1, (0.2,), -1.0, 0.9, 0.34))
+        part("Exhaust", "cylinder", (0.14, 1.0, 0.14), (1.05, 0.9, -1.05), "prop_chrome"),
+    ] + wheels(1.1, (0.2,), -0.95, 0.9, 0.34))
     bed = m.add_box("TruckBed%d" % i, (x, 0.6, z), (2.4, 1.2, 6.0), "metal", rot_y=r, tag="Metal")
     dress(bed, [part("Bed", "box", (2.3, 0.35, 6.0), (0, 0.3, 0), "metal"),
                 part("Chassis", "box", (1.3, 0.5, 5.6), (0, -0.15, 0), "prop_barrel_band")] +
           wheels(1.1, (-1.6, -2.6), -0.15, 0.9, 0.34))
-    tank = m.add_box("TruckTank%d" % i, (x, 2.2, z), (2.0, 2.0, 5.4), "tank", rot_y=r, tag="Metal")
+    tank = m.add_box("TruckTank%d" % i, (x, 2.2, z), (2.0, 2.0, 5.9), "tank", rot_y=r, tag="Metal")
     dress(tank, [
         part("Tank", "cylinder", (2.0, 5.4, 2.0), (0, 0, 0), "tank", (90, 0, 0)),
         part("FrontCap", "sphere", (2.0, 2.0, 0.5), (0, 0, 2.7), "tank"),
         part("RearCap", "sphere", (2.0, 2.0, 0.5), (0, 0, -2.7), "tank"),
         part("BandFront", "cylinder", (2.06, 0.14, 2.06), (0, 0, 1.4), "prop_barrel_band", (90, 0, 0)),
         part("BandRear", "cylinder", (2.06, 0.14, 2.06), (0, 0, -1.4), "prop_barrel_band", (90, 0, 0)),
-        part("Hatch", "cylinder", (0.6, 0.2, 0.6), (0, 1.0, 0), "metal"),
+        part("Hatch", "cylinder", (0.6, 0.2, 0.6), (0, 0.95, 0), "metal"),
         part("HazardPlate", "box", (0.02, 0.5, 0.7), (1.01, 0, -0.8), "prop_hazard_label"),
     ])
 

@@ -37,8 +37,12 @@ BUILDS = {
 
 # Material roles -> the enemy materials (gen_tdm.py maps them onto a side's own).
 ENEMY = {"jacket": "soldier_body", "trousers": "soldier_dark", "skin": "soldier_skin", "helmet": "soldier_helmet",
-         "stripe": "soldier_stripe", "vest": "soldier_vest", "gear": "soldier_gear", "boot": "soldier_boot",
-         "armour": "soldier_heavy"}
+         "stripe": "soldier_stripe", "vest": "soldier_vest", "gear": "soldier_gear", "armour": "soldier_heavy"}
+
+
+# Capsules share one mesh per height-to-width proportion, and one draw per mesh and material:
+# every rounded limb of soldiers and zombies keeps to these few.
+CAPSULE_RATIOS = (1.5, 2.5, 3.0, 3.5, 4.0)
 
 
 def mesh(kind, size, material):
@@ -65,11 +69,14 @@ class Body:
         self.parts[bone].append(node)
 
     def capsule(self, bone, name, a, b, diameter, role):
-        """A rounded limb segment from point a to point b (caps included)."""
+        """A rounded limb segment from point a to point b (caps included), its thickness nudged
+        to one of the shared proportions."""
         d = [b[i] - a[i] for i in range(3)]
         length = math.sqrt(sum(c * c for c in d))
+        ratio = min(CAPSULE_RATIOS, key=lambda r: abs(r - (length + diameter) / diameter))
+        diameter = length / (ratio - 1)
         mid = [(a[i] + b[i]) / 2 for i in range(3)]
-        self.add(bone, name, "capsule", (diameter, length + diameter, diameter), mid, role,
+        self.add(bone, name, "capsule", (diameter, ratio * diameter, diameter), mid, role,
                  gun_models.direction_euler(d))
 
 
@@ -132,7 +139,7 @@ def legs(b, build):
         hip, knee, ankle = (x, 0.93, 0.0), (x, 0.52, 0.03), (x, 0.13, 0.0)
         b.capsule(bone, "Thigh", hip, knee, 0.17 * t, "trousers")
         b.capsule(bone, "Shin", knee, ankle, 0.14 * t, "trousers")
-        b.add(bone, "Boot", "box", (0.13 * t, 0.13, 0.28), (x, 0.065, 0.04), "boot")
+        b.add(bone, "Boot", "box", (0.13 * t, 0.13, 0.28), (x, 0.065, 0.04), "gear")
 
 
 def soldier_parts(kind, s, mats, gun):
