@@ -9,6 +9,7 @@ import os
 import struct
 import zlib
 
+import effect_particles
 import gen_effects
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
@@ -70,7 +71,7 @@ def grenade():
                 "startLifetimeMin": 0.3, "startLifetimeMax": 0.6, "worldSpace": True}}]},
         ]}]})
 
-    fireball, particles = gen_effects.blast()
+    fireball, particles = effect_particles.blast()
     flash = {"name": "Flash", "position": [0, 0.6, 0], "components": [
         {"type": "Light", "fields": {"type": "Point", "color": [1.0, 0.7, 0.35, 1], "intensity": 6, "range": 14}},
         {"type": "SelfDestruct", "fields": {"selfdestruct_in": 0.12}}]}
@@ -224,7 +225,7 @@ def sniper():
         {"id": 31, "name": "ShellPos", "layer": WEAPON, "position": [0.05, 0.04, 0.02], "rotation": [0, 90, 0]},
         gen_effects.flash_placement(32, (0, 0.015, 0.81), view=True),
         {"id": 33, "name": "MuzzleSmoke", "layer": WEAPON, "position": [0, 0.015, 0.81], "components": [
-            {"type": "ParticleSystem", "fields": {"preset": "muzzleSmoke", "playOnAwake": False}}]}]}
+            {"type": "ParticleSystem", "fields": effect_particles.muzzle_smoke_fields()}]}]}
     arms = {"id": 13, "name": "Arms", "layer": WEAPON, "children": [
         hand("TriggerHand", (0.0, -0.09, -0.08)), hand("SupportHand", (-0.02, -0.07, 0.32))]}
     write("templates/weapons/bolt_rifle.json", {"objects": [{

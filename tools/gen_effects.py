@@ -10,6 +10,8 @@ import math
 import os
 import random
 
+import effect_particles
+from effect_particles import FLAME, SMOKE
 from map_effects import write_png
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
@@ -17,8 +19,6 @@ WEAPON = 11  # the weapon camera's layer
 
 STAR = "textures/fx_flash_star.png"
 PLUME = "textures/fx_flash_plume.png"
-SMOKE = "textures/fx_smoke.png"
-FLAME = "textures/fx_flame.png"
 
 
 def write(rel, doc):
@@ -166,7 +166,7 @@ def muzzle_flash(layer, scale, light_range, light_intensity):
         quad("PlumeTop", (plume_len, plume_w), "flash_plume", (0, 0, mid), (90, 0, 90), layer),
         quad("PlumeBottom", (plume_len, plume_w), "flash_plume", (0, 0, mid), (-90, 0, 90), layer),
         {"name": "FlashLight", "layer": layer, "position": [0, 0, 0.15], "components": [
-            {"type": "Light", "fields": {"type": "Point", "color": [1.0, 0.72, 0.38, 1], "intensity": light_intensity,
+            {"type": "Light", "fields": {"type": "Point", "color": [1.0, 0.62, 0.28, 1], "intensity": light_intensity,
                                          "range": light_range}}]},
     ]
     return {"objects": [{"id": 1, "name": "MuzzleFlash", "layer": layer, "active": False, "scale": [scale] * 3,
@@ -176,8 +176,8 @@ def muzzle_flash(layer, scale, light_range, light_intensity):
 
 
 def write_muzzle_flashes():
-    write("templates/effects/muzzle_flash_view.json", muzzle_flash(WEAPON, 0.75, 7, 2.2))
-    write("templates/effects/muzzle_flash.json", muzzle_flash(0, 2.2, 6, 1.8))
+    write("templates/effects/muzzle_flash_view.json", muzzle_flash(WEAPON, 0.75, 5, 1.3))
+    write("templates/effects/muzzle_flash.json", muzzle_flash(0, 2.2, 6, 1.5))
 
 
 def flash_placement(oid, position, view):
@@ -187,21 +187,26 @@ def flash_placement(oid, position, view):
 
 
 def wire_rifle_flashes():
-    """The player's guns carry the view flash as their muzzle object (id 32)."""
+    """The player's guns carry the view flash as their muzzle object (id 32) and the faint
+    wisp of smoke beside it (id 33)."""
     folder = os.path.join(ROOT, "templates", "weapons")
     for fname in sorted(os.listdir(folder)):
         path = os.path.join(folder, fname)
         doc = json.load(open(path))
 
         def visit(o):
+            found = False
             for i, c in enumerate(o.get("children", [])):
                 if c.get("id") == 32 and c.get("name") == "MuzzleFlash":
                     o["children"][i] = flash_placement(32, c.get("position", [0, 0, 0]), True)
-                    return True
-                if visit(c):
-                    return True
-            return False
-        if any(visit(o) for o in doc["objects"]):
+                    found = True
+                elif c.get("id") == 33 and c.get("name") == "MuzzleSmoke":
+                    c["components"] = [{"type": "ParticleSystem", "fields": effect_particles.muzzle_smoke_fields()}]
+                    found = True
+                else:
+                    found |= visit(c)
+            return found
+        if any([visit(o) for o in doc["objects"]]):
             write("templates/weapons/" + fname, doc)
 
 
@@ -221,62 +226,30 @@ def write_shell():
         {"type": "MeshRenderer", "fields": {"mesh": "cylinder", "size": [0.012, 0.032, 0.012],
                                             "material": "materials/weapons/brass.json"}},
         {"type": "ShellCasing", "fields": {"gravity": 9.81, "bounce": 0.3, "restTime": 2.5, "shrinkTime": 0.4,
-                                           "collideMask": 1 | (1 << 10)}}]}]})
+                                           "collideMask": 1 | (1 << 10), "nearLayer": WEAPON,
+                                           "nearDistance": 1.2}}]}]})
 
 
-# ---- particles ----
-def smoke_fields(**over):
-    """Rising, spreading smoke puffs (alpha blended)."""
-    f = {"looping": True, "rateOverTime": 3, "startLifetimeMin": 5, "startLifetimeMax": 8,
-         "startSpeedMin": 0.8, "startSpeedMax": 1.6, "startSize": 2.5, "endSize": 8, "coneAngle": 12,
-         "startColor": [0.8, 0.8, 0.8, 0.45], "endColor": [0.85, 0.85, 0.85, 0.0], "gravityModifier": -0.02,
-         "drag": 0.15, "shape": "Cone", "maxParticles": 60, "spin": 12, "texture": SMOKE}
-    f.update(over)
-    return f
-
-
-def fire_fields(**over):
-    """Licking flames (additive): short-lived tongues rising and shrinking."""
-    f = {"looping": True, "rateOverTime": 18, "startLifetimeMin": 0.45, "startLifetimeMax": 0.8,
-         "startSpeedMin": 0.8, "startSpeedMax": 1.6, "startSize": 0.9, "endSize": 0.3, "coneAngle": 10,
-         "startColor": [1.0, 0.62, 0.22, 0.9], "endColor": [0.9, 0.25, 0.05, 0.0], "gravityModifier": -0.05,
-         "shape": "Cone", "radius": 0.25, "maxParticles": 40, "spin": 30, "additive": True, "texture": FLAME}
-    f.update(over)
-    return f
-
-
-def emitter(name, pos, fields, rotation=(-90, 0, 0), layer=None):
-    """An object with one particle system; cones open along local +z, so -90 about x points up."""
-    o = {"name": name, "position": list(pos), "rotation": list(rotation),
-         "components": [{"type": "ParticleSystem", "fields": fields}]}
-    if layer is not None:
-        o["layer"] = layer
-    return o
-
-
-def blast():
-    """The blast's own emitter (the fireball) and its children: smoke, dark debris kept low and
-    away from the eye by its near fade, sparks, and the brief flash light."""
-    fireball = {"looping": False, "duration": 0.1, "rateOverTime": 0, "burstCount": 28,
-                "startLifetimeMin": 0.35, "startLifetimeMax": 0.75, "startSpeedMin": 2.5, "startSpeedMax": 6.0,
-                "startSize": 1.4, "endSize": 2.6, "startColor": [1.0, 0.7, 0.3, 1.0], "endColor": [0.8, 0.2, 0.04, 0.0],
-                "gravityModifier": -0.15, "drag": 3.0, "shape": "Sphere", "radius": 0.4, "maxParticles": 40,
-                "spin": 60, "additive": True, "texture": FLAME}
-    smoke = emitter("Smoke", (0, 0.6, 0), smoke_fields(
-        looping=False, duration=1.0, burstCount=10, rateOverTime=10, startLifetimeMin=2.5, startLifetimeMax=4.0,
-        startSpeedMin=0.6, startSpeedMax=2.0, startSize=1.4, endSize=4.5, shape="Sphere", drag=0.8,
-        gravityModifier=-0.08, startColor=[0.22, 0.21, 0.2, 0.85], endColor=[0.45, 0.44, 0.43, 0.0], maxParticles=30))
-    debris = emitter("Debris", (0, 0.2, 0), {
-        "looping": False, "duration": 0.1, "rateOverTime": 0, "burstCount": 24, "startLifetimeMin": 0.7,
-        "startLifetimeMax": 1.3, "startSpeedMin": 4, "startSpeedMax": 9, "startSize": 0.1, "endSize": 0.07,
-        "startColor": [0.16, 0.14, 0.12, 1], "endColor": [0.16, 0.14, 0.12, 0.7], "gravityModifier": 1.6,
-        "shape": "Cone", "coneAngle": 55, "maxParticles": 24, "spin": 200, "texture": SMOKE})
-    sparks = emitter("Sparks", (0, 0.3, 0), {
-        "looping": False, "duration": 0.1, "rateOverTime": 0, "burstCount": 30, "startLifetimeMin": 0.3,
-        "startLifetimeMax": 0.8, "startSpeedMin": 6, "startSpeedMax": 14, "startSize": 0.07, "endSize": 0.02,
-        "startColor": [1, 0.85, 0.45, 1], "endColor": [1, 0.4, 0.1, 0], "gravityModifier": 1.0, "drag": 1.0,
-        "shape": "Cone", "coneAngle": 70, "maxParticles": 30, "additive": True})
-    return fireball, [smoke, debris, sparks]
+def wire_barrel_fire():
+    """A holed explosive barrel burns from its top until it blows (DamageFire)."""
+    path = os.path.join(ROOT, "templates", "explosive_barrel.json")
+    doc = json.load(open(path))
+    root = doc["objects"][0]
+    root["components"] = [c for c in root["components"] if c["type"] != "DamageFire"]
+    root["children"] = [c for c in root.get("children", []) if c.get("name") != "Fire"]
+    flame = effect_particles.fire_fields(startSize=0.55, endSize=0.2, radius=0.18, rateOverTime=22,
+                                         startSpeedMin=1.0, startSpeedMax=1.8, maxParticles=30)
+    fire = effect_particles.emitter("Fire", (0, 0.5, 0), flame)
+    fire.update({"id": 2, "active": False, "children": [
+        {"name": "FireLight", "position": [0, 0.6, 0], "components": [
+            {"type": "Light", "fields": {"type": "Point", "color": "#ff8c3a", "intensity": 1.6, "range": 7}},
+            {"type": "Lightflicker", "fields": {"minFlickerIntensity": 1.0, "maxFlickerIntensity": 2.0}}]},
+        effect_particles.emitter("FireSmoke", (0, 0, 1.2), effect_particles.smoke_fields(
+            startColor=[0.14, 0.13, 0.13, 0.55], endColor=[0.3, 0.3, 0.3, 0.0], startSize=0.6, endSize=3.0,
+            rateOverTime=4, startLifetimeMin=2.5, startLifetimeMax=4.0, maxParticles=20), rotation=(0, 0, 0))]})
+    root["children"].append(fire)
+    root["components"].append({"type": "DamageFire", "fields": {"fire": {"ref": 2}}})
+    write("templates/explosive_barrel.json", doc)
 
 
 def impact_look():
@@ -314,6 +287,7 @@ def main():
     write_tracer()
     write_shell()
     patch_impacts()
+    wire_barrel_fire()
 
 
 if __name__ == "__main__":

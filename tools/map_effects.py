@@ -10,6 +10,8 @@ import os
 import struct
 import zlib
 
+import effect_particles
+
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
 CURSOR = "textures/cursor.png"
 
@@ -93,11 +95,40 @@ def radar(m, name, pos, speed=40):
             {"name": "Feed", "position": [0, 0.9, 0.9], "components": [mesh("box", (0.15, 0.15, 0.8), "hazard")]}]}]})
 
 
-def smoke(m, name, pos, puffs=3):
-    """Camera-facing smoke puffs rising above a chimney or tower."""
-    for i in range(puffs):
-        m.add({"name": "%s%d" % (name, i), "position": [pos[0] + 0.6 * i, pos[1] + 2.2 * i, pos[2]],
-               "components": [mesh("quad", (4 + 1.5 * i, 4 + 1.5 * i, 1), "fx_smoke"), {"type": "BillBoard"}]})
+def smoke(m, name, pos, **look):
+    """A plume rising from a chimney, tower or vent (particles fading as they spread)."""
+    m.add(effect_particles.emitter(name, pos, effect_particles.smoke_fields(**look)))
+
+
+STEAM = dict(startColor=[0.92, 0.92, 0.9, 0.5], endColor=[0.95, 0.95, 0.95, 0.0], startSize=4, endSize=12,
+             rateOverTime=2.5)
+SOOT = dict(startColor=[0.16, 0.15, 0.15, 0.6], endColor=[0.3, 0.3, 0.32, 0.0], rateOverTime=2.5)
+
+
+def flare_stack(m, name, pos, height):
+    """A refinery flare: a tall stack beyond the fence burning off gas, lighting the tanks."""
+    x, y, z = pos
+    top = y + height
+    m.add({"name": name, "position": [x, y + height / 2, z], "components": [mesh("cylinder", (1.2, height, 1.2), "metal")]})
+    m.add(effect_particles.emitter(name + "Flame", (x, top + 0.2, z), effect_particles.fire_fields(
+        startSize=2.2, endSize=0.8, startSpeedMin=2.5, startSpeedMax=4.0, rateOverTime=16, radius=0.4,
+        startLifetimeMin=0.5, startLifetimeMax=0.9)))
+    m.add({"name": name + "Light", "position": [x, top + 1.5, z], "components": [
+        {"type": "Light", "fields": {"type": "Point", "color": "#ff8a30", "intensity": 2.2, "range": 45}},
+        {"type": "Lightflicker", "fields": {"minFlickerIntensity": 1.6, "maxFlickerIntensity": 2.6}}]})
+    smoke(m, name + "Smoke", (x, top + 3, z), **SOOT)
+
+
+def chimney(m, building, dx, dz, height=2.5):
+    """A chimney on a building's roof, smoking."""
+    b = next(o for o in m.children if o.get("name") == building)
+    size = b["components"][0]["fields"]["size"]
+    x, z = b["position"][0] + dx, b["position"][2] + dz
+    roof = size[1]
+    m.add({"name": building + "Chimney", "position": [x, roof + height / 2, z],
+           "components": [mesh("box", (0.9, height, 0.9), "brick")]})
+    smoke(m, building + "Smoke", (x, roof + height + 0.3, z), startColor=[0.35, 0.33, 0.32, 0.5],
+          endColor=[0.55, 0.52, 0.5, 0.0], rateOverTime=2, startSize=1.5, endSize=6)
 
 
 def glow(m, name, pos, size=1.6, colour="#ffb45a"):
@@ -143,8 +174,8 @@ def nuke_area(m):
     radar(m, "RadarDish", (30, 6.5, 30))
     for i, (x, z) in enumerate([(21, 35.6), (31, 35.6)]):
         fan(m, "HallFan%d" % i, (x, 4, z), rot_y=0)
-    smoke(m, "TowerSteamA", (-34, 20, 34))
-    smoke(m, "TowerSteamB", (-14, 18, 40))
+    smoke(m, "TowerSteamA", (-34, 18.5, 34), **STEAM)
+    smoke(m, "TowerSteamB", (-14, 16.5, 40), **STEAM)
     scroller(m, "Conveyor", (6, 0.45, 30), (2, 0.9, 9), "fx_conveyor", (0, 0.6))
     bobbing_pickup(m, "BonusHealth", "health", (-44, 0.8, -44))
     bobbing_pickup(m, "BonusGrenades", "grenades", (44, 0.8, -44))
@@ -161,7 +192,8 @@ def octane_ghost(m):
     fan(m, "DockFan", (30, 1.8, 31.9), rot_y=0, speed=300)
     scroller(m, "Conveyor", (-30, 0.45, -4), (9, 0.9, 2), "fx_conveyor", (0.6, 0))
     scroller(m, "SpillPool", (20, 0.03, -2), (6, 0.05, 4), "fx_water", (0.05, 0.03))
-    smoke(m, "FlareSmoke", (-30, 12, 30))
+    smoke(m, "FlareSmoke", (-30, 11, 30), **SOOT)
+    flare_stack(m, "FlareStack", (-64, 0, 60), 26)
     bobbing_pickup(m, "BonusHealth", "health", (-44, 0.8, 40))
     switch_off_far(m, {"SodiumLamp%d" % i for i in (0, 2, 4, 5)}, 55)
     pointer(m)
@@ -171,6 +203,8 @@ def city_area(m):
     scroller(m, "PlazaScreen", (0, 9, 27.4), (8, 4.5, 0.2), "fx_screen", (0.15, 0))
     scroller(m, "FountainWater", (0, 1.02, 0), (5, 0.05, 5), "fx_water", (0.04, 0.06))
     fan(m, "RoofFan", (32, 12.8, 32), speed=200)
+    chimney(m, "Building7_3", 2.5, 2.5)
+    chimney(m, "Building2_1", -2.5, -2.0)
     radar(m, "RadarDish", (-32, 16, 32), speed=25)
     for i, (x, z) in enumerate([(-16, -16), (16, 16), (-16, 16), (16, -16)]):
         glow(m, "StreetGlow%d" % i, (x, 6.2, z), 1.2)

@@ -4,6 +4,7 @@
 
 #include "Skirmark/GunScript.h"
 #include "effects/CasingPool.h"
+#include "effects/DamageFire.h"
 #include "effects/MuzzleFlash.h"
 #include "effects/ShellCasing.h"
 #include "effects/Tracer.h"
@@ -154,6 +155,26 @@ TEST_F(WeaponEffectsTest, SurfaceImpactsPuffTexturedParticles) {
 }
 
 class SoldierFlashTest : public engine::test::ContentFixture {};
+class BarrelFireTest : public engine::test::ContentFixture {};
+
+TEST_F(BarrelFireTest, AHoledBarrelBurnsUntilItBlows) {
+  GameObject* barrel = instantiate(engine().assets().templateRoot("templates/explosive_barrel.json"));
+  ASSERT_NE(barrel, nullptr);
+  auto* fire = barrel->getComponent<DamageFire>();
+  ASSERT_NE(fire, nullptr);
+  frames(1);
+  EXPECT_FALSE(fire->burning());
+  barrel->sendMessageUpwards(Name("Damage"), 30.0f);
+  frames(10);
+  ASSERT_TRUE(fire->burning());
+  EXPECT_TRUE(barrel->getComponentInChildren<Light>());
+  EXPECT_GT(barrel->getComponentInChildren<ParticleSystem>()->particleCount(), 0);
+  Ref<GameObject> alive(barrel);
+  barrel->sendMessageUpwards(Name("Damage"), 100.0f);
+  frames(2);
+  EXPECT_FALSE(alive);
+  EXPECT_NE(find("Explosion(Clone)"), nullptr);
+}
 
 TEST_F(SoldierFlashTest, EverySoldierShotFlashesAtItsMuzzle) {
   for (const char* type : {"soldier_A", "soldier_D", "sniper_A", "tdm_ally"}) {
