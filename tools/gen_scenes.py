@@ -108,10 +108,12 @@ def level_scene(title, map_name, level_templates, zombie=False, team_deathmatch=
         return obj
 
     hud = {"id": panels[0], "name": "HUD", "layer": "UI", "components": [full()], "children": [
-        fixed({"name": "LevelNumberGroup", "layer": "UI", "components": [rect((0.5, 1), (0.5, 1), (-120, -36), (220, 50))],
+        fixed({"name": "LevelNumberGroup", "layer": "UI", "components": [rect((0.5, 1), (0.5, 1), (-120, -36), (220, 50)),
+                                                                         ui_style.readout()],
                "children": [text(ids, "LevelLabel", "LEVEL", pos=(-50, 0), size=(110, 50), font=24),
                             fixed(text(ids, "LevelNumber", "1", pos=(55, 0), size=(90, 50), font=30), lvl_t)]}, lvl_g),
-        fixed({"name": "TotalKillGroup", "layer": "UI", "components": [rect((0.5, 1), (0.5, 1), (120, -36), (220, 50))],
+        fixed({"name": "TotalKillGroup", "layer": "UI", "components": [rect((0.5, 1), (0.5, 1), (120, -36), (220, 50)),
+                                                                       ui_style.readout()],
                "children": [text(ids, "EnemiesLabel", "ENEMIES", pos=(-45, 0), size=(130, 50), font=24),
                             fixed(text(ids, "TotalKill", "0", pos=(65, 0), size=(80, 50), font=30), kill_t)]}, kill_g),
         fixed(text(ids, "SelectedMode", title, pos=(0, -80), size=(600, 40), font=22, color="#ffe066", amin=(0.5, 1)), mode_t),

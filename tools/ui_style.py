@@ -39,3 +39,22 @@ def card(oid, size=(820, 580), color=SURFACE + "e0"):
                                              "anchoredPosition": [0, 0], "sizeDelta": list(size)}},
         {"type": "Image", "fields": {"color": color, "sprite": "rounded", "shadow": 0.5, "borderColor": RIM,
                                      "raycastTarget": False}}]}
+
+
+READOUT_COLOUR = "#0b13208c"
+
+
+def readout():
+    """The image behind a HUD read-out: a dark, see-through pill that keeps numbers legible over
+    a bright sky without hiding the view."""
+    return {"type": "Image", "fields": {"color": READOUT_COLOUR, "sprite": "pill", "borderColor": RIM,
+                                        "raycastTarget": False}}
+
+
+def on_readout(obj):
+    """Puts a label on a read-out pill (drawn under its text) with the HUD's dark outline."""
+    comps = obj["components"]
+    text = next(c for c in comps if c["type"] == "Text")
+    text["fields"].update(outline=True, outlineColor="#000000b0", outlineDistance=[1.5, -1.5])
+    comps.insert(comps.index(text), readout())
+    return obj
