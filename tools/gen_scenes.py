@@ -177,6 +177,8 @@ def level_scene(title, map_name, level_templates, zombie=False, team_deathmatch=
         text(ids, "MatchReward", "750", pos=(0, 60), size=(300, 60), font=40, color="#ffd23f"),
         button(ids, "Continue", "PLAY AGAIN", GM, "GameManager", "Restart", pos=(120, -160), size=(240, 64)),
         button(ids, "LeftMatch", "LEAVE", GM, "GameManager", "Home", pos=(-150, -160), color="#6b6b6b")]), panels[7])
+    victory["children"].append(ui_style.icon(ids(), "RewardCoin", "icon-coin", (40, 80), color=gen_menu.GOLD))
+    defeat["children"].append(ui_style.icon(ids(), "RewardCoin", "icon-coin", (40, 90), color=gen_menu.GOLD))
     for p in (pause, victory, defeat, loading, rankup, tdm_win, tdm_lose):
         p["active"] = False
     effects = [

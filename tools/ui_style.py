@@ -58,3 +58,11 @@ def on_readout(obj):
     text["fields"].update(outline=True, outlineColor="#000000b0", outlineDistance=[1.5, -1.5])
     comps.insert(comps.index(text), readout())
     return obj
+
+
+def icon(oid, name, sprite, pos, size=40, color=INK):
+    """A painted icon ("icon-coin", "icon-health", ...) centred at `pos`."""
+    return {"id": oid, "name": name, "layer": "UI", "components": [
+        {"type": "RectTransform", "fields": {"anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5],
+                                             "anchoredPosition": list(pos), "sizeDelta": [size, size]}},
+        {"type": "Image", "fields": {"color": color, "sprite": sprite, "raycastTarget": False}}]}
