@@ -236,9 +236,7 @@ class Menu:
                      self.box("Across", "#ffffff", size=(64, 4), sprite=None),
                      self.box("Down", "#ffffff", size=(4, 64), sprite=None)]
         elif mode == "Zombie":
-            parts = [self.box("Head", "#b8d6a0", size=(56, 60), sprite="circle"),
-                     self.box("EyeL", "#2a3a20", (-12, 6), (12, 12), sprite="circle"),
-                     self.box("EyeR", "#2a3a20", (12, 6), (12, 12), sprite="circle")]
+            parts = [self.icon("Skull", "icon-kills", "#b8d6a0", size=64)]
         else:
             parts = [self.box("Blue", "#5f9bff", (-20, 0), (44, 44), sprite="circle"),
                      self.box("Red", "#ff7b6b", (20, 0), (44, 44), sprite="circle")]
