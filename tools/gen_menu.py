@@ -566,10 +566,10 @@ class Menu:
                 "claimButtons": days, "checkImage": check, "bgImage": bg, "checkSprite": ["ring", "circle"],
                 "bgSprites": ["rounded", "square", "rounded", "square"], "timerText": timer, "coins": coins_t,
                 "gems": gems_t}}], cards + [
-            self.label("CoinsLabel", "WEEK COINS", (-420, 150), (220, 36), 22, "#c8d2de"),
-            self.label("Coins", "0.0", (-420, 120), (220, 40), 32, "#ffd23f", oid=coins_t),
-            self.label("GemsLabel", "GEMS", (420, 150), (220, 36), 22, "#c8d2de"),
-            self.label("Gems", "0", (420, 120), (220, 40), 32, "#7fe6ff", oid=gems_t),
+            self.label("CoinsLabel", "WEEK COINS", (-420, 180), (220, 36), 22, "#c8d2de"),
+            self.label("Coins", "0.0", (-420, 148), (220, 40), 32, "#ffd23f", oid=coins_t),
+            self.label("GemsLabel", "GEMS", (420, 180), (220, 36), 22, "#c8d2de"),
+            self.label("Gems", "0", (420, 148), (220, 40), 32, "#7fe6ff", oid=gems_t),
             self.label("Timer", "", (0, -120), (700, 44), 28, INK, oid=timer),
             self.label("Note", "Tap today's card to claim it.", (0, -170), (900, 36), 22, "#8a96a6")],
             active=False, oid=weekly_page)
