@@ -27,6 +27,8 @@ float roundedBox(float x, float y, float halfW, float halfH, float radius) {
 // Signed distances in pixels, negative inside.
 float circle(float px, float py) { return std::hypot(px, py) - (kSize * 0.5f - 1.0f); }
 float ring(float px, float py) { return std::fabs(std::hypot(px, py) - kSize * 0.4f) - kSize * 0.08f; }
+// A thin circle along the edge: the rim of a round touch button.
+float rim(float px, float py) { return std::fabs(std::hypot(px, py) - (kSize * 0.5f - 2.5f)) - 1.5f; }
 float rounded(float px, float py) { return roundedBox(px, py, kSize * 0.5f - 1.0f, kSize * 0.5f - 1.0f, kSize * 0.22f); }
 float line(float px, float py) { return roundedBox(px, py, kSize * 0.5f - 1.0f, kSize * 0.5f - 1.0f, 2.0f); }
 float arrow(float px, float py) {
@@ -94,6 +96,7 @@ constexpr float (*kSliceShapes[])(float, float) = {sliceFill, sliceFrame, sliceS
 float (*builtIn(const std::string& name))(float, float) {
   if (name == "circle") return circle;
   if (name == "ring") return ring;
+  if (name == "rim") return rim;
   if (name == "rounded") return rounded;
   if (name == "arrow") return arrow;
   if (name == "crosshair-line") return line;
