@@ -127,8 +127,10 @@ def level_scene(title, map_name, level_templates, zombie=False, team_deathmatch=
         bs = []
         if with_next:
             bs.append(fixed(button(ids, "Next", "NEXT", GM, "GameManager", "Next", pos=(250, -200), color="#2fa84f"), next_btn))
-        bs.append(button(ids, "Restart", "RESTART", GM, "GameManager", "Restart", pos=(0, -200)))
-        bs.append(button(ids, "Home", "HOME", GM, "GameManager", "Home", pos=(-250, -200), color="#6b6b6b"))
+        # Without NEXT the row stays centred on the card.
+        x = 0 if with_next else 125
+        bs.append(button(ids, "Restart", "RESTART", GM, "GameManager", "Restart", pos=(x, -200)))
+        bs.append(button(ids, "Home", "HOME", GM, "GameManager", "Home", pos=(x - 250, -200), color="#6b6b6b"))
         return bs
 
     pause = fixed(panel(ids, "PausePanel", "#000000b0", [
@@ -178,7 +180,6 @@ def level_scene(title, map_name, level_templates, zombie=False, team_deathmatch=
         button(ids, "Continue", "PLAY AGAIN", GM, "GameManager", "Restart", pos=(120, -160), size=(240, 64)),
         button(ids, "LeftMatch", "LEAVE", GM, "GameManager", "Home", pos=(-150, -160), color="#6b6b6b")]), panels[7])
     victory["children"].append(ui_style.icon(ids(), "RewardCoin", "icon-coin", (40, 80), color=gen_menu.GOLD))
-    defeat["children"].append(ui_style.icon(ids(), "RewardCoin", "icon-coin", (40, 90), color=gen_menu.GOLD))
     for p in (pause, victory, defeat, loading, rankup, tdm_win, tdm_lose):
         p["active"] = False
     effects = [
