@@ -124,14 +124,20 @@ class Menu:
             active, oid)
 
     def button(self, name, txt, calls, pos, size=(260, 84), color=BLUE, font=32, amin=(0.5, 0.5), children=(),
-               extra=(), oid=None, active=True, interactable=True, click=True):
+               extra=(), oid=None, active=True, interactable=True, click=True, icon=None):
+        """`icon` (sprite, colour) puts a painted icon before the caption."""
         if calls and click:  # every working button clicks (equip has a sound of its own)
             calls = list(calls) + [(SETTING, "Setting", "ClickAudio", 0)]
         bound = [dict({"target": t, "component": c, "operation": op}, **({"argument": a} if a is not None else {}))
                  for (t, c, op, a) in calls]
         kids = list(children)
+        shift = 0
+        if icon:
+            side = min(size[1] * 0.42, 40)
+            kids.append(self.icon("Icon", icon[0], icon[1], (-size[0] / 2 + side * 0.5 + 18, 0), side))
+            shift = side * 0.5 + 6
         if txt:
-            kids.append(self.node("Label", self.rect((0, 0), (0, 0), (0, 0), (1, 1)), [{"type": "Text", "fields": {
+            kids.append(self.node("Label", self.rect((shift, 0), (0, 0), (0, 0), (1, 1)), [{"type": "Text", "fields": {
                 "text": txt, "fontSize": type_size(font), "alignment": "MiddleCenter", "color": INK, "outline": True,
                 "outlineColor": "#00000080", "outlineDistance": [1.5, -1.5]}}]))
         image = {"color": color, "sprite": "rounded"}
@@ -210,9 +216,9 @@ class Menu:
             self.button("Play", "PLAY", [self.menu_call("QuickPlay")], (330, -10), (380, 110), GREEN, 52),
             self.button("Modes", "MODES", [self.open_panel(1)], (330, -130), (380, 84), BLUE, 34),
             self.button("Shop", "SHOP", [self.open_panel(7)], (-485, -270), (180, 90), "#b7791f", 30,
-                        children=[self.icon("Icon", "icon-ammo", INK, (-62, 0), 34)]),
+                        icon=("icon-ammo", INK)),
             self.button("DailyReward", "DAILY", [self.open_panel(11)], (-291, -270), (180, 90), "#8e44ad", 30,
-                        children=[self.icon("Icon", "icon-coin", GOLD, (-66, 0), 30)]),
+                        icon=("icon-coin", GOLD)),
             self.button("FreeCoins", "FREE COINS", [self.open_panel(12)], (-97, -270), (180, 90), "#16a085", 24),
             self.button("HowToPlay", "HOW TO PLAY", [self.open_panel(13)], (97, -270), (180, 90), GREY, 22),
             self.button("Settings", "SETTINGS", [self.open_panel(9)], (291, -270), (180, 90), GREY, 26),
@@ -230,9 +236,7 @@ class Menu:
                      self.box("Across", "#ffffff", size=(64, 4), sprite=None),
                      self.box("Down", "#ffffff", size=(4, 64), sprite=None)]
         elif mode == "Zombie":
-            parts = [self.box("Head", "#b8d6a0", size=(56, 60), sprite="circle"),
-                     self.box("EyeL", "#2a3a20", (-12, 6), (12, 12), sprite="circle"),
-                     self.box("EyeR", "#2a3a20", (12, 6), (12, 12), sprite="circle")]
+            parts = [self.icon("Skull", "icon-kills", "#b8d6a0", size=64)]
         else:
             parts = [self.box("Blue", "#5f9bff", (-20, 0), (44, 44), sprite="circle"),
                      self.box("Red", "#ff7b6b", (20, 0), (44, 44), sprite="circle")]
@@ -562,10 +566,10 @@ class Menu:
                 "claimButtons": days, "checkImage": check, "bgImage": bg, "checkSprite": ["ring", "circle"],
                 "bgSprites": ["rounded", "square", "rounded", "square"], "timerText": timer, "coins": coins_t,
                 "gems": gems_t}}], cards + [
-            self.label("CoinsLabel", "WEEK COINS", (-420, 150), (220, 36), 22, "#c8d2de"),
-            self.label("Coins", "0.0", (-420, 120), (220, 40), 32, "#ffd23f", oid=coins_t),
-            self.label("GemsLabel", "GEMS", (420, 150), (220, 36), 22, "#c8d2de"),
-            self.label("Gems", "0", (420, 120), (220, 40), 32, "#7fe6ff", oid=gems_t),
+            self.label("CoinsLabel", "WEEK COINS", (-420, 180), (220, 36), 22, "#c8d2de"),
+            self.label("Coins", "0.0", (-420, 148), (220, 40), 32, "#ffd23f", oid=coins_t),
+            self.label("GemsLabel", "GEMS", (420, 180), (220, 36), 22, "#c8d2de"),
+            self.label("Gems", "0", (420, 148), (220, 40), 32, "#7fe6ff", oid=gems_t),
             self.label("Timer", "", (0, -120), (700, 44), 28, INK, oid=timer),
             self.label("Note", "Tap today's card to claim it.", (0, -170), (900, 36), 22, "#8a96a6")],
             active=False, oid=weekly_page)
@@ -585,7 +589,8 @@ class Menu:
             self.coin((0, 60), 110),
             self.label("Offer", "Watch a short video for 200 coins", (0, -40), (900, 44), 30, "#c8d2de"),
             self.button("Watch", "WATCH", [(watch, "GetCoins", "Btn_GetFreeCoins", None)], (0, -160), (300, 90),
-                        "#16a085", 34, extra=[{"type": "GetCoins", "fields": {"rewardCoins": 200}}], oid=watch)])
+                        "#16a085", 34, extra=[{"type": "GetCoins", "fields": {"rewardCoins": 200}}], oid=watch,
+                        icon=("icon-coin", GOLD))])
 
     def how_to_play(self):
         lines = [("TOUCH", "Left stick moves, drag the right side to look,\nbuttons fire, aim, reload and throw."),
@@ -671,7 +676,7 @@ class Menu:
                 oid=price_p),
             *rows,
             self.button("Buy", "BUY", [(SHOP, "Weapon_Manager", "BuyWeapon", None)], (380, -110), (300, 80), GOLD,
-                        36, oid=buy),
+                        36, oid=buy, icon=("icon-coin", "#fff4c0")),
             self.button("Equip", "EQUIP", [(SHOP, "Weapon_Manager", "Equip", None)], (380, -110), (300, 80), GREEN,
                         36, oid=equip, click=False),
             self.label("Equipped", "EQUIPPED", (380, -166), (300, 30), 22, "#7ee08a", oid=marker),

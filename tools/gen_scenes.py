@@ -108,10 +108,12 @@ def level_scene(title, map_name, level_templates, zombie=False, team_deathmatch=
         return obj
 
     hud = {"id": panels[0], "name": "HUD", "layer": "UI", "components": [full()], "children": [
-        fixed({"name": "LevelNumberGroup", "layer": "UI", "components": [rect((0.5, 1), (0.5, 1), (-120, -36), (220, 50))],
+        fixed({"name": "LevelNumberGroup", "layer": "UI", "components": [rect((0.5, 1), (0.5, 1), (-120, -36), (220, 50)),
+                                                                         ui_style.readout()],
                "children": [text(ids, "LevelLabel", "LEVEL", pos=(-50, 0), size=(110, 50), font=24),
                             fixed(text(ids, "LevelNumber", "1", pos=(55, 0), size=(90, 50), font=30), lvl_t)]}, lvl_g),
-        fixed({"name": "TotalKillGroup", "layer": "UI", "components": [rect((0.5, 1), (0.5, 1), (120, -36), (220, 50))],
+        fixed({"name": "TotalKillGroup", "layer": "UI", "components": [rect((0.5, 1), (0.5, 1), (120, -36), (220, 50)),
+                                                                       ui_style.readout()],
                "children": [text(ids, "EnemiesLabel", "ENEMIES", pos=(-45, 0), size=(130, 50), font=24),
                             fixed(text(ids, "TotalKill", "0", pos=(65, 0), size=(80, 50), font=30), kill_t)]}, kill_g),
         fixed(text(ids, "SelectedMode", title, pos=(0, -80), size=(600, 40), font=22, color="#ffe066", amin=(0.5, 1)), mode_t),
@@ -125,8 +127,10 @@ def level_scene(title, map_name, level_templates, zombie=False, team_deathmatch=
         bs = []
         if with_next:
             bs.append(fixed(button(ids, "Next", "NEXT", GM, "GameManager", "Next", pos=(250, -200), color="#2fa84f"), next_btn))
-        bs.append(button(ids, "Restart", "RESTART", GM, "GameManager", "Restart", pos=(0, -200)))
-        bs.append(button(ids, "Home", "HOME", GM, "GameManager", "Home", pos=(-250, -200), color="#6b6b6b"))
+        # Without NEXT the row stays centred on the card.
+        x = 0 if with_next else 125
+        bs.append(button(ids, "Restart", "RESTART", GM, "GameManager", "Restart", pos=(x, -200)))
+        bs.append(button(ids, "Home", "HOME", GM, "GameManager", "Home", pos=(x - 250, -200), color="#6b6b6b"))
         return bs
 
     pause = fixed(panel(ids, "PausePanel", "#000000b0", [
@@ -175,6 +179,7 @@ def level_scene(title, map_name, level_templates, zombie=False, team_deathmatch=
         text(ids, "MatchReward", "750", pos=(0, 60), size=(300, 60), font=40, color="#ffd23f"),
         button(ids, "Continue", "PLAY AGAIN", GM, "GameManager", "Restart", pos=(120, -160), size=(240, 64)),
         button(ids, "LeftMatch", "LEAVE", GM, "GameManager", "Home", pos=(-150, -160), color="#6b6b6b")]), panels[7])
+    victory["children"].append(ui_style.icon(ids(), "RewardCoin", "icon-coin", (40, 80), color=gen_menu.GOLD))
     for p in (pause, victory, defeat, loading, rankup, tdm_win, tdm_lose):
         p["active"] = False
     effects = [

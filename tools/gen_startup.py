@@ -3,8 +3,10 @@ program-lifetime services. Called by gen_scenes.py; also writes the bar's two UI
 import json
 import os
 
+import ui_style
+
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
-ACCENT = "#f2b233"
+ACCENT = "#f2b632"  # the menu's gold
 
 
 def _rect(amin=(0.5, 0.5), amax=None, pos=(0, 0), size=(100, 100)):
@@ -25,8 +27,8 @@ def _image(oid, name, rect, fields, children=()):
 
 def _text(oid, name, txt, pos, size, font, color="#ffffff"):
     return {"id": oid, "name": name, "layer": "UI", "components": [
-        _rect(pos=pos, size=size), {"type": "Text", "fields": {"text": txt, "fontSize": font, "alignment": "MiddleCenter",
-                                                               "color": color}}]}
+        _rect(pos=pos, size=size), {"type": "Text", "fields": {"text": txt, "fontSize": ui_style.type_size(font),
+                                                               "alignment": "MiddleCenter", "color": color}}]}
 
 
 def materials():
@@ -48,14 +50,15 @@ def scene():
         _image(bar, "Loading", _rect(pos=(0, -190), size=(520, 14)),
                {"color": ACCENT, "sprite": "rounded", "material": "materials/ui/loading_bar.json"}),
         {"id": slider, "name": "LoadingSlider", "layer": "UI", "components": [
-            _rect(pos=(0, -250), size=(520, 8)), {"type": "Image", "fields": {"color": "#2a3140"}},
+            _rect(pos=(0, -250), size=(520, 8)), {"type": "Image", "fields": {"color": "#2a3140", "sprite": "pill"}},
             {"type": "Slider", "fields": {"fillRect": fill, "value": 0, "interactable": False}}],
-         "children": [_image(fill, "Fill", _full(), {"color": "#e8edf4"})]},
+         "children": [_image(fill, "Fill", _full(), {"color": "#e8edf4", "sprite": "pill"})]},
         _text(13, "LoadingLabel", "LOADING", (0, -285), (400, 40), 22, "#8b95a5"),
     ])
     # The inner ring and the bar each carry their own component, as the bar's animation hides the ring.
     splash["children"][2]["components"].append({"type": "Loading_inner", "fields": {"rotationSpeed": 6.0}})
     splash["children"][3]["components"].append({"type": "Loading", "fields": {"loadingBar": bar, "loadingBar_inner": inner}})
+    splash["components"].append(ui_style.transition())
     return {"objects": [
         # The program-lifetime services come first: everything after them may call them.
         {"id": 2, "name": "Services", "components": [

@@ -167,7 +167,7 @@ class TeamDeathmatch:
 
     def team_box(self, name, label, colour, x, score_id):
         text, image = self.ui["text"], self.ui["image"]
-        box = image(self.ids, name, colour, pos=(x, 0), size=(130, 52), children=[
+        box = image(self.ids, name, colour, pos=(x, 0), size=(130, 52), extra={"sprite": "rounded"}, children=[
             text(self.ids, "Label", label, pos=(0, 14), size=(130, 22), font=15),
             self.fixed(text(self.ids, "Score", "0", pos=(0, -8), size=(130, 36), font=30), score_id)])
         return box
@@ -176,7 +176,8 @@ class TeamDeathmatch:
         """The score bar at the top of the in-play HUD: both scores and the clock."""
         text, image = self.ui["text"], self.ui["image"]
         # Clear of the mode caption the level run writes below it.
-        bar = image(self.ids, "TdmScoreBar", "#00000088", pos=(0, -34), size=(440, 58), amin=(0.5, 1), children=[
+        bar = image(self.ids, "TdmScoreBar", "#00000088", pos=(0, -34), size=(440, 58), amin=(0.5, 1),
+                    extra={"sprite": "rounded", "shadow": 0.3}, children=[
             self.team_box("AlliesScore", "ALLIES", "#2f6fd6d0", -150, self.player_stats[0]),
             self.fixed(text(self.ids, "MatchClock", "04:00", pos=(0, 0), size=(150, 52), font=34), self.clock),
             self.team_box("EnemiesScore", "ENEMIES", "#c0392bd0", 150, self.enemy_stats[0])])

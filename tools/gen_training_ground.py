@@ -169,7 +169,7 @@ def hud(text, image, button, rect, canvas, ids):
              (2303, "AliveEnemiesText", "Alive Enemies: 0")]
     rows = []
     for i, (oid, name, label) in enumerate(stats):
-        t = text(ids, name, label, pos=(20, -230 - 34 * i), size=(360, 34), font=24, amin=(0, 1), align="MiddleLeft")
+        t = text(ids, name, label, pos=(20, -262 - 34 * i), size=(360, 34), font=24, amin=(0, 1), align="MiddleLeft")
         t["id"] = oid
         t["components"][0]["fields"]["pivot"] = [0, 0.5]
         rows.append(t)
@@ -180,7 +180,7 @@ def hud(text, image, button, rect, canvas, ids):
     spawn["id"] = SPAWN_BTN
     spawn["components"][0] = rect((1, 0.5), (1, 0.5), (-150, 150), (240, 64))
     # Behind the counters; its rounded corners let touches through to the look pad.
-    backdrop = image(ids, "StatsBackdrop", "#00000055", pos=(10, -264), size=(380, 118), amin=(0, 1),
+    backdrop = image(ids, "StatsBackdrop", "#00000055", pos=(10, -296), size=(380, 118), amin=(0, 1),
                      extra={"sprite": "rounded"})
     backdrop["components"][0]["fields"]["pivot"] = [0, 0.5]
     backdrop["components"].append({"type": "ImageThreshHold"})

@@ -16,6 +16,7 @@ import glob
 import json
 import math
 import os
+import ui_style
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
 LEVELS = 20
@@ -113,8 +114,8 @@ def zombie_hud(ids, kills_id, timer_id, banner_id):
     return {"id": ids(), "name": "ZombieHUD", "layer": "UI", "components": [
         {"type": "Canvas", "fields": {"sortOrder": 12, "referenceResolution": [1280, 720]}},
         {"type": "Timer", "fields": {"timer": timer_id}}], "children": [
-        label(kills_id, "KillsText", "Kills = 0", (1, 1), (-220, -50), (220, 50), 30, "#e8f5c8"),
-        label(timer_id, "SurvivalClock", "00:00", (0.5, 1), (0, -36), (200, 50), 32),
+        ui_style.on_readout(label(kills_id, "KillsText", "Kills = 0", (1, 1), (-220, -50), (220, 50), 30, "#e8f5c8")),
+        ui_style.on_readout(label(timer_id, "SurvivalClock", "00:00", (0.5, 1), (0, -36), (200, 50), 32)),
         banner]}
 
 

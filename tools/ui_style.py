@@ -39,3 +39,30 @@ def card(oid, size=(820, 580), color=SURFACE + "e0"):
                                              "anchoredPosition": [0, 0], "sizeDelta": list(size)}},
         {"type": "Image", "fields": {"color": color, "sprite": "rounded", "shadow": 0.5, "borderColor": RIM,
                                      "raycastTarget": False}}]}
+
+
+READOUT_COLOUR = "#0b13208c"
+
+
+def readout():
+    """The image behind a HUD read-out: a dark, see-through pill that keeps numbers legible over
+    a bright sky without hiding the view."""
+    return {"type": "Image", "fields": {"color": READOUT_COLOUR, "sprite": "pill", "borderColor": RIM,
+                                        "raycastTarget": False}}
+
+
+def on_readout(obj):
+    """Puts a label on a read-out pill (drawn under its text) with the HUD's dark outline."""
+    comps = obj["components"]
+    text = next(c for c in comps if c["type"] == "Text")
+    text["fields"].update(outline=True, outlineColor="#000000b0", outlineDistance=[1.5, -1.5])
+    comps.insert(comps.index(text), readout())
+    return obj
+
+
+def icon(oid, name, sprite, pos, size=40, color=INK):
+    """A painted icon ("icon-coin", "icon-health", ...) centred at `pos`."""
+    return {"id": oid, "name": name, "layer": "UI", "components": [
+        {"type": "RectTransform", "fields": {"anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5],
+                                             "anchoredPosition": list(pos), "sizeDelta": [size, size]}},
+        {"type": "Image", "fields": {"color": color, "sprite": sprite, "raycastTarget": False}}]}

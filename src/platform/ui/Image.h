@@ -11,7 +11,7 @@ enum class ImageType { Simple, Filled };
 enum class FillMethod { Horizontal, Vertical, Radial360 };
 
 /// A tinted rectangle, a procedural shape or a picture. `sprite` is empty (plain), one of the
-/// built-in shapes "circle", "ring", "rounded" and "pill" (both sliced: corners keep their
+/// built-in shapes "circle", "ring", "rim" (a thin circle), "rounded" and "pill" (both sliced: corners keep their
 /// radius at any size), "arrow" (pointing up), "crosshair-line", an icon ("icon-health",
 /// "icon-ammo", "icon-grenade", "icon-coin", "icon-kills", "icon-lock"), or a picture path
 /// under the content folder. Filled images show `fillAmount` of themselves:

@@ -66,10 +66,19 @@ bool localQuad(DrawList2D& out, const ScreenRect& r, const Vec2& lo, const Vec2&
 
 // A sliced shape over the local box [lo, hi] with corners of `radius` local units.
 void slicedQuad(DrawList2D& out, const ScreenRect& r, const Vec2& lo, const Vec2& hi, float radius,
-                const glm::vec4& colour, uint32_t texture) {
-  forEachSlice(lo, hi, radius, [&](const Vec2& a, const Vec2& b, const Vec2& uvA, const Vec2& uvB) {
-    localQuadUv(out, r, a, b, uvA, uvB, colour, texture);
+                const glm::vec4& colour, const SlicePicture& picture) {
+  forEachSlice(lo, hi, radius, picture.region, [&](const Vec2& a, const Vec2& b, const Vec2& uvA, const Vec2& uvB) {
+    localQuadUv(out, r, a, b, uvA, uvB, colour, picture.texture);
   });
+}
+
+// The same in drawable pixels (y down), for what is drawn outside any canvas.
+void slicedPixels(DrawList2D& out, const Vec2& topLeft, const Vec2& bottomRight, float radius, const glm::vec4& colour,
+                  const SlicePicture& picture) {
+  forEachSlice(topLeft, bottomRight, radius, picture.region,
+               [&](const Vec2& a, const Vec2& b, const Vec2& uvA, const Vec2& uvB) {
+                 out.quad(a, b - a, colour, picture.texture, {uvA.x, uvA.y, uvB.x, uvB.y});
+               });
 }
 
 // Radial fill: a fan of triangles from the centre to the rect's edge, split at the corners so
@@ -184,7 +193,7 @@ void drawSliced(DrawList2D& out, UiSprites& sprites, TextureStore& store, const 
     slicedQuad(out, r, lo - Vec2(kShadowBlur) - drop, hi + Vec2(kShadowBlur) - drop, radius + kShadowBlur,
                {0.0f, 0.0f, 0.0f, c.a * std::clamp(shadow, 0.0f, 1.0f)}, sprites.slice(SliceLayer::Soft, store));
   }
-  const uint32_t body = sprites.slice(SliceLayer::Fill, store);
+  const SlicePicture body = sprites.slice(SliceLayer::Fill, store);
   if (image.borderColor.a > 0.0f) {
     slicedQuad(out, r, lo - Vec2(kRimWidth), hi + Vec2(kRimWidth), radius + kRimWidth,
                {image.borderColor.r, image.borderColor.g, image.borderColor.b, image.borderColor.a * c.a}, body);
@@ -384,7 +393,7 @@ void UiDrawer::drawToasts(DrawList2D& out, const std::vector<ToastMessage>& toas
   GlyphAtlas* atlas = engine_.module<RenderModule>().glyphAtlas();
   if (!atlas) return;
   RenderModule& render = engine_.module<RenderModule>();
-  const uint32_t panel = sprites_.slice(SliceLayer::Fill, render.textures());
+  const SlicePicture panel = sprites_.slice(SliceLayer::Fill, render.textures());
   const float unit = screen.y / 720.0f;
   const int px = std::max(8, static_cast<int>(std::lround(22.0f * unit)));
   const float pad = 14.0f * unit;
@@ -396,10 +405,7 @@ void UiDrawer::drawToasts(DrawList2D& out, const std::vector<ToastMessage>& toas
     const float h = blockHeight(*atlas, it->text, px);
     const Vec2 box{size.x + pad * 2.0f, h + pad * 2.0f};
     const Vec2 topLeft{(screen.x - box.x) * 0.5f, bottom - box.y};
-    forEachSlice(topLeft, topLeft + box, kCornerRadius * unit,
-                 [&](const Vec2& a, const Vec2& b, const Vec2& uvA, const Vec2& uvB) {
-                   out.quad(a, b - a, {0.07f, 0.1f, 0.15f, 0.88f * alpha}, panel, {uvA.x, uvA.y, uvB.x, uvB.y});
-                 });
+    slicedPixels(out, topLeft, topLeft + box, kCornerRadius * unit, {0.07f, 0.1f, 0.15f, 0.88f * alpha}, panel);
     out.text(*atlas, it->text, {screen.x * 0.5f, topLeft.y + pad + atlas->metrics(px).ascender}, px,
              {1.0f, 1.0f, 1.0f, alpha}, TextAlign::Centre);
     bottom = topLeft.y - 8.0f * unit;
@@ -407,12 +413,10 @@ void UiDrawer::drawToasts(DrawList2D& out, const std::vector<ToastMessage>& toas
 }
 
 void UiDrawer::drawFocusFrame(DrawList2D& out, const Vec2& lo, const Vec2& hi, float unit) {
-  const uint32_t frame = sprites_.slice(SliceLayer::Frame, engine_.module<RenderModule>().textures());
+  const SlicePicture frame = sprites_.slice(SliceLayer::Frame, engine_.module<RenderModule>().textures());
   const float stroke = 4.0f * unit;
-  forEachSlice(lo - Vec2(stroke), hi + Vec2(stroke), stroke / UiSprites::kFrameShare,
-               [&](const Vec2& a, const Vec2& b, const Vec2& uvA, const Vec2& uvB) {
-                 out.quad(a, b - a, {0.5f, 0.9f, 1.0f, 1.0f}, frame, {uvA.x, uvA.y, uvB.x, uvB.y});
-               });
+  slicedPixels(out, lo - Vec2(stroke), hi + Vec2(stroke), stroke / UiSprites::kFrameShare, {0.5f, 0.9f, 1.0f, 1.0f},
+               frame);
 }
 
 }  // namespace engine

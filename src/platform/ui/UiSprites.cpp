@@ -27,6 +27,8 @@ float roundedBox(float x, float y, float halfW, float halfH, float radius) {
 // Signed distances in pixels, negative inside.
 float circle(float px, float py) { return std::hypot(px, py) - (kSize * 0.5f - 1.0f); }
 float ring(float px, float py) { return std::fabs(std::hypot(px, py) - kSize * 0.4f) - kSize * 0.08f; }
+// A thin circle along the edge: the rim of a round touch button.
+float rim(float px, float py) { return std::fabs(std::hypot(px, py) - (kSize * 0.5f - 2.5f)) - 1.5f; }
 float rounded(float px, float py) { return roundedBox(px, py, kSize * 0.5f - 1.0f, kSize * 0.5f - 1.0f, kSize * 0.22f); }
 float line(float px, float py) { return roundedBox(px, py, kSize * 0.5f - 1.0f, kSize * 0.5f - 1.0f, 2.0f); }
 float arrow(float px, float py) {
@@ -57,32 +59,49 @@ float sliceSoft(float px, float py) {
   return (t * t * (3.0f - 2.0f * t) - 0.5f);  // a coverage ramp read by edge()
 }
 
-TextureImage render(float (*sdf)(float, float)) {
-  TextureImage img;
-  img.width = img.height = kSize;
-  img.channels = 4;
-  img.pixels.resize(static_cast<size_t>(kSize) * kSize * 4);
+// Draws a shape into the kSize square of `img` whose top-left pixel is at column `left`.
+void paint(TextureImage& img, int left, float (*sdf)(float, float)) {
   for (int y = 0; y < kSize; ++y) {
     for (int x = 0; x < kSize; ++x) {
       const float px = x + 0.5f - kSize * 0.5f;
       const float py = y + 0.5f - kSize * 0.5f;
-      uint8_t* p = &img.pixels[(static_cast<size_t>(y) * kSize + x) * 4];
+      uint8_t* p = &img.pixels[(static_cast<size_t>(y) * img.width + left + x) * 4];
       p[0] = p[1] = p[2] = 255;
       p[3] = static_cast<uint8_t>(std::lround(edge(sdf(px, py)) * 255.0f));
     }
   }
+}
+
+TextureImage blank(int width) {
+  TextureImage img;
+  img.width = width;
+  img.height = kSize;
+  img.channels = 4;
+  img.pixels.assign(static_cast<size_t>(width) * kSize * 4, 0);
   return img;
 }
+
+TextureImage render(float (*sdf)(float, float)) {
+  TextureImage img = blank(kSize);
+  paint(img, 0, sdf);
+  return img;
+}
+
+// The slice layers side by side, a clear gutter between them so that filtering at a layer's
+// edge never picks up its neighbour.
+constexpr int kGutter = 2;
+constexpr int kCell = kSize + 2 * kGutter;
+constexpr float (*kSliceShapes[])(float, float) = {sliceFill, sliceFrame, sliceSoft};
 
 float (*builtIn(const std::string& name))(float, float) {
   if (name == "circle") return circle;
   if (name == "ring") return ring;
+  if (name == "rim") return rim;
   if (name == "rounded") return rounded;
   if (name == "arrow") return arrow;
   if (name == "crosshair-line") return line;
-  if (name == "slice-fill" || name == "pill") return sliceFill;
-  if (name == "slice-frame" || name == "outline") return sliceFrame;
-  if (name == "slice-soft") return sliceSoft;
+  if (name == "pill") return sliceFill;
+  if (name == "outline") return sliceFrame;
   return nullptr;
 }
 
@@ -94,9 +113,16 @@ bool UiSprites::isSliced(const std::string& sprite) {
   return sprite == "rounded" || sprite == "pill" || sprite == "outline";
 }
 
-uint32_t UiSprites::slice(SliceLayer layer, TextureStore& store) {
-  static constexpr const char* kNames[] = {"slice-fill", "slice-frame", "slice-soft"};
-  return texture(kNames[static_cast<int>(layer)], store);
+SlicePicture UiSprites::slice(SliceLayer layer, TextureStore& store) {
+  constexpr int kLayers = static_cast<int>(std::size(kSliceShapes));
+  if (!sliceAtlas_) {
+    TextureImage atlas = blank(kCell * kLayers);
+    for (int i = 0; i < kLayers; ++i) paint(atlas, i * kCell + kGutter, kSliceShapes[i]);
+    sliceAtlas_ = store.add(std::move(atlas));
+  }
+  const float width = static_cast<float>(kCell * kLayers);
+  const float left = static_cast<float>(static_cast<int>(layer) * kCell + kGutter);
+  return {sliceAtlas_, {left / width, 0.0f, (left + kSize) / width, 1.0f}};
 }
 
 uint32_t UiSprites::texture(const std::string& sprite, TextureStore& store) {

@@ -3,6 +3,8 @@
 #include <string>
 #include <unordered_map>
 
+#include <glm/vec4.hpp>
+
 namespace engine {
 
 class Engine;
@@ -11,6 +13,13 @@ class TextureStore;
 /// The pictures a sliced shape is drawn from: its body, a thin frame along its edge, and a
 /// soft-edged copy for its shadow.
 enum class SliceLayer { Fill, Frame, Soft };
+
+/// Where a slice layer lies: its texture (all layers share one, so a button's shadow, rim and
+/// body draw in one batch) and its region (u0, v0, u1, v1) in it.
+struct SlicePicture {
+  uint32_t texture = 0;
+  glm::vec4 region{0.0f, 0.0f, 1.0f, 1.0f};
+};
 
 /// Texture ids of image sprites: the built-in shapes and icons, drawn once into white-with-alpha
 /// pictures, and pictures under the content folder. Unknown sprites draw as plain rects and
@@ -22,7 +31,7 @@ class UiSprites {
   /// hollow rounded frame, its stroke kFrameShare of its corner radius).
   static bool isSliced(const std::string& sprite);
   static constexpr float kFrameShare = 0.3f;
-  uint32_t slice(SliceLayer layer, TextureStore& store);
+  SlicePicture slice(SliceLayer layer, TextureStore& store);
   explicit UiSprites(Engine& engine) : engine_(engine) {}
   /// 0 (plain) for an empty name or a sprite that cannot be had.
   uint32_t texture(const std::string& sprite, TextureStore& store);
@@ -31,6 +40,7 @@ class UiSprites {
  private:
   Engine& engine_;
   std::unordered_map<std::string, uint32_t> ids_;
+  uint32_t sliceAtlas_ = 0;
 };
 
 }  // namespace engine
