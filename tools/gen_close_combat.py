@@ -324,14 +324,26 @@ def walk(obj):
         yield from walk(c)
 
 
-def touch_button(name, label, button, pos):
+def touch_button(name, label, button, pos, icon=None):
+    """A round touch button in the HUD's look: a thin rim, and an icon above the label when given."""
     rect = lambda amin, amax, p, size: {"type": "RectTransform", "fields": {
         "anchorMin": amin, "anchorMax": amax, "pivot": [0.5, 0.5], "anchoredPosition": p, "sizeDelta": size}}
+    text = {"type": "Text", "fields": {"text": label, "fontSize": 18, "alignment": "MiddleCenter",
+                                        "color": [1, 1, 1, 0.9], "outline": True}}
+    children = [{"name": "Rim", "layer": "UI", "components": [
+        rect([0, 0], [1, 1], [0, 0], [0, 0]),
+        {"type": "Image", "fields": {"color": [1, 1, 1, 0.6], "sprite": "rim", "raycastTarget": False}}]}]
+    if icon:
+        children += [
+            {"name": "Label", "layer": "UI", "components": [rect([0.5, 0.5], [0.5, 0.5], [0, -16], [80, 30]), text]},
+            {"name": "Icon", "layer": "UI", "components": [
+                rect([0.5, 0.5], [0.5, 0.5], [0, 12], [28, 28]),
+                {"type": "Image", "fields": {"color": [1, 1, 1, 0.9], "sprite": icon, "raycastTarget": False}}]}]
+    else:
+        children.append({"name": "Label", "layer": "UI", "components": [rect([0, 0], [1, 1], [0, 0], [0, 0]), text]})
     return {"name": name, "layer": "UI", "components": [
         rect([1, 0], [1, 0], pos, [80, 80]), {"type": "Image", "fields": {"sprite": "circle", "color": [1, 1, 1, 0.28]}},
-        {"type": "TouchButton", "fields": {"button": button}}], "children": [{"name": "Label", "layer": "UI", "components": [
-            rect([0, 0], [1, 1], [0, 0], [0, 0]), {"type": "Text", "fields": {
-                "text": label, "fontSize": 16, "alignment": "MiddleCenter", "color": [1, 1, 1, 0.9], "outline": True}}]}]}
+        {"type": "TouchButton", "fields": {"button": button}}], "children": children}
 
 
 def player():
