@@ -101,7 +101,10 @@ void DrawBatcher::build(const std::vector<DrawItem>& items, uint32_t cullingMask
   std::stable_sort(outlined.begin(), outlined.end(), [](const Keyed& a, const Keyed& b) {
     return std::tie(a.mesh, a.sortValue) < std::tie(b.mesh, b.sortValue);
   });
-  std::stable_sort(decals.begin(), decals.end(), byState);
+  // Newer marks lie over older ones, so they keep the order they came in.
+  std::stable_sort(decals.begin(), decals.end(), [](const Keyed& a, const Keyed& b) {
+    return std::tie(a.mesh, a.texture) < std::tie(b.mesh, b.texture);
+  });
   std::stable_sort(blended.begin(), blended.end(), [](const Keyed& a, const Keyed& b) { return a.sortValue > b.sortValue; });
   emitBatches(opaque, 0.0f, out, out.opaque, false);
   // And the batches by their nearest instance: what the player stands next to is drawn first.
