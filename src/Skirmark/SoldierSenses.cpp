@@ -109,10 +109,14 @@ void SoldierSenses::listenToFeet() {
 void SoldierSenses::listenToRadio() {
   const float now = engine::Time::time();
   const bool side = friendly();
+  // Learning passes the news on, which posts to the radio: pick the newest call first, and learn
+  // a copy of it once the radio is no longer being read.
+  const SquadRadio::CallOut* newest = nullptr;
   for (const auto& call : SquadRadio::onAir()) {
     if (call.from == this || call.friendlySide != side || call.deliverAt > now) continue;
-    if (call.contact.time > contact_.time) learn(call.contact);
+    if (call.contact.time > (newest ? newest->contact.time : contact_.time)) newest = &call;
   }
+  if (newest) learn(SoldierContact(newest->contact));
 }
 
 }  // namespace Skirmark

@@ -46,12 +46,21 @@ std::string quotedList(const std::vector<std::string>& names) {
   return out + "]";
 }
 
+/// An integer, or a float without a fraction ("60.0"), as long as it fits an int.
+std::optional<int64_t> wholeNumber(const toml::node& node) {
+  if (const std::optional<int64_t> exact = node.value_exact<int64_t>()) return exact;
+  // The library's own conversion casts before it checks the range, which is undefined for 1e30.
+  const std::optional<double> real = node.value_exact<double>();
+  if (!real || !std::isfinite(*real) || std::trunc(*real) != *real || std::fabs(*real) > 2147483647.0) return {};
+  return static_cast<int64_t>(*real);
+}
+
 /// Reads a whole number within [low, high]; anything else keeps `value` and is reported.
 void readInt(const toml::table& file, const char* section, const char* key, int low, int high, int& value,
              const DesktopConfig::Warn& warn) {
   const toml::node* node = file.at_path(std::string(section) + "." + key).node();
   if (!node) return;
-  const std::optional<int64_t> read = node->value<int64_t>();
+  const std::optional<int64_t> read = wholeNumber(*node);
   if (read && *read >= low && *read <= high) {
     value = static_cast<int>(*read);
     return;

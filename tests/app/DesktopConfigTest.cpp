@@ -95,6 +95,8 @@ TEST_F(DesktopConfigTest, BadValuesAndADamagedFileFallBackWithOneLineAndTheFileS
     const char* warning;
   } cases[] = {
       {"[window]\nwidth = -5\n", "[window] width: expected a whole number from 0 to 16384"},
+      {"[window]\nframe_cap = 55555555555555555555555552.1\n", "[window] frame_cap: expected a whole number"},
+      {"[window]\ndisplay = 1.5\n", "[window] display: expected a whole number from 0 to 63"},
       {"[window]\nfullscreen = \"yes\"\n", "[window] fullscreen: expected true or false"},
       {"[window]\nwidth = 800\n", "[window] width and height: set both or neither"},
       {"[mouse]\nsensitivity = nan\n", "[mouse] sensitivity: expected a number above 0"},

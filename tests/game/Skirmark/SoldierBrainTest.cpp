@@ -2,6 +2,8 @@
 // hurt, and a sniper target that makes out an exposed perch and fires back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "Skirmark/BaseScript.h"
 #include "Skirmark/GunScript.h"
 #include "Skirmark/HealthScript.h"
@@ -89,6 +91,26 @@ TEST_F(SoldierBrainTest, SquadMatesLearnOfAHitOnlyAfterTheCallOutDelay) {
   EXPECT_EQ(contact(mate).sense, Skirmark::Sense::CallOut);
   EXPECT_EQ(contact(mate).position, Vec3(0, 0, -200));
   EXPECT_EQ(state(mate), Skirmark::SoldierState::Investigate);
+}
+
+TEST_F(SoldierBrainTest, NewsHeardOnAFullRadioIsPassedOn) {
+  player({0, 0, -200});
+  engine::GameObject* mate = soldier("templates/soldiers/soldier_B.json", {20, 0, 0});
+  frames(2);
+  const float now = engine::Time::time();
+  Skirmark::SquadRadio::post({{5, 0, 5}, now, Skirmark::Sense::ComradeDown}, false, nullptr, 0.0f);
+  // The other side's chatter comes after it and fills the radio, so that passing the news on
+  // makes the radio grow while it is being read.
+  do {
+    Skirmark::SquadRadio::post({{0, 0, 0}, now, Skirmark::Sense::Sight}, true, nullptr, 0.0f);
+  } while (Skirmark::SquadRadio::onAir().size() < Skirmark::SquadRadio::onAir().capacity());
+  frames(1);
+  EXPECT_EQ(contact(mate).sense, Skirmark::Sense::ComradeDown);
+  EXPECT_EQ(contact(mate).position, Vec3(5, 0, 5));
+  const auto& calls = Skirmark::SquadRadio::onAir();
+  EXPECT_TRUE(std::any_of(calls.begin(), calls.end(), [&](const Skirmark::SquadRadio::CallOut& c) {
+    return c.from == mate->getComponent<Skirmark::SoldierSenses>() && c.contact.sense == Skirmark::Sense::CallOut;
+  })) << "the mate passes the news on";
 }
 
 TEST_F(SoldierBrainTest, ABadlyHurtSoldierFallsBackOnce) {
