@@ -52,8 +52,10 @@ void ImpactDecal::update() {
 
 void ImpactDecal::retire() {
   if (age_ >= fadeStart_ && fadeLength_ <= kRetireSeconds) return;
-  fadeStart_ = age_;
+  // Go on from the opacity the mark has now, so one already fading does not flash back.
+  const float shown = opacity();
   fadeLength_ = kRetireSeconds;
+  fadeStart_ = age_ - (1.0f - shown) * kRetireSeconds;
 }
 
 float ImpactDecal::opacity() const {

@@ -105,15 +105,20 @@ out vec4 fragColour;
 // surfaceColour() and reused for the relief; flat until then.
 vec4 gTile = vec4(0.0, 0.5, 128.0 / 255.0, 128.0 / 255.0);
 
-// Which local plane a tile is laid on: the one facing the normal's main axis.
+// Which local plane a tile is laid on: the one facing the normal's main axis; 3 for the
+// curved sides of cylinders, spheres and capsules, which wrap it around the local y axis
+// (flat faces have normals on an axis or, for ramps, in an axis plane).
 int tilePlane() {
   vec3 an = abs(vLocalNormal);
+  if (an.x > 0.002 && an.z > 0.002 && an.y < 0.95) return 3;
   return an.x > an.y && an.x > an.z ? 0 : (an.y > an.z ? 1 : 2);
 }
 
 vec2 patternCoords() {
   int plane = tilePlane();
   vec2 p = plane == 0 ? vPatternPos.zy : (plane == 1 ? vPatternPos.xz : vPatternPos.xy);
+  // Around a curved side in metres of arc, so the tile neither stretches nor breaks.
+  if (plane == 3) p = vec2(atan(vPatternPos.z, vPatternPos.x) * length(vPatternPos.xz), vPatternPos.y);
   return p * vPattern.y + vSurface.xy;
 }
 
@@ -136,6 +141,7 @@ vec3 detailNormal(vec3 n) {
   int plane = tilePlane();
   vec3 u = plane == 0 ? vAxisZ : vAxisX;
   vec3 v = plane == 1 ? vAxisZ : vAxisY;
+  if (plane == 3) u = normalize(vAxisZ * vPatternPos.x - vAxisX * vPatternPos.z);
   return normalize(n + u * tilt.x + v * tilt.y);
 }
 

@@ -75,6 +75,18 @@ TEST_F(ImpactDecalTest, AMarkHoldsThenFadesOutAndStopsDrawing) {
   EXPECT_FALSE(alive) << "the effect removes itself after its mark";
 }
 
+TEST_F(ImpactDecalTest, ARetiredMarkFadesOnFromWhereItWas) {
+  ImpactDecal* mark = place("untagged");
+  seconds(mark->holdSeconds + mark->fadeSeconds * 0.5f);
+  const float halfway = mark->opacity();
+  ASSERT_GT(halfway, 0.3f);
+  ASSERT_LT(halfway, 0.7f);
+  mark->retire();
+  EXPECT_NEAR(mark->opacity(), halfway, 1e-4f) << "no flash back to full";
+  seconds(0.3f);
+  EXPECT_TRUE(mark->faded());
+}
+
 TEST_F(ImpactDecalTest, ALongFightKeepsABoundedNumberOfMarks) {
   const size_t extra = 6;
   std::vector<Ref<ImpactDecal>> marks;
