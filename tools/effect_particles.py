@@ -63,5 +63,6 @@ def blast():
 def muzzle_smoke_fields():
     """The faint wisp a shot leaves at the muzzle, seen through the weapon camera: thin enough
     not to haze the view at night."""
-    return {"preset": "muzzleSmoke", "playOnAwake": False, "texture": SMOKE, "spin": 40, "endSize": 0.28,
-            "startColor": [0.55, 0.55, 0.55, 0.16], "endColor": [0.5, 0.5, 0.5, 0.0]}
+    return {"preset": "muzzleSmoke", "playOnAwake": False, "texture": SMOKE, "spin": 40, "endSize": 0.26,
+            "startLifetimeMin": 0.3, "startLifetimeMax": 0.55,
+            "startColor": [0.55, 0.55, 0.55, 0.12], "endColor": [0.5, 0.5, 0.5, 0.0]}
