@@ -38,9 +38,9 @@ def emitter(name, pos, fields, rotation=(-90, 0, 0), layer=None):
 def blast():
     """The blast's own emitter (the fireball) and its children: smoke, dark debris kept low and
     away from the eye by its near fade, sparks, and the brief flash light."""
-    fireball = {"looping": False, "duration": 0.1, "rateOverTime": 0, "burstCount": 28,
+    fireball = {"looping": False, "duration": 0.1, "rateOverTime": 0, "burstCount": 32,
                 "startLifetimeMin": 0.35, "startLifetimeMax": 0.75, "startSpeedMin": 2.5, "startSpeedMax": 6.0,
-                "startSize": 1.4, "endSize": 2.6, "startColor": [1.0, 0.7, 0.3, 1.0], "endColor": [0.8, 0.2, 0.04, 0.0],
+                "startSize": 1.8, "endSize": 3.2, "startColor": [1.0, 0.7, 0.3, 1.0], "endColor": [0.8, 0.2, 0.04, 0.0],
                 "gravityModifier": -0.15, "drag": 3.0, "shape": "Sphere", "radius": 0.4, "maxParticles": 40,
                 "spin": 60, "additive": True, "texture": FLAME}
     smoke = emitter("Smoke", (0, 0.6, 0), smoke_fields(
