@@ -12,6 +12,7 @@ import random
 
 import effect_particles
 from effect_particles import FLAME, SMOKE
+from gen_levels import write
 from map_effects import write_png
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
@@ -19,14 +20,6 @@ WEAPON = 11  # the weapon camera's layer
 
 STAR = "textures/fx_flash_star.png"
 PLUME = "textures/fx_flash_plume.png"
-
-
-def write(rel, doc):
-    path = os.path.join(ROOT, rel)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as f:
-        json.dump(doc, f, indent=1)
-        f.write("\n")
 
 
 # ---- pictures ----
