@@ -8,10 +8,10 @@ FLAME = "textures/fx_flame.png"
 
 def smoke_fields(**over):
     """Rising, spreading smoke puffs (alpha blended)."""
-    f = {"looping": True, "rateOverTime": 3, "startLifetimeMin": 5, "startLifetimeMax": 8,
+    f = {"looping": True, "rateOverTime": 2, "startLifetimeMin": 4, "startLifetimeMax": 6,
          "startSpeedMin": 0.8, "startSpeedMax": 1.6, "startSize": 2.5, "endSize": 8, "coneAngle": 12,
          "startColor": [0.8, 0.8, 0.8, 0.45], "endColor": [0.85, 0.85, 0.85, 0.0], "gravityModifier": -0.02,
-         "drag": 0.15, "shape": "Cone", "maxParticles": 60, "spin": 12, "texture": SMOKE}
+         "drag": 0.15, "shape": "Cone", "maxParticles": 24, "spin": 12, "texture": SMOKE}
     f.update(over)
     return f
 

@@ -100,9 +100,9 @@ def smoke(m, name, pos, **look):
     m.add(effect_particles.emitter(name, pos, effect_particles.smoke_fields(**look)))
 
 
-STEAM = dict(startColor=[0.92, 0.92, 0.9, 0.5], endColor=[0.95, 0.95, 0.95, 0.0], startSize=4, endSize=12,
-             rateOverTime=2.5)
-SOOT = dict(startColor=[0.16, 0.15, 0.15, 0.6], endColor=[0.3, 0.3, 0.32, 0.0], rateOverTime=2.5)
+STEAM = dict(startColor=[0.92, 0.92, 0.9, 0.55], endColor=[0.95, 0.95, 0.95, 0.0], startSize=3.5, endSize=10,
+             rateOverTime=1.6)
+SOOT = dict(startColor=[0.16, 0.15, 0.15, 0.6], endColor=[0.3, 0.3, 0.32, 0.0], rateOverTime=1.8)
 
 
 def flare_stack(m, name, pos, height):
@@ -128,7 +128,7 @@ def chimney(m, building, dx, dz, height=2.5):
     m.add({"name": building + "Chimney", "position": [x, roof + height / 2, z],
            "components": [mesh("box", (0.9, height, 0.9), "brick")]})
     smoke(m, building + "Smoke", (x, roof + height + 0.3, z), startColor=[0.35, 0.33, 0.32, 0.5],
-          endColor=[0.55, 0.52, 0.5, 0.0], rateOverTime=2, startSize=1.5, endSize=6)
+          endColor=[0.55, 0.52, 0.5, 0.0], rateOverTime=1.5, startSize=1.5, endSize=5)
 
 
 def glow(m, name, pos, size=1.6, colour="#ffb45a"):
