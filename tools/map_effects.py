@@ -1,6 +1,7 @@
 """Ambience props of the level maps, built from the scene effect components: spinning fans and
 radar dishes, flickering lamps, lights switched off far from the player, scrolling conveyors,
-water and screens, camera-facing smoke and glows, bobbing pickups, the game's own pointer.
+water and screens, smoke plumes, a refinery flare, smoking chimneys, camera-facing glows, bobbing
+pickups, the game's own pointer.
 
 gen_maps.py calls one function per map before writing it; this module also writes the
 effect materials and the pointer picture."""
