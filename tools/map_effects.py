@@ -17,7 +17,6 @@ ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
 CURSOR = "textures/cursor.png"
 
 MATERIALS = {
-    "fx_smoke": {"shader": "transparent", "color": "#d0d0d0b0", "texture": "textures/smoke_puff.png"},
     "fx_conveyor": {"shader": "lit", "color": "#3c3c40", "pattern": {"kind": "stripes", "color2": "#1c1c1e",
                                                                       "scale": 4.0, "strength": 0.8}},
     "fx_water": {"shader": "lit", "color": "#3f6f8f", "floats": {"_Glossiness": 0.9},
@@ -34,7 +33,6 @@ def write_assets():
             json.dump(m, f, indent=1)
             f.write("\n")
     write_cursor(os.path.join(ROOT, CURSOR))
-    write_puff(os.path.join(ROOT, "textures/smoke_puff.png"))
 
 
 def write_png(path, size, pixel):
@@ -48,14 +46,6 @@ def write_png(path, size, pixel):
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "wb") as f:
         f.write(png)
-
-
-def write_puff(path, size=64):
-    """A soft round puff: white, fading out towards the rim."""
-    def pixel(x, y):
-        d = math.hypot(x - size / 2 + 0.5, y - size / 2 + 0.5) / (size / 2)
-        return (255, 255, 255, int(255 * max(0.0, 1.0 - d) ** 1.5))
-    write_png(path, size, pixel)
 
 
 def write_cursor(path, size=32):
