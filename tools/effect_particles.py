@@ -8,10 +8,10 @@ FLAME = "textures/fx_flame.png"
 
 def smoke_fields(**over):
     """Rising, spreading smoke puffs (alpha blended)."""
-    f = {"looping": True, "rateOverTime": 3, "startLifetimeMin": 5, "startLifetimeMax": 8,
+    f = {"looping": True, "rateOverTime": 2, "startLifetimeMin": 4, "startLifetimeMax": 6,
          "startSpeedMin": 0.8, "startSpeedMax": 1.6, "startSize": 2.5, "endSize": 8, "coneAngle": 12,
          "startColor": [0.8, 0.8, 0.8, 0.45], "endColor": [0.85, 0.85, 0.85, 0.0], "gravityModifier": -0.02,
-         "drag": 0.15, "shape": "Cone", "maxParticles": 60, "spin": 12, "texture": SMOKE}
+         "drag": 0.15, "shape": "Cone", "maxParticles": 24, "spin": 12, "texture": SMOKE}
     f.update(over)
     return f
 
@@ -38,9 +38,9 @@ def emitter(name, pos, fields, rotation=(-90, 0, 0), layer=None):
 def blast():
     """The blast's own emitter (the fireball) and its children: smoke, dark debris kept low and
     away from the eye by its near fade, sparks, and the brief flash light."""
-    fireball = {"looping": False, "duration": 0.1, "rateOverTime": 0, "burstCount": 28,
+    fireball = {"looping": False, "duration": 0.1, "rateOverTime": 0, "burstCount": 32,
                 "startLifetimeMin": 0.35, "startLifetimeMax": 0.75, "startSpeedMin": 2.5, "startSpeedMax": 6.0,
-                "startSize": 1.4, "endSize": 2.6, "startColor": [1.0, 0.7, 0.3, 1.0], "endColor": [0.8, 0.2, 0.04, 0.0],
+                "startSize": 1.8, "endSize": 3.2, "startColor": [1.0, 0.7, 0.3, 1.0], "endColor": [0.8, 0.2, 0.04, 0.0],
                 "gravityModifier": -0.15, "drag": 3.0, "shape": "Sphere", "radius": 0.4, "maxParticles": 40,
                 "spin": 60, "additive": True, "texture": FLAME}
     smoke = emitter("Smoke", (0, 0.6, 0), smoke_fields(
@@ -63,5 +63,6 @@ def blast():
 def muzzle_smoke_fields():
     """The faint wisp a shot leaves at the muzzle, seen through the weapon camera: thin enough
     not to haze the view at night."""
-    return {"preset": "muzzleSmoke", "playOnAwake": False, "texture": SMOKE, "spin": 40, "endSize": 0.28,
-            "startColor": [0.55, 0.55, 0.55, 0.16], "endColor": [0.5, 0.5, 0.5, 0.0]}
+    return {"preset": "muzzleSmoke", "playOnAwake": False, "texture": SMOKE, "spin": 40, "endSize": 0.26,
+            "startLifetimeMin": 0.3, "startLifetimeMax": 0.55,
+            "startColor": [0.55, 0.55, 0.55, 0.12], "endColor": [0.5, 0.5, 0.5, 0.0]}

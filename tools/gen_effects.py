@@ -12,6 +12,7 @@ import random
 
 import effect_particles
 from effect_particles import FLAME, SMOKE
+from gen_levels import write
 from map_effects import write_png
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
@@ -19,14 +20,6 @@ WEAPON = 11  # the weapon camera's layer
 
 STAR = "textures/fx_flash_star.png"
 PLUME = "textures/fx_flash_plume.png"
-
-
-def write(rel, doc):
-    path = os.path.join(ROOT, rel)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as f:
-        json.dump(doc, f, indent=1)
-        f.write("\n")
 
 
 # ---- pictures ----
@@ -261,9 +254,9 @@ def impact_look():
         "dirt.json": dict(dust, startColor=[0.55, 0.47, 0.36, 0.8], endColor=[0.55, 0.47, 0.36, 0.0]),
         "wood.json": dict(dust, startColor=[0.6, 0.43, 0.25, 0.85], endColor=[0.6, 0.45, 0.3, 0.0]),
         "melee.json": dict(dust, startColor=[0.6, 0.58, 0.55, 0.6], endColor=[0.6, 0.58, 0.55, 0.0]),
-        "blood.json": {"texture": SMOKE, "spin": 30, "startSize": 0.12, "endSize": 0.3,
+        "blood.json": {"texture": SMOKE, "spin": 30, "startSize": 0.16, "endSize": 0.45,
                        "startColor": [0.55, 0.02, 0.02, 0.95], "endColor": [0.3, 0.0, 0.0, 0.0]},
-        "zombie_blood.json": {"texture": SMOKE, "spin": 30, "startSize": 0.14, "endSize": 0.34,
+        "zombie_blood.json": {"texture": SMOKE, "spin": 30, "startSize": 0.18, "endSize": 0.5,
                               "startColor": [0.3, 0.38, 0.08, 0.95], "endColor": [0.2, 0.25, 0.05, 0.0]},
     }
 

@@ -1,6 +1,7 @@
 """Ambience props of the level maps, built from the scene effect components: spinning fans and
 radar dishes, flickering lamps, lights switched off far from the player, scrolling conveyors,
-water and screens, camera-facing smoke and glows, bobbing pickups, the game's own pointer.
+water and screens, smoke plumes, a refinery flare, smoking chimneys, camera-facing glows, bobbing
+pickups, the game's own pointer.
 
 gen_maps.py calls one function per map before writing it; this module also writes the
 effect materials and the pointer picture."""
@@ -16,7 +17,6 @@ ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
 CURSOR = "textures/cursor.png"
 
 MATERIALS = {
-    "fx_smoke": {"shader": "transparent", "color": "#d0d0d0b0", "texture": "textures/smoke_puff.png"},
     "fx_conveyor": {"shader": "lit", "color": "#3c3c40", "pattern": {"kind": "stripes", "color2": "#1c1c1e",
                                                                       "scale": 4.0, "strength": 0.8}},
     "fx_water": {"shader": "lit", "color": "#3f6f8f", "floats": {"_Glossiness": 0.9},
@@ -33,7 +33,6 @@ def write_assets():
             json.dump(m, f, indent=1)
             f.write("\n")
     write_cursor(os.path.join(ROOT, CURSOR))
-    write_puff(os.path.join(ROOT, "textures/smoke_puff.png"))
 
 
 def write_png(path, size, pixel):
@@ -47,14 +46,6 @@ def write_png(path, size, pixel):
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "wb") as f:
         f.write(png)
-
-
-def write_puff(path, size=64):
-    """A soft round puff: white, fading out towards the rim."""
-    def pixel(x, y):
-        d = math.hypot(x - size / 2 + 0.5, y - size / 2 + 0.5) / (size / 2)
-        return (255, 255, 255, int(255 * max(0.0, 1.0 - d) ** 1.5))
-    write_png(path, size, pixel)
 
 
 def write_cursor(path, size=32):
@@ -100,9 +91,9 @@ def smoke(m, name, pos, **look):
     m.add(effect_particles.emitter(name, pos, effect_particles.smoke_fields(**look)))
 
 
-STEAM = dict(startColor=[0.92, 0.92, 0.9, 0.5], endColor=[0.95, 0.95, 0.95, 0.0], startSize=4, endSize=12,
-             rateOverTime=2.5)
-SOOT = dict(startColor=[0.16, 0.15, 0.15, 0.6], endColor=[0.3, 0.3, 0.32, 0.0], rateOverTime=2.5)
+STEAM = dict(startColor=[0.92, 0.92, 0.9, 0.55], endColor=[0.95, 0.95, 0.95, 0.0], startSize=3.5, endSize=10,
+             rateOverTime=1.6)
+SOOT = dict(startColor=[0.16, 0.15, 0.15, 0.6], endColor=[0.3, 0.3, 0.32, 0.0], rateOverTime=1.8)
 
 
 def flare_stack(m, name, pos, height):
@@ -128,7 +119,7 @@ def chimney(m, building, dx, dz, height=2.5):
     m.add({"name": building + "Chimney", "position": [x, roof + height / 2, z],
            "components": [mesh("box", (0.9, height, 0.9), "brick")]})
     smoke(m, building + "Smoke", (x, roof + height + 0.3, z), startColor=[0.35, 0.33, 0.32, 0.5],
-          endColor=[0.55, 0.52, 0.5, 0.0], rateOverTime=2, startSize=1.5, endSize=6)
+          endColor=[0.55, 0.52, 0.5, 0.0], rateOverTime=1.5, startSize=1.5, endSize=5)
 
 
 def glow(m, name, pos, size=1.6, colour="#ffb45a"):
