@@ -15,7 +15,9 @@ def r3(v):
     return [round(x, 3) for x in v]
 
 
-# Bone origins in the soldier's frame at scale 1 (the rig scales them by the type's size).
+# Bone origins in the soldier's frame at scale 1; the rig (gen_soldiers.py) places its limbs
+# from these, scaled by the type's size in height and width (`bone_origin`).
+HIPS_Y = 0.95
 BONES = {
     "mixamorig:Spine": (0.0, 1.25, 0.0),
     "mixamorig:Head": (0.0, 1.73, 0.0),
@@ -49,6 +51,18 @@ def mesh(kind, size, material):
     return {"type": "MeshRenderer", "fields": {"mesh": kind, "size": r3(size), "material": "materials/%s.json" % material}}
 
 
+def bone_origin(bone, s):
+    """Where a bone of a soldier of size `s` sits in its frame (depth does not scale)."""
+    x, y, z = BONES[bone]
+    return [x * s, y * s, z]
+
+
+def offset_from_hips(bone, s):
+    """A bone's place under "mixamorig:Hips", as the rig lays it out."""
+    o = bone_origin(bone, s)
+    return [round(o[0], 4), round(o[1] - HIPS_Y * s, 4), round(o[2], 4)]
+
+
 class Body:
     """Collects parts in the soldier's frame, each under the bone it moves with."""
 
@@ -58,7 +72,7 @@ class Body:
         self.parts = {bone: [] for bone in BONES}
 
     def origin(self, bone):
-        return [c * self.s for c in BONES[bone]]
+        return bone_origin(bone, self.s)
 
     def add(self, bone, name, kind, size, at, role, rotation=None):
         o = self.origin(bone)
