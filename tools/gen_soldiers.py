@@ -109,30 +109,31 @@ def soldier(name, t, sniper):
     spine_id = ids.next()
     gun_model = gun_models.WEAPONS[SNIPER_GUN if sniper else t["gun"]]()
     looks = soldier_body.soldier_parts(t["look"], s, materials(t), gun_model)
-    spine = limb(ids, "mixamorig:Spine", [0, 0.3 * s, 0],
+    spine = limb(ids, "mixamorig:Spine", soldier_body.offset_from_hips("mixamorig:Spine", s),
                  {"type": "BoxCollider", "fields": {"size": [0.46 * s, 0.62 * s, 0.3 * s]}}, 20,
                  visuals=looks["mixamorig:Spine"])
     spine["id"] = spine_id
     ids.n -= 1  # the limb took an id of its own; the spine keeps the reserved one
 
-    def arm(bone, x):
-        return limb(ids, bone, [x * s, 0.32 * s, 0.05],
+    def arm(bone):
+        return limb(ids, bone, soldier_body.offset_from_hips(bone, s),
                     {"type": "CapsuleCollider", "fields": {"radius": 0.07 * s, "height": 0.62 * s}}, 4, spine_id,
                     looks[bone])
 
-    def leg(bone, x):
-        return limb(ids, bone, [x * s, -0.45 * s, 0],
+    def leg(bone):
+        return limb(ids, bone, soldier_body.offset_from_hips(bone, s),
                     {"type": "CapsuleCollider", "fields": {"radius": 0.09 * s, "height": 0.92 * s}}, 8, spine_id,
                     looks[bone])
 
     limbs = [
         spine,
-        limb(ids, "mixamorig:Head", [0, 0.78 * s, 0], {"type": "SphereCollider", "fields": {"radius": 0.14 * s}},
+        limb(ids, "mixamorig:Head", soldier_body.offset_from_hips("mixamorig:Head", s),
+             {"type": "SphereCollider", "fields": {"radius": 0.14 * s}},
              5, spine_id, looks["mixamorig:Head"]),
-        arm("mixamorig:LeftArm", -0.32), arm("mixamorig:RightArm", 0.32),
-        leg("mixamorig:LeftUpLeg", -0.13), leg("mixamorig:RightUpLeg", 0.13),
+        arm("mixamorig:LeftArm"), arm("mixamorig:RightArm"),
+        leg("mixamorig:LeftUpLeg"), leg("mixamorig:RightUpLeg"),
     ]
-    hips = {"id": hips_id, "name": "mixamorig:Hips", "position": [0, 0.95 * s, 0], "children": limbs}
+    hips = {"id": hips_id, "name": "mixamorig:Hips", "position": [0, soldier_body.HIPS_Y * s, 0], "children": limbs}
 
     gun_id, muzzle_id, flash_id = ids.next(), ids.next(), ids.next()
     gun = {"id": gun_id, "name": "Gun", "position": soldier_body.gun_at(s),

@@ -371,10 +371,10 @@ def zombie(kind, t):
     head = limb(ids, "mixamorig:Head", (0, 0.68 * s, 0.04 * s),
                 {"type": "SphereCollider", "fields": {"radius": round(0.14 * s, 3), "center": r3([0, head_h / 2, 0])}},
                 [part("Skull", (0, head_h / 2, 0), "sphere", (0.26 * s, head_h, 0.27 * s), skin),
-                 part("Neck", (0, -0.03 * s, -0.01 * s), "capsule", (0.11 * s, 0.165 * s, 0.11 * s), skin)] + hair(t["hair"], s, head_h) + [
+                 part("Neck", (0, -0.03 * s, -0.01 * s), "cylinder", (0.1 * s, 0.16 * s, 0.1 * s), skin)] + hair(t["hair"], s, head_h) + [
                  part("Jaw", (0, 0.03 * s, 0.07 * s), "box", (0.16 * s, 0.06 * s, 0.12 * s), "zombie_skin_dark"),
-                 part("LeftEye", (-0.055 * s, 0.15 * s, 0.125 * s), "sphere", (0.045 * s,) * 3, "zombie_eyes"),
-                 part("RightEye", (0.055 * s, 0.15 * s, 0.125 * s), "sphere", (0.045 * s,) * 3, "zombie_eyes")],
+                 part("LeftEye", (-0.055 * s, 0.15 * s, 0.125 * s), "box", (0.045 * s, 0.03 * s, 0.03 * s), "zombie_eyes"),
+                 part("RightEye", (0.055 * s, 0.15 * s, 0.125 * s), "box", (0.045 * s, 0.03 * s, 0.03 * s), "zombie_eyes")],
                 5, spine_id)
     arm_len = 0.62 * s
 
@@ -397,7 +397,7 @@ def zombie(kind, t):
     def leg(name, side, torn):
         x = side * 0.12 * s
         visuals = [part("Thigh", (0, -0.25 * s, 0), "capsule", (0.18 * s, 0.54 * s, 0.18 * s), "zombie_cloth"),
-                   part("Shin", (0, -0.66 * s, 0), "capsule", (0.14 * s, 0.49 * s, 0.14 * s),
+                   part("Shin", (0, -0.66 * s, 0), "cylinder", (0.13 * s, 0.4 * s, 0.13 * s),
                         skin if torn else "zombie_cloth"),
                    part("Foot", (0, -0.9 * s, 0.05 * s), "box", (0.14 * s, 0.07 * s, 0.26 * s), "zombie_skin_dark")]
         return limb(ids, name, (x, 0.0, 0),

@@ -65,11 +65,9 @@ def car(obj, colour):
         part("Body", "box", (w, 0.62, l), (0, floor + 0.5, 0), colour),
         part("Cabin", "box", (w * 0.84, 0.5, l * 0.5), (0, floor + 1.06, -0.15), colour),
         part("Windows", "box", (w * 0.86, 0.32, l * 0.51), (0, floor + 1.05, -0.15), "glass"),
-        part("Bumper", "box", (w * 1.02, 0.14, l * 1.02), (0, floor + 0.3, 0), "prop_chrome"),
-        part("HeadlightLeft", "box", (0.36, 0.14, 0.04), (-w * 0.32, floor + 0.62, l / 2 + 0.01), "lamp"),
-        part("HeadlightRight", "box", (0.36, 0.14, 0.04), (w * 0.32, floor + 0.62, l / 2 + 0.01), "lamp"),
-        part("TaillightLeft", "box", (0.3, 0.12, 0.04), (-w * 0.34, floor + 0.64, -l / 2 - 0.01), "prop_taillight"),
-        part("TaillightRight", "box", (0.3, 0.12, 0.04), (w * 0.34, floor + 0.64, -l / 2 - 0.01), "prop_taillight"),
+        # One strip of lights across each end: it reads as lights from any distance, for one part.
+        part("Headlights", "box", (w * 0.9, 0.12, 0.04), (0, floor + 0.62, l / 2 + 0.01), "lamp"),
+        part("Taillights", "box", (w * 0.9, 0.1, 0.04), (0, floor + 0.64, -l / 2 - 0.01), "prop_taillight"),
     ] + wheels(w / 2 - 0.08, (l * 0.32, -l * 0.32), floor + 0.33, 0.66, 0.26))
 
 
@@ -82,7 +80,6 @@ def tanker_truck(m, i, x, z, r):
     dress(cab, [
         part("Cab", "box", (2.4, 1.9, 2.3), (0, 0.15, -0.05), "car_red"),
         part("Windscreen", "box", (2.2, 0.7, 0.06), (0, 0.55, 1.12), "glass"),
-        part("Grille", "box", (1.8, 0.5, 0.06), (0, -0.45, 1.13), "prop_chrome"),
         part("HeadlightLeft", "box", (0.34, 0.2, 0.05), (-0.85, -0.45, 1.14), "lamp"),
         part("HeadlightRight", "box", (0.34, 0.2, 0.05), (0.85, -0.45, 1.14), "lamp"),
         part("Exhaust", "cylinder", (0.14, 1.0, 0.14), (1.05, 0.9, -1.05), "prop_chrome"),
@@ -104,11 +101,10 @@ def tanker_truck(m, i, x, z, r):
 
 
 def crate(obj):
-    """A wooden crate with darker slats round it at top and bottom."""
+    """A wooden crate with a darker slat round its top."""
     s = obj["components"][0]["fields"]["size"][0]
     obj["children"] = obj.get("children", []) + [
         part("SlatTop", "box", (s * 1.02, s * 0.12, s * 1.02), (0, s * 0.36, 0), "prop_wood_dark"),
-        part("SlatBottom", "box", (s * 1.02, s * 0.12, s * 1.02), (0, -s * 0.36, 0), "prop_wood_dark"),
     ]
     return obj
 
@@ -121,8 +117,7 @@ def lamp(m, name, pos):
     m.add({"name": name + "Post", "tag": "Metal", "layer": "Default", "position": r3((x - arm, y / 2, z)),
            "components": [{"type": "MeshRenderer", "fields": {"mesh": "cylinder", "size": [0.18, y + 0.3, 0.18],
                                                               "material": "materials/metal.json"}},
-                          {"type": "BoxCollider", "fields": {"size": [0.16, y + 0.3, 0.16]}}],
-           "children": [part("Base", "cylinder", (0.34, 0.5, 0.34), (0, 0.25 - y / 2, 0), "concrete_dark")]})
+                          {"type": "BoxCollider", "fields": {"size": [0.16, y + 0.3, 0.16]}}]})
     m.add({"name": name + "Lamp", "layer": "Default", "position": r3((x, y + 0.2, z)), "children": [
         part("Arm", "box", (arm + 0.1, 0.08, 0.1), (-arm / 2, 0.05, 0), "metal"),
         part("Head", "box", (0.56, 0.16, 0.4), (0, 0.04, 0), "metal"),
@@ -142,7 +137,6 @@ def explosive_barrel(path):
         part("RibTop", "cylinder", (d * 1.04, 0.035, d * 1.04), (0, h * 0.22, 0), "prop_barrel_band"),
         part("RibBottom", "cylinder", (d * 1.04, 0.035, d * 1.04), (0, -h * 0.22, 0), "prop_barrel_band"),
         part("Lid", "cylinder", (d * 0.96, 0.02, d * 0.96), (0, h / 2 + 0.005, 0), "prop_barrel_band"),
-        part("Bung", "cylinder", (0.07, 0.03, 0.07), (d * 0.28, h / 2 + 0.02, 0), "prop_chrome"),
         part("Label", "box", (d * 0.5, h * 0.22, d * 1.01), (0, 0, 0), "prop_hazard_label", (0, 35, 0)),
     ]
     with open(full, "w") as f:

@@ -15,7 +15,9 @@ def r3(v):
     return [round(x, 3) for x in v]
 
 
-# Bone origins in the soldier's frame at scale 1 (the rig scales them by the type's size).
+# Bone origins in the soldier's frame at scale 1; the rig (gen_soldiers.py) places its limbs
+# from these, scaled by the type's size in height and width (`bone_origin`).
+HIPS_Y = 0.95
 BONES = {
     "mixamorig:Spine": (0.0, 1.25, 0.0),
     "mixamorig:Head": (0.0, 1.73, 0.0),
@@ -49,6 +51,18 @@ def mesh(kind, size, material):
     return {"type": "MeshRenderer", "fields": {"mesh": kind, "size": r3(size), "material": "materials/%s.json" % material}}
 
 
+def bone_origin(bone, s):
+    """Where a bone of a soldier of size `s` sits in its frame (depth does not scale)."""
+    x, y, z = BONES[bone]
+    return [x * s, y * s, z]
+
+
+def offset_from_hips(bone, s):
+    """A bone's place under "mixamorig:Hips", as the rig lays it out."""
+    o = bone_origin(bone, s)
+    return [round(o[0], 4), round(o[1] - HIPS_Y * s, 4), round(o[2], 4)]
+
+
 class Body:
     """Collects parts in the soldier's frame, each under the bone it moves with."""
 
@@ -58,7 +72,7 @@ class Body:
         self.parts = {bone: [] for bone in BONES}
 
     def origin(self, bone):
-        return [c * self.s for c in BONES[bone]]
+        return bone_origin(bone, self.s)
 
     def add(self, bone, name, kind, size, at, role, rotation=None):
         o = self.origin(bone)
@@ -78,6 +92,15 @@ class Body:
         mid = [(a[i] + b[i]) / 2 for i in range(3)]
         self.add(bone, name, "capsule", (diameter, ratio * diameter, diameter), mid, role,
                  gun_models.direction_euler(d))
+
+    def tube(self, bone, name, a, b, diameter, role):
+        """A limb segment whose both ends sink into rounder parts (the elbow or knee cap of the
+        segment before it, a hand, a boot): a cylinder draws it in a sixth of a capsule's
+        triangles."""
+        d = [b[i] - a[i] for i in range(3)]
+        length = math.sqrt(sum(c * c for c in d))
+        mid = [(a[i] + b[i]) / 2 for i in range(3)]
+        self.add(bone, name, "cylinder", (diameter, length, diameter), mid, role, gun_models.direction_euler(d))
 
 
 def torso(b, build):
@@ -126,11 +149,12 @@ def arms(b, build, gun):
     for bone in ("mixamorig:LeftArm", "mixamorig:RightArm"):
         s, e, h = shoulders[bone], elbows[bone], hands[bone]
         b.capsule(bone, "UpperArm", s, e, 0.12 * t, "jacket")
-        b.capsule(bone, "Forearm", e, h, 0.1 * t, "jacket")
-        b.add(bone, "Hand", "sphere", (0.09, 0.08, 0.1), h, "gear")
+        b.tube(bone, "Forearm", e, h, 0.1 * t, "jacket")
+        b.add(bone, "Hand", "box", (0.08, 0.08, 0.1), h, "gear")
     if build.get("plates"):
         for bone, x in (("mixamorig:LeftArm", -1), ("mixamorig:RightArm", 1)):
-            b.add(bone, "ShoulderPad", "sphere", (0.19, 0.12, 0.2), (x * 0.26 * build["width"], 1.52, 0.0), "armour")
+            b.add(bone, "ShoulderPad", "box", (0.17, 0.08, 0.2), (x * 0.27 * build["width"], 1.53, 0.0), "armour",
+                  [0, 0, -x * 18])
 
 
 def legs(b, build):
@@ -138,7 +162,7 @@ def legs(b, build):
     for bone, x in (("mixamorig:LeftUpLeg", -0.13), ("mixamorig:RightUpLeg", 0.13)):
         hip, knee, ankle = (x, 0.93, 0.0), (x, 0.52, 0.03), (x, 0.13, 0.0)
         b.capsule(bone, "Thigh", hip, knee, 0.17 * t, "trousers")
-        b.capsule(bone, "Shin", knee, ankle, 0.14 * t, "trousers")
+        b.tube(bone, "Shin", knee, ankle, 0.14 * t, "trousers")
         b.add(bone, "Boot", "box", (0.13 * t, 0.13, 0.28), (x, 0.065, 0.04), "gear")
 
 
