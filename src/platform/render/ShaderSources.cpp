@@ -19,6 +19,11 @@ in vec4 iLights;    // indices of the point lights touching this object, -1 for 
 uniform mat4 uViewProj;
 uniform float uOutlineWidth;
 uniform mat4 uShadowMatrix;
+uniform vec3 uAmbientSky;
+uniform vec3 uAmbientGround;
+uniform int uDirCount;
+uniform vec3 uDirToLight[4];
+uniform vec3 uDirColour[4];
 
 out vec3 vWorldPos;
 out vec3 vNormal;
@@ -32,6 +37,8 @@ flat out vec4 vSurface;
 flat out ivec4 vLights;
 // The light's projection is affine, so its map coordinate interpolates exactly.
 out vec3 vShadowCoord;
+// Hemisphere ambient and the fill lights: soft terms that read the same per vertex.
+out vec3 vAmbient;
 
 void main() {
   mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
@@ -52,6 +59,9 @@ void main() {
   vSurface = iSurface;
   vLights = ivec4(iLights);
   vShadowCoord = (uShadowMatrix * vec4(world.xyz + n * 0.06, 1.0)).xyz;
+  vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
+  for (int i = 1; i < uDirCount; ++i) ambient += uDirColour[i] * max(dot(n, uDirToLight[i]), 0.0);
+  vAmbient = ambient;
   gl_Position = uViewProj * world;
 }
 )";
@@ -68,10 +78,9 @@ flat in vec4 vPattern;
 flat in vec4 vSurface;
 flat in ivec4 vLights;
 in vec3 vShadowCoord;
+in vec3 vAmbient;
 
 uniform vec3 uCameraPos;
-uniform vec3 uAmbientSky;
-uniform vec3 uAmbientGround;
 uniform highp sampler2DShadow uShadowMap;
 uniform int uShadowOn;
 uniform float uExposure;
@@ -146,7 +155,7 @@ float specularPower(float x, float n) {
 vec3 shade(vec3 albedo) {
   vec3 n = normalize(vNormal);
   if (!gl_FrontFacing) n = -n;
-  vec3 light = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
+  vec3 light = vAmbient;
   vec3 spec = vec3(0.0);
   if (uDirCount > 0) {
     // The key light casts the shadows and the one highlight; the fills only brighten.
@@ -162,7 +171,6 @@ vec3 shade(vec3 albedo) {
       light += uDirColour[0] * (ndl * lit);
     }
   }
-  for (int i = 1; i < uDirCount; ++i) light += uDirColour[i] * max(dot(n, uDirToLight[i]), 0.0);
   for (int k = 0; k < 4; ++k) {
     int i = vLights[k];
     if (i < 0) break;
