@@ -19,6 +19,7 @@ in vec4 iLights;    // indices of the point lights touching this object, -1 for 
 uniform mat4 uViewProj;
 uniform float uOutlineWidth;
 uniform mat4 uShadowMatrix;
+uniform vec3 uCameraPos;
 uniform vec3 uAmbientSky;
 uniform vec3 uAmbientGround;
 uniform int uDirCount;
@@ -37,8 +38,9 @@ flat out vec4 vSurface;
 flat out ivec4 vLights;
 // The light's projection is affine, so its map coordinate interpolates exactly.
 out vec3 vShadowCoord;
-// Hemisphere ambient and the fill lights: soft terms that read the same per vertex.
-out vec3 vAmbient;
+// Hemisphere ambient and the fill lights (soft terms that read the same per vertex); w: how far
+// off the camera the vertex is, for the rim (0 within 6 m, 1 past 30 m).
+out vec4 vAmbient;
 
 void main() {
   mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
@@ -61,7 +63,7 @@ void main() {
   vShadowCoord = (uShadowMatrix * vec4(world.xyz + n * 0.06, 1.0)).xyz;
   vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
   for (int i = 1; i < uDirCount; ++i) ambient += uDirColour[i] * max(dot(n, uDirToLight[i]), 0.0);
-  vAmbient = ambient;
+  vAmbient = vec4(ambient, smoothstep(6.0, 30.0, length(uCameraPos - world.xyz)));
   gl_Position = uViewProj * world;
 }
 )";
@@ -78,7 +80,7 @@ flat in vec4 vPattern;
 flat in vec4 vSurface;
 flat in ivec4 vLights;
 in vec3 vShadowCoord;
-in vec3 vAmbient;
+in vec4 vAmbient;
 
 uniform vec3 uCameraPos;
 uniform highp sampler2DShadow uShadowMap;
@@ -155,8 +157,9 @@ float specularPower(float x, float n) {
 vec3 shade(vec3 albedo) {
   vec3 n = normalize(vNormal);
   if (!gl_FrontFacing) n = -n;
-  vec3 light = vAmbient;
+  vec3 light = vAmbient.rgb;
   vec3 spec = vec3(0.0);
+  vec3 toEye = normalize(uCameraPos - vWorldPos);
   if (uDirCount > 0) {
     // The key light casts the shadows and the one highlight; the fills only brighten.
     vec3 l = uDirToLight[0];
@@ -165,7 +168,6 @@ vec3 shade(vec3 albedo) {
     if (ndl > 0.0) {
       float lit = keyShadow();
       float gloss = vSurface.z;
-      vec3 toEye = normalize(uCameraPos - vWorldPos);
       float x = max(dot(n, normalize(l + toEye)), 0.0);
       spec = uDirColour[0] * (specularPower(x, mix(4.0, 96.0, gloss)) * gloss * lit);
       light += uDirColour[0] * (ndl * lit);
@@ -185,12 +187,10 @@ vec3 shade(vec3 albedo) {
   float rim = vSurface.w - 1.0;
   vec3 rimLight = vec3(0.0);
   if (rim > 0.0) {
-    vec3 eye = uCameraPos - vWorldPos;
-    float dist = length(eye);
-    float edge = 1.0 - max(dot(n, eye / max(dist, 0.0001)), 0.0);
+    float edge = 1.0 - max(dot(n, toEye), 0.0);
     edge *= edge;
     // Far off a body is a few pixels, so a flat lift joins the rim there.
-    float far = smoothstep(6.0, 30.0, dist);
+    float far = vAmbient.w;
     rimLight = uRimColour * rim * (edge * mix(0.35, 0.9, far) + 0.3 * far);
   }
   return filmic(albedo * light + spec) + rimLight;
