@@ -31,20 +31,31 @@ void LightPicker::pick(const std::vector<LightDesc>& lights, const glm::vec3& ey
   if (points_.size() > static_cast<size_t>(shaders::kMaxPointLights)) points_.resize(shaders::kMaxPointLights);
 }
 
+namespace {
+
+// Squared distance from `p` to the instance's box (unit meshes span -0.5..0.5 on each axis; round
+// shapes are taken as the box around them).
+float squaredDistanceToBox(const glm::mat4& model, const glm::vec3& p) {
+  const glm::vec3 d = p - glm::vec3(model[3]);
+  float sum = 0.0f;
+  for (int axis = 0; axis < 3; ++axis) {
+    const glm::vec3 a(model[axis]);
+    const float length = glm::length(a);
+    if (length <= 0.0f) continue;
+    const float outside = std::max(std::abs(glm::dot(d, a)) / length - 0.5f * length, 0.0f);
+    sum += outside * outside;
+  }
+  return sum;
+}
+
+}  // namespace
+
 glm::vec4 LightPicker::lightsOf(const MeshInstance& instance) const {
   glm::vec4 out(-1.0f);
-  if (points_.empty()) return out;
-  // Unit meshes span -0.5..0.5, so half the scaled diagonal bounds them.
-  const glm::mat4& m = instance.model;
-  const glm::vec3 centre(m[3]);
-  const float radius = 0.5f * std::sqrt(glm::dot(glm::vec3(m[0]), glm::vec3(m[0])) +
-                                        glm::dot(glm::vec3(m[1]), glm::vec3(m[1])) +
-                                        glm::dot(glm::vec3(m[2]), glm::vec3(m[2])));
   int used = 0;
   for (size_t i = 0; i < points_.size() && used < shaders::kPointLightsPerObject; ++i) {
-    const float reach = points_[i]->range + radius;
-    const glm::vec3 d = points_[i]->position - centre;
-    if (glm::dot(d, d) < reach * reach) out[used++] = static_cast<float>(i);
+    const float range = points_[i]->range;
+    if (squaredDistanceToBox(instance.model, points_[i]->position) < range * range) out[used++] = static_cast<float>(i);
   }
   return out;
 }

@@ -18,7 +18,7 @@ class LightPicker {
   const std::vector<const LightDesc*>& directional() const { return dirs_; }
   /// Nearest to the camera first.
   const std::vector<const LightDesc*>& points() const { return points_; }
-  /// Indices into points() of the first lights whose reach touches the instance's bounds,
+  /// Indices into points() of the first lights whose reach touches the instance's box,
   /// -1 for the unused places.
   glm::vec4 lightsOf(const MeshInstance& instance) const;
   /// Sets the lights of every instance.

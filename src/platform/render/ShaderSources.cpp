@@ -19,6 +19,12 @@ in vec4 iLights;    // indices of the point lights touching this object, -1 for 
 uniform mat4 uViewProj;
 uniform float uOutlineWidth;
 uniform mat4 uShadowMatrix;
+uniform vec3 uCameraPos;
+uniform vec3 uAmbientSky;
+uniform vec3 uAmbientGround;
+uniform int uDirCount;
+uniform vec3 uDirToLight[4];
+uniform vec3 uDirColour[4];
 
 out vec3 vWorldPos;
 out vec3 vNormal;
@@ -35,6 +41,9 @@ out vec3 vShadowCoord;
 flat out vec3 vAxisX;
 flat out vec3 vAxisY;
 flat out vec3 vAxisZ;
+// Hemisphere ambient and the fill lights (soft terms that read the same per vertex); w: how far
+// off the camera the vertex is, for the rim (0 within 6 m, 1 past 30 m).
+out vec4 vAmbient;
 
 void main() {
   mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
@@ -59,6 +68,9 @@ void main() {
   vAxisX = iModel0.xyz / max(scale.x, 1e-6);
   vAxisY = iModel1.xyz / max(scale.y, 1e-6);
   vAxisZ = iModel2.xyz / max(scale.z, 1e-6);
+  vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
+  for (int i = 1; i < uDirCount; ++i) ambient += uDirColour[i] * max(dot(n, uDirToLight[i]), 0.0);
+  vAmbient = vec4(ambient, smoothstep(6.0, 30.0, length(uCameraPos - world.xyz)));
   gl_Position = uViewProj * world;
 }
 )";
@@ -78,10 +90,9 @@ in vec3 vShadowCoord;
 flat in vec3 vAxisX;
 flat in vec3 vAxisY;
 flat in vec3 vAxisZ;
+in vec4 vAmbient;
 
 uniform vec3 uCameraPos;
-uniform vec3 uAmbientSky;
-uniform vec3 uAmbientGround;
 uniform highp sampler2DShadow uShadowMap;
 uniform int uShadowOn;
 uniform float uExposure;
@@ -170,8 +181,9 @@ vec3 shade(vec3 albedo) {
   vec3 n = normalize(vNormal);
   if (!gl_FrontFacing) n = -n;
   n = detailNormal(n);
-  vec3 light = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
+  vec3 light = vAmbient.rgb;
   vec3 spec = vec3(0.0);
+  vec3 toEye = normalize(uCameraPos - vWorldPos);
   if (uDirCount > 0) {
     // The key light casts the shadows and the one highlight; the fills only brighten.
     vec3 l = uDirToLight[0];
@@ -180,13 +192,11 @@ vec3 shade(vec3 albedo) {
     if (ndl > 0.0) {
       float lit = keyShadow();
       float gloss = vSurface.z;
-      vec3 toEye = normalize(uCameraPos - vWorldPos);
       float x = max(dot(n, normalize(l + toEye)), 0.0);
       spec = uDirColour[0] * (specularPower(x, mix(4.0, 96.0, gloss)) * gloss * lit);
       light += uDirColour[0] * (ndl * lit);
     }
   }
-  for (int i = 1; i < uDirCount; ++i) light += uDirColour[i] * max(dot(n, uDirToLight[i]), 0.0);
   for (int k = 0; k < 4; ++k) {
     int i = vLights[k];
     if (i < 0) break;
@@ -201,12 +211,10 @@ vec3 shade(vec3 albedo) {
   float rim = vSurface.w - 1.0;
   vec3 rimLight = vec3(0.0);
   if (rim > 0.0) {
-    vec3 eye = uCameraPos - vWorldPos;
-    float dist = length(eye);
-    float edge = 1.0 - max(dot(n, eye / max(dist, 0.0001)), 0.0);
+    float edge = 1.0 - max(dot(n, toEye), 0.0);
     edge *= edge;
     // Far off a body is a few pixels, so a flat lift joins the rim there.
-    float far = smoothstep(6.0, 30.0, dist);
+    float far = vAmbient.w;
     rimLight = uRimColour * rim * (edge * mix(0.35, 0.9, far) + 0.3 * far);
   }
   return filmic(albedo * light + spec) + rimLight;
