@@ -125,6 +125,7 @@ bool GameApp::setUp() {
   config.contentDir = contentDir_;
   config.seed = options_.seed.value_or(1);
   config.headless = options_.headless;
+  config.loadsInStep = !options_.recordInput.empty() || !options_.replayInput.empty();
   try {
     engine_ = std::make_unique<engine::Engine>(config);
   } catch (const engine::ContentError& e) {

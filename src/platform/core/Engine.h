@@ -25,6 +25,9 @@ struct EngineConfig {
   /// Frame time used by step() without an argument (headless and tests).
   float fixedFrameTime = 1.0f / 60.0f;
   bool headless = true;
+  /// A background scene load ends on the frame it would end headless, however long the parse
+  /// takes, so that a recorded windowed run and its replay load on the same frame.
+  bool loadsInStep = false;
 };
 
 /// One running game: clocks, random, log, objects, routines, scenes, assets and modules. The

@@ -119,7 +119,7 @@ bool SceneManager::advance(AsyncLoad& op) {
       return true;
     }
     case 1: {
-      if (!engine_.config().headless && op.parsed_.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+      if (!engine_.config().headless && !engine_.config().loadsInStep && op.parsed_.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
         return true;
       op.document_ = op.parsed_.get();
       op.stage_ = 2;
