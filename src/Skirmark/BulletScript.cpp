@@ -9,6 +9,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/MeshRenderer.h"
 #include "player/playercontroller.h"
 
 namespace Skirmark {
@@ -104,6 +105,9 @@ engine::Routine BulletScript::damageRoutine() {
     }
   }
   setEnabled(false);
+  // Spent: the streak would otherwise hang at the hit for half a second, in the player's face
+  // when the player was hit.
+  if (auto* streak = getComponent<engine::MeshRenderer>()) streak->setEnabled(false);
   co_await engine::nextFrame();
   if (struckCollider) {
     if (engine::Rigidbody* body = struckCollider->attachedRigidbody())

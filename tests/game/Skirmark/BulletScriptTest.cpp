@@ -4,6 +4,7 @@
 #include "Skirmark/BulletScript.h"
 #include "platform/core/Objects.h"
 #include "platform/physics/CharacterController.h"
+#include "platform/render/MeshRenderer.h"
 #include "player/playercontroller.h"
 
 namespace skirmark::test {
@@ -29,6 +30,7 @@ class BulletScriptTest : public SoldierFixture {
     bulletTemplate_ = createDetached("Bullet");
     bulletTemplate_->setActive(false);
     bulletTemplate_->addComponent<Skirmark::BulletScript>();
+    bulletTemplate_->addComponent<engine::MeshRenderer>();
   }
 
   /// A bullet flying along +z from `at`; `prepare` sees it before its first flight step.
@@ -63,6 +65,7 @@ TEST_F(BulletScriptTest, HitsAWallWithinOneFramesPathAndStopsThere) {
   EXPECT_FLOAT_EQ(log_->total, 16.0f);
   EXPECT_NEAR(b->transform()->position().z, 29.75f, 0.01f);
   EXPECT_FALSE(b->enabled());
+  EXPECT_FALSE(b->getComponent<engine::MeshRenderer>()->enabled()) << "a spent bullet is not drawn where it struck";
   frames(10);
   EXPECT_EQ(log_->hits, 1);
   seconds(1.0f);
