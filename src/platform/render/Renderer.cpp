@@ -234,7 +234,7 @@ bool Renderer::drawShadowMap(const LightDesc& key, const CameraState& cam) {
   shadowProgram_.use();
   setMat4(shadowProgram_, "uViewProj", lightViewProj);
   for (const MeshBatch& b : batches_.opaque) {
-    const GlMesh& mesh = meshes_->get(b.unit);
+    const GlMesh& mesh = meshes_->getCoarse(b.unit);
     glBindVertexArray(mesh.vao);
     meshes_->bindInstances(b.first);
     glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(b.count));
