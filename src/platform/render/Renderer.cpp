@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include "platform/render/Renderer.h"
 
 #include <algorithm>
@@ -227,7 +228,11 @@ bool Renderer::drawShadowMap(const LightDesc& key, const CameraState& cam) {
   glClear(GL_DEPTH_BUFFER_BIT);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
-  glDisable(GL_CULL_FACE);
+  // Only the faces turned to the light: the same nearest depths for closed shapes at half the
+  // triangles. The light's view is right-handed, so those wind counter-clockwise.
+  glEnable(GL_CULL_FACE);
+  glFrontFace(GL_CCW);
+  glCullFace(GL_BACK);
   glDisable(GL_BLEND);
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(1.5f, 3.0f);
@@ -261,7 +266,7 @@ void Renderer::render(const FrameDesc& frame, const glm::ivec2& drawableSize) {
   std::stable_sort(order.begin(), order.end(),
                    [&](size_t a, size_t b) { return frame.cameras[a].depth < frame.cameras[b].depth; });
   for (size_t i : order) drawCamera(frame, frame.cameras[i], drawableSize);
-  drawOverlay(frame.overlay, drawableSize);
+  if (!(std::getenv("GF_EXP") && (std::atoi(std::getenv("GF_EXP")) & 128))) drawOverlay(frame.overlay, drawableSize);
   glBindVertexArray(0);
 }
 
@@ -303,7 +308,9 @@ void Renderer::drawCamera(const FrameDesc& frame, const CameraView& camera, cons
                batches_.instances.data(), GL_STREAM_DRAW);
   // Only the world camera (the one clearing to the sky) casts the key light's shadows.
   const LightDesc* key = lights_.directional().empty() ? nullptr : lights_.directional().front();
-  bool shadowed = camera.clear == ClearFlags::Sky && key && drawShadowMap(*key, cam);
+  static int gfm0 = std::getenv("GF_EXP") ? std::atoi(std::getenv("GF_EXP")) : 0;
+  if ((gfm0 & 64) && camera.clear != ClearFlags::Sky) return;
+  bool shadowed = camera.clear == ClearFlags::Sky && key && !(gfm0 & 32) && drawShadowMap(*key, cam);
 
   glViewport(vp.x, vp.y, vp.z, vp.w);
   clearCamera(camera, vp);
@@ -325,8 +332,9 @@ void Renderer::drawCamera(const FrameDesc& frame, const CameraView& camera, cons
   drawDecals();
   drawDebugLines(frame, cam);
   drawMeshBatches(batches_.blended);
-  drawRibbons(frame, cam);
-  drawBillboards(frame, cam);
+  static int gfm = std::getenv("GF_EXP") ? std::atoi(std::getenv("GF_EXP")) : 0;
+  if (!(gfm & 16)) drawRibbons(frame, cam);
+  if (!(gfm & 2)) drawBillboards(frame, cam);
   setBlend(BlendMode::Opaque);
 }
 
