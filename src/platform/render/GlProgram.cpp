@@ -1,4 +1,3 @@
-#include <cstdlib>
 #include "platform/render/GlProgram.h"
 
 namespace engine {
@@ -46,11 +45,6 @@ GlProgram::~GlProgram() {
 bool GlProgram::build(GlDialect dialect, std::string_view vertexBody, std::string_view fragmentBody,
                       const std::vector<std::pair<GLuint, const char*>>& attributes, std::string& error) {
   std::string prefix = shaderPrefix(dialect);
-  { const char* x = std::getenv("GF_EXP"); int m = x ? std::atoi(x) : 0;
-    if (m & 4) prefix += "#define EXP_NOTILE 1\n";
-    if (m & 256) prefix += "#define EXP_NOFETCH 1\n";
-    if (m & 512) prefix += "#define EXP_FLATCOORD 1\n";
-    if (m & 8) prefix += "#define EXP_NORELIEF 1\n"; }
   GLuint vs = compile(GL_VERTEX_SHADER, prefix + std::string(vertexBody), error);
   if (!vs) return false;
   GLuint fs = compile(GL_FRAGMENT_SHADER, prefix + std::string(fragmentBody), error);

@@ -1,4 +1,3 @@
-#include <cstdlib>
 #include "platform/render/GlTextureCache.h"
 
 #include <future>
@@ -49,7 +48,7 @@ void GlTextureCache::upload(Entry& e, const TextureImage& img) {
 }
 
 void GlTextureCache::uploadSurfaceTiles() {
-  const int size = ProceduralTexture::kSize / ((std::getenv("GF_EXP") && (std::atoi(std::getenv("GF_EXP")) & 4096)) ? 2 : 1), layers = kPatternKindCount - 1;
+  const int size = ProceduralTexture::kSize, layers = kPatternKindCount - 1;
   glGenTextures(1, &surfaceTiles_);
   glBindTexture(GL_TEXTURE_2D_ARRAY, surfaceTiles_);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -67,11 +66,8 @@ void GlTextureCache::uploadSurfaceTiles() {
   glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_REPEAT);
   glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_REPEAT);
   // Trilinear: with one mip level per lookup the level steps slide along the ground as a band.
-  glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, (std::getenv("GF_EXP") && (std::atoi(std::getenv("GF_EXP"))&1)) ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
   glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  { int m = std::getenv("GF_EXP") ? std::atoi(std::getenv("GF_EXP")) : 0;
-    if (m & 1024) glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_NEAREST_MIPMAP_NEAREST);
-    if (m & 2048) glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER, GL_NEAREST); }
   glGenerateMipmap(GL_TEXTURE_2D_ARRAY);
 }
 

@@ -1,4 +1,3 @@
-#include <cstdlib>
 #include "platform/render/Renderer.h"
 
 #include <algorithm>
@@ -266,7 +265,7 @@ void Renderer::render(const FrameDesc& frame, const glm::ivec2& drawableSize) {
   std::stable_sort(order.begin(), order.end(),
                    [&](size_t a, size_t b) { return frame.cameras[a].depth < frame.cameras[b].depth; });
   for (size_t i : order) drawCamera(frame, frame.cameras[i], drawableSize);
-  if (!(std::getenv("GF_EXP") && (std::atoi(std::getenv("GF_EXP")) & 128))) drawOverlay(frame.overlay, drawableSize);
+  drawOverlay(frame.overlay, drawableSize);
   glBindVertexArray(0);
 }
 
@@ -308,9 +307,7 @@ void Renderer::drawCamera(const FrameDesc& frame, const CameraView& camera, cons
                batches_.instances.data(), GL_STREAM_DRAW);
   // Only the world camera (the one clearing to the sky) casts the key light's shadows.
   const LightDesc* key = lights_.directional().empty() ? nullptr : lights_.directional().front();
-  static int gfm0 = std::getenv("GF_EXP") ? std::atoi(std::getenv("GF_EXP")) : 0;
-  if ((gfm0 & 64) && camera.clear != ClearFlags::Sky) return;
-  bool shadowed = camera.clear == ClearFlags::Sky && key && !(gfm0 & 32) && drawShadowMap(*key, cam);
+  bool shadowed = camera.clear == ClearFlags::Sky && key && drawShadowMap(*key, cam);
 
   glViewport(vp.x, vp.y, vp.z, vp.w);
   clearCamera(camera, vp);
@@ -332,9 +329,8 @@ void Renderer::drawCamera(const FrameDesc& frame, const CameraView& camera, cons
   drawDecals();
   drawDebugLines(frame, cam);
   drawMeshBatches(batches_.blended);
-  static int gfm = std::getenv("GF_EXP") ? std::atoi(std::getenv("GF_EXP")) : 0;
-  if (!(gfm & 16)) drawRibbons(frame, cam);
-  if (!(gfm & 2)) drawBillboards(frame, cam);
+  drawRibbons(frame, cam);
+  drawBillboards(frame, cam);
   setBlend(BlendMode::Opaque);
 }
 

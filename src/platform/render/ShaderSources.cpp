@@ -137,17 +137,8 @@ vec2 patternCoords() {
 // shading; decals cover their quad once, their coverage in alpha.
 vec4 surfaceColour(int kind) {
   if (kind == 0) return vColour;
-#ifdef EXP_NOTILE
-  return vColour;
-#endif
   bool decal = kind >= uFirstDecalKind;
-#ifdef EXP_NOFETCH
-  gTile = vec4(fract(decal ? vUv : patternCoords()), 0.5, 0.5).zxyw;
-#elif defined(EXP_FLATCOORD)
-  gTile = texture(uSurfaceTiles, vec3(decal ? vUv : vPatternPos.xz, float(kind - 1)));
-#else
   gTile = texture(uSurfaceTiles, vec3(decal ? vUv : patternCoords(), float(kind - 1)));
-#endif
   float shade = gTile.g * 2.0;
   if (decal) return vec4(vColour.rgb * shade, vColour.a * gTile.r);
   vec4 base = mix(vColour, vColour2, clamp(gTile.r * vPattern.z, 0.0, 1.0));
@@ -157,9 +148,6 @@ vec4 surfaceColour(int kind) {
 // Tilts the normal by the tile's relief (ribs, seams, mortar) along the tile's u and v.
 vec3 detailNormal(vec3 n) {
   if (vPattern.x < 0.5) return n;
-#ifdef EXP_NORELIEF
-  return n;
-#endif
   vec2 tilt = (gTile.ba * 255.0 - 128.0) / 127.0;
   int plane = tilePlane();
   vec3 u = plane == 0 ? vAxisZ : vAxisX;
