@@ -9,25 +9,41 @@ namespace engine {
 
 namespace {
 const void* offsetPtr(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
-}  // namespace
+// Sides of the full meshes and of the shadow pass's: at one shadow texel per 7 cm the
+// coarse outline of a body part casts the same shadow.
+constexpr int kFullSegments = 24;
+constexpr int kCoarseSegments = 8;
 
-GlMeshCache::~GlMeshCache() {
-  for (auto& [key, m] : meshes_) {
+void release(std::unordered_map<uint64_t, GlMesh>& meshes) {
+  for (auto& [key, m] : meshes) {
     glDeleteVertexArrays(1, &m.vao);
     glDeleteBuffers(1, &m.vertexBuffer);
     glDeleteBuffers(1, &m.indexBuffer);
   }
 }
+}  // namespace
+
+GlMeshCache::~GlMeshCache() {
+  release(meshes_);
+  release(coarseMeshes_);
+}
 
 const GlMesh& GlMeshCache::get(const MeshShape& unit) {
   uint64_t key = meshKey(unit);
   auto it = meshes_.find(key);
-  if (it == meshes_.end()) it = meshes_.emplace(key, upload(unit)).first;
+  if (it == meshes_.end()) it = meshes_.emplace(key, upload(unit, kFullSegments)).first;
   return it->second;
 }
 
-GlMesh GlMeshCache::upload(const MeshShape& unit) {
-  MeshData data = MeshBuilder::build(unit);
+const GlMesh& GlMeshCache::getCoarse(const MeshShape& unit) {
+  uint64_t key = meshKey(unit);
+  auto it = coarseMeshes_.find(key);
+  if (it == coarseMeshes_.end()) it = coarseMeshes_.emplace(key, upload(unit, kCoarseSegments)).first;
+  return it->second;
+}
+
+GlMesh GlMeshCache::upload(const MeshShape& unit, int segments) {
+  MeshData data = MeshBuilder::build(unit, segments);
   GlMesh m;
   m.indexCount = static_cast<GLsizei>(data.indices.size());
   glGenVertexArrays(1, &m.vao);

@@ -30,14 +30,18 @@ class GlMeshCache {
 
   /// The mesh of a unit shape, built now if it is new.
   const GlMesh& get(const MeshShape& unit);
+  /// The same shape with fewer sides, for passes that only need its silhouette (the shadow map):
+  /// a software rasteriser's vertex work grows with every side of every instance.
+  const GlMesh& getCoarse(const MeshShape& unit);
   /// Points the bound mesh's instance attributes at instance `first` of the shared buffer.
   void bindInstances(uint32_t first) const;
 
  private:
-  GlMesh upload(const MeshShape& unit);
+  GlMesh upload(const MeshShape& unit, int segments);
 
   GLuint instanceBuffer_;
   std::unordered_map<uint64_t, GlMesh> meshes_;
+  std::unordered_map<uint64_t, GlMesh> coarseMeshes_;
 };
 
 }  // namespace engine

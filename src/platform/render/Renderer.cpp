@@ -227,14 +227,18 @@ bool Renderer::drawShadowMap(const LightDesc& key, const CameraState& cam) {
   glClear(GL_DEPTH_BUFFER_BIT);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
-  glDisable(GL_CULL_FACE);
+  // Only the faces turned to the light: the same nearest depths for closed shapes at half the
+  // triangles. The light's view is right-handed, so those wind counter-clockwise.
+  glEnable(GL_CULL_FACE);
+  glFrontFace(GL_CCW);
+  glCullFace(GL_BACK);
   glDisable(GL_BLEND);
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(1.5f, 3.0f);
   shadowProgram_.use();
   setMat4(shadowProgram_, "uViewProj", lightViewProj);
   for (const MeshBatch& b : batches_.opaque) {
-    const GlMesh& mesh = meshes_->get(b.unit);
+    const GlMesh& mesh = meshes_->getCoarse(b.unit);
     glBindVertexArray(mesh.vao);
     meshes_->bindInstances(b.first);
     glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(b.count));

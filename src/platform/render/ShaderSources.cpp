@@ -115,6 +115,8 @@ out vec4 fragColour;
 // This fragment's texel of its surface tile (mask, shade, normal tilt), read once by
 // surfaceColour() and reused for the relief; flat until then.
 vec4 gTile = vec4(0.0, 0.5, 128.0 / 255.0, 128.0 / 255.0);
+// The local plane the tile is laid on, found once by surfaceColour() for the relief too.
+int gTilePlane = 1;
 
 // Which local plane a tile is laid on: the one facing the normal's main axis; 3 for the
 // curved sides of cylinders, spheres and capsules, which wrap it around the local y axis
@@ -126,7 +128,7 @@ int tilePlane() {
 }
 
 vec2 patternCoords() {
-  int plane = tilePlane();
+  int plane = gTilePlane;
   vec2 p = plane == 0 ? vPatternPos.zy : (plane == 1 ? vPatternPos.xz : vPatternPos.xy);
   // Around a curved side in metres of arc, so the tile neither stretches nor breaks.
   if (plane == 3) p = vec2(atan(vPatternPos.z, vPatternPos.x) * length(vPatternPos.xz), vPatternPos.y);
@@ -138,6 +140,7 @@ vec2 patternCoords() {
 vec4 surfaceColour(int kind) {
   if (kind == 0) return vColour;
   bool decal = kind >= uFirstDecalKind;
+  gTilePlane = tilePlane();
   gTile = texture(uSurfaceTiles, vec3(decal ? vUv : patternCoords(), float(kind - 1)));
   float shade = gTile.g * 2.0;
   if (decal) return vec4(vColour.rgb * shade, vColour.a * gTile.r);
@@ -149,7 +152,7 @@ vec4 surfaceColour(int kind) {
 vec3 detailNormal(vec3 n) {
   if (vPattern.x < 0.5) return n;
   vec2 tilt = (gTile.ba * 255.0 - 128.0) / 127.0;
-  int plane = tilePlane();
+  int plane = gTilePlane;
   vec3 u = plane == 0 ? vAxisZ : vAxisX;
   vec3 v = plane == 1 ? vAxisZ : vAxisY;
   if (plane == 3) u = normalize(vAxisZ * vPatternPos.x - vAxisX * vPatternPos.z);
