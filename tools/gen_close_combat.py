@@ -342,7 +342,7 @@ def touch_button(name, label, button, pos, icon=None):
     else:
         children.append({"name": "Label", "layer": "UI", "components": [rect([0, 0], [1, 1], [0, 0], [0, 0]), text]})
     return {"name": name, "layer": "UI", "components": [
-        rect([1, 0], [1, 0], pos, [80, 80]), {"type": "Image", "fields": {"sprite": "circle", "color": [1, 1, 1, 0.28]}},
+        rect([1, 0], [1, 0], pos, [96, 96]), {"type": "Image", "fields": {"sprite": "circle", "color": [1, 1, 1, 0.28]}},
         {"type": "TouchButton", "fields": {"button": button}}], "children": children}
 
 
