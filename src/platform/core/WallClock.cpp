@@ -50,6 +50,14 @@ struct Cursor {
   }
 };
 
+// A leap second on the last day of year 9999 lands in year 10000, which the stored form (four
+// year digits) cannot write back: such a time is refused like any other out-of-range date.
+std::optional<WallTime> withinStoredYears(WallTime t) {
+  constexpr int64_t kLastLocalSecond = 253402300799;  // 9999-12-31T23:59:59 local
+  if (t.utcSeconds + t.offsetSeconds > kLastLocalSecond) return {};
+  return t;
+}
+
 std::optional<WallTime> parseIso(std::string_view text) {
   Cursor c{text};
   int y, mo, d, h, mi, sec;
@@ -69,7 +77,7 @@ std::optional<WallTime> parseIso(std::string_view text) {
     offset = (plus ? 1 : -1) * (oh * 3600 + om * 60);
   }
   if (!c.done() || !validCivil(y, mo, d, h, mi, sec)) return {};
-  return WallTime{utcFromCivil(y, mo, d, h, mi, sec, offset), offset};
+  return withinStoredYears(WallTime{utcFromCivil(y, mo, d, h, mi, sec, offset), offset});
 }
 
 std::optional<WallTime> parseLocalText(std::string_view text, int offset) {
@@ -85,7 +93,7 @@ std::optional<WallTime> parseLocalText(std::string_view text, int offset) {
     h = h % 12 + (pm ? 12 : 0);
   }
   if (!c.done() || !validCivil(y, mo, d, h, mi, sec)) return {};
-  return WallTime{utcFromCivil(y, mo, d, h, mi, sec, offset), offset};
+  return withinStoredYears(WallTime{utcFromCivil(y, mo, d, h, mi, sec, offset), offset});
 }
 
 }  // namespace

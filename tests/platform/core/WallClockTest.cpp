@@ -42,6 +42,9 @@ TEST(WallClockText, ReadsIsoAndTheOlderLocalFormAndRefusesTheRest) {
       {"13/24/2026 4:00:00 PM", std::nullopt},
       {"12/24/2026 13:00:00 PM", std::nullopt},
       {"99999999999999999999", std::nullopt},
+      // A leap second that rolls past year 9999 could not be written back (found by fuzzing).
+      {"9999-12-31T23:59:60-18:59", std::nullopt},
+      {"12/31/9999 11:59:60 PM", std::nullopt},
   };
   for (const ParseCase& c : cases) {
     const auto t = parseWallTime(c.text, localOffset);
