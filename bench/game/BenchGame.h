@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchArgs.h"
 #include "game_flow/LevelSelection.h"
 #include "platform/core/Engine.h"
 #include "platform/nav/NavigationModule.h"

@@ -1,5 +1,9 @@
 // The physics step of a level with four soldiers fighting and 14 dead ones lying about,
 // against the same level with no dead ones, in one run. Prints the cost of each and the ratio (goal: at most 1.2).
+// No mode is chosen, so nobody counts the dead: the team deathmatch's manager would clear them
+// away after a few seconds and send replacements, and a campaign would wake the next batch.
+#include "BenchArgs.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -7,6 +11,7 @@
 #include <cstdlib>
 
 #include "Skirmark/HealthScript.h"
+#include "game_flow/TeamDeathManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Objects.h"
 #include "platform/physics/PhysicsModule.h"
@@ -16,11 +21,17 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr int kCorpses = 14;
+constexpr const char* kUsage =
+    "usage: corpse_bench\n"
+    "  The physics step of NukeArea with four soldiers standing, with and without 14 settled corpses\n"
+    "  (goal: ratio at most 1.2). STEPS=<n> in the environment sets the steps timed (default 500).\n";
+
+using Soldiers = std::vector<engine::Ref<Skirmark::HealthScript>>;
 
 // Soldiers standing in rows on the open ground in front of the player's spawn point.
-std::vector<Skirmark::HealthScript*> soldiers(engine::Engine& e, int count, float rowZ) {
+Soldiers soldiers(engine::Engine& e, int count, float rowZ) {
   const engine::GameObject* tmpl = e.assets().templateRoot("templates/soldiers/soldier_A.json");
-  std::vector<Skirmark::HealthScript*> out;
+  Soldiers out;
   for (int i = 0; i < count; ++i) {
     const engine::Vec3 at{static_cast<float>(i % 7) * 3.0f - 9.0f, 0.0f, rowZ + static_cast<float>(i / 7) * 4.0f};
     engine::GameObject* s = engine::instantiate(tmpl, at, engine::Quat(1, 0, 0, 0));
@@ -34,22 +45,33 @@ std::vector<Skirmark::HealthScript*> soldiers(engine::Engine& e, int count, floa
 // The "NukeArea" level with no mode chosen, and the four living soldiers of a campaign batch.
 void levelOf(engine::Engine& e) {
   e.scenes().loadNow(3);
+  if (TeamDeathManager* match = TeamDeathManager::Instance()) engine::destroy(match->gameObject());
   soldiers(e, 4, 10.0f);
   e.runSeconds(1.0f);
 }
 
-std::vector<Skirmark::HealthScript*> killSoldiers(engine::Engine& e, int count) {
-  std::vector<Skirmark::HealthScript*> out = soldiers(e, count, -44.0f);
-  for (Skirmark::HealthScript* h : out) h->Damage(10000.0f);
+Soldiers killSoldiers(engine::Engine& e, int count) {
+  Soldiers out = soldiers(e, count, -44.0f);
+  for (const auto& h : out)
+    if (h) h->Damage(10000.0f);
   return out;
 }
 
-// Limbs still simulated: neither asleep nor frozen.
-int movingLimbs(const std::vector<Skirmark::HealthScript*>& corpses) {
-  int n = 0;
-  for (const Skirmark::HealthScript* h : corpses)
-    for (const auto& body : h->rigidbodies) n += body && body->enabled() && !body->isSleeping();
-  return n;
+struct Limbs {
+  int lying = 0;
+  int moving = 0;  // still simulated: neither asleep nor frozen
+  int corpses = 0;
+};
+
+Limbs limbsOf(const Soldiers& dead) {
+  Limbs out;
+  for (const auto& h : dead) {
+    if (!h) continue;
+    ++out.corpses;
+    out.lying += static_cast<int>(h->rigidbodies.size());
+    for (const auto& body : h->rigidbodies) out.moving += body && body->enabled() && !body->isSleeping();
+  }
+  return out;
 }
 
 // Mean microseconds of one physics step, over `steps` steps of the module alone.
@@ -67,11 +89,12 @@ double stepMicros(engine::Engine& e, int steps) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  bench::checkArgs(argc, argv, 0, kUsage);
   engine::EngineConfig config;
   config.contentDir = GF_CONTENT_DIR;
   double none = 0, corpses = 0;
-  int limbs = 0, moving = 0;
+  Limbs limbs;
   {
     engine::Engine e(config);
     e.log().setEnabled(false);
@@ -82,14 +105,14 @@ int main() {
     engine::Engine e(config);
     e.log().setEnabled(false);
     levelOf(e);
-    const std::vector<Skirmark::HealthScript*> dead = killSoldiers(e, kCorpses);
+    const Soldiers dead = killSoldiers(e, kCorpses);
     e.runSeconds(10.0f);  // they fall and settle
-    for (const auto* h : dead) limbs += static_cast<int>(h->rigidbodies.size());
-    moving = movingLimbs(dead);
+    limbs = limbsOf(dead);
     corpses = stepMicros(e, getenv("STEPS") ? atoi(getenv("STEPS")) : 500);
   }
   std::printf("physics step, no corpses:  %8.2f us\n", none);
-  std::printf("physics step, %d corpses:  %8.2f us  (%d of %d limbs still simulated)\n", kCorpses, corpses, moving, limbs);
+  std::printf("physics step, %d corpses:  %8.2f us  (%d of %d limbs still simulated)\n", limbs.corpses, corpses,
+              limbs.moving, limbs.lying);
   std::printf("ratio corpses / none:      %8.2f  (goal <= 1.2)\n", corpses / none);
   return 0;
 }

@@ -5,21 +5,30 @@
 // the runs. Then the soldiers' brain: every soldier of the level awake at once (16 on level 50),
 // the time of their senses, eyes and minds per frame as a share of the median frame (goal:
 // under 5%); the brain is ticked a second time by hand to be timed, so the fight runs a little
-// faster than in play.
-//   frame_bench [LEVEL] [RUNS]
+// faster than in play. The built-in player's own time is counted apart ("autoplay": its share
+// of the level's frames, goal at most 5%); "game" is the frame without it.
 #include "BenchGame.h"
 
 #include "Skirmark/BaseScript.h"
 #include "Skirmark/SoldierSenses.h"
 #include "Skirmark/TargetScript.h"
 #include "autoplay/Autoplay.h"
+#include "autoplay/AutoplayPlayer.h"
 #include "game_flow/LevelTable.h"
 #include "game_flow/LevelsController.h"
 
 namespace {
 
+constexpr const char* kUsage =
+    "usage: frame_bench [LEVEL] [RUNS]\n"
+    "  Plays campaign level LEVEL (default 50) of every map RUNS times (default 3) with the built-in\n"
+    "  player, headless: frame median, p99, worst, the worst kill frame and the autoplay's share;\n"
+    "  then the soldiers' brain cost with every soldier of the level awake.\n";
+
 struct Run {
   std::vector<double> frames;  // ms of each level frame
+  std::vector<double> game;    // the same frames without the built-in player's time
+  double autoplayMs = 0.0;     // the built-in player's time over the level frames
   std::vector<double> killFrames;
   int kills = 0;
   bool result = false;  // the level ended (the watcher quits on its result)
@@ -36,6 +45,7 @@ Run play(const char* map, int level) {
   });
   autoplay::installAutoplay(*e);
   autoplay::installResultWatcher(*e, true, 600.0f);
+  const autoplay::AutoplayPlayer* player = e->world().findObjectOfType<autoplay::AutoplayPlayer>();
   std::string error;
   const std::optional<int> scene = LevelSelection::writeDirectStart("Campaign", map, level, error);
   if (!scene) {
@@ -49,14 +59,18 @@ Run play(const char* map, int level) {
   int loadFramesLeft = 2;
   for (int i = 0; i < 600 * 60 && !e->quitRequested(); ++i) {
     const int before = deathsSeen;
+    const double busyBefore = player->busySeconds();
     const auto t0 = bench::Clock::now();
     e->step();
     const double ms = bench::msBetween(t0, bench::Clock::now());
+    const double autoplayMs = (player->busySeconds() - busyBefore) * 1000.0;
     if (loadFramesLeft > 0) {
       if (e->scenes().activeIndex() == *scene) --loadFramesLeft;
       continue;
     }
     run.frames.push_back(ms);
+    run.game.push_back(ms - autoplayMs);
+    run.autoplayMs += autoplayMs;
 
     if (deathsSeen > before) run.killFrames.push_back(ms);
   }
@@ -124,18 +138,22 @@ BrainCost brainCost(const char* map, int level) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const int level = argc > 1 ? std::atoi(argv[1]) : 50;
-  const int runs = argc > 2 ? std::atoi(argv[2]) : 3;
-  std::printf("%-12s %7s %6s %9s %9s %9s %12s %10s\n", "map", "frames", "kills", "median", "p99", "worst",
-              "worst/median", "kill frame");
+  bench::checkArgs(argc, argv, 2, kUsage);
+  const int level = bench::wholeArg(argc, argv, 1, 50, 1, 1000, kUsage);
+  const int runs = bench::wholeArg(argc, argv, 2, 3, 1, 100, kUsage);
+  std::printf("%-12s %7s %6s %9s %9s %9s %12s %10s %9s %9s\n", "map", "frames", "kills", "median", "p99", "worst",
+              "worst/median", "kill frame", "game", "autoplay");
   for (const char* map : bench::kCampaignMaps) {
     for (int i = 0; i < runs; ++i) {
       const Run r = play(map, level);
       const double median = bench::quantile(r.frames, 0.5);
       const double worst = bench::quantile(r.frames, 1.0);
-      std::printf("%-12s %7zu %6d %7.3fms %7.3fms %7.3fms %12.1f %8.3fms%s\n", map, r.frames.size(), r.kills,
-                  median, bench::quantile(r.frames, 0.99), worst, worst / median, bench::quantile(r.killFrames, 1.0),
-                  r.result ? "" : "  (no result)");
+      double total = 0.0;
+      for (double ms : r.frames) total += ms;
+      std::printf("%-12s %7zu %6d %7.3fms %7.3fms %7.3fms %12.1f %8.3fms %7.3fms %8.2f%%%s\n", map, r.frames.size(),
+                  r.kills, median, bench::quantile(r.frames, 0.99), worst, worst / median,
+                  bench::quantile(r.killFrames, 1.0), bench::quantile(r.game, 0.5),
+                  total > 0.0 ? 100.0 * r.autoplayMs / total : 0.0, r.result ? "" : "  (no result)");
     }
   }
   std::printf("\n%-12s %8s %9s %9s %7s\n", "map", "soldiers", "frame", "brain", "share");

@@ -3,7 +3,14 @@
 // 200 us).
 #include "BenchGame.h"
 
-int main() {
+namespace {
+constexpr const char* kUsage =
+    "usage: store_bench\n"
+    "  20000 one-key writes to the SQLite store, timed one by one: p50, p99, worst.\n";
+}  // namespace
+
+int main(int argc, char** argv) {
+  bench::checkArgs(argc, argv, 0, kUsage);
   bench::ScratchDir data;
   engine::SqlitePrefStore store(data.path, [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); });
   const char* keys[] = {"totalKill", "BodyShot", "HeadShot", "Cash"};

@@ -28,7 +28,14 @@ void measure(engine::Engine& e, const char* what) {
 
 }  // namespace
 
-int main() {
+namespace {
+constexpr const char* kUsage =
+    "usage: ui_overlay_bench\n"
+    "  Builds the 2D overlay of the menu and of a level's HUD at 1280x720 and 2340x1080: median, batches, vertices.\n";
+}  // namespace
+
+int main(int argc, char** argv) {
+  bench::checkArgs(argc, argv, 0, kUsage);
   std::printf("%-26s %9s %11s %14s %16s\n", "screen", "size", "median", "texture runs", "vertices");
   {
     bench::ScratchDir data;

@@ -1,64 +1,108 @@
 // Frame cost of the most crowded zombie level: zombie level 20 in the shipped scene, headless,
-// with the built-in player fighting its waves. Reports the median, 99th percentile and worst
-// frame of the measured stretch (game frames of 1/60 s once the first wave is out).
-#include <benchmark/benchmark.h>
-
-#include <algorithm>
-#include <chrono>
-#include <filesystem>
-#include <vector>
+// played to its result by the built-in player, every wave of it. Per wave and for the whole
+// level: frames, median, p99 and worst frame, and the game's frame without the built-in
+// player's time; then the player's share of all frames (goal: at most 5%).
+#include "BenchGame.h"
 
 #include "Rotwalk/WaveSpawner.h"
 #include "autoplay/Autoplay.h"
-#include "game_flow/LevelSelection.h"
-#include "platform/core/Engine.h"
-#include "platform/core/Log.h"
+#include "autoplay/AutoplayPlayer.h"
+#include "autoplay/ResultWatcher.h"
 
 namespace {
 
-constexpr int kWarmUpFrames = 60 * 15;  // the wave delay and the first zombies coming out
-constexpr int kMeasuredFrames = 60 * 60;
+constexpr const char* kUsage =
+    "usage: zombie_level_bench [LEVEL] [RUNS]\n"
+    "  Plays zombie level LEVEL (default 20) RUNS times (default 1) with the built-in player,\n"
+    "  headless, to its result: per wave and overall median, p99, worst frame, the frame without\n"
+    "  the built-in player (\"game\") and the player's share of the time.\n";
 
-void ZombieLevel20Frame(benchmark::State& state) {
-  engine::EngineConfig config;
-  config.contentDir = GF_CONTENT_DIR;
-  config.seed = 1;
-  engine::Engine engine(config);
-  engine.log().setEnabled(false);
-  engine.application().dataDir = std::filesystem::temp_directory_path() / "gf_zombie_bench";
-  std::string error;
-  const std::optional<int> scene = LevelSelection::writeDirectStart("Zombie", "", 20, error);
-  if (!scene) {
-    state.SkipWithError(error.c_str());
-    return;
-  }
-  autoplay::installAutoplay(engine);
-  engine.scenes().loadNow(*scene);
-  for (int i = 0; i < kWarmUpFrames; ++i) engine.step();
+constexpr float kGiveUpSeconds = 900.0f;
 
-  std::vector<double> frameMs;
-  frameMs.reserve(kMeasuredFrames);
-  for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
-    engine.step();
-    const auto end = std::chrono::steady_clock::now();
-    const double ms = std::chrono::duration<double, std::milli>(end - start).count();
-    frameMs.push_back(ms);
-    state.SetIterationTime(ms / 1000.0);
-  }
-  const auto worst = std::max_element(frameMs.begin(), frameMs.end());
-  state.counters["worst_at_frame"] = static_cast<double>(worst - frameMs.begin());
-  std::sort(frameMs.begin(), frameMs.end());
-  const auto at = [&](double q) { return frameMs[static_cast<size_t>(q * static_cast<double>(frameMs.size() - 1))]; };
-  state.counters["median_ms"] = at(0.5);
-  state.counters["p99_ms"] = at(0.99);
-  state.counters["worst_ms"] = frameMs.back();
-  const Rotwalk::WaveSpawner* spawner = Rotwalk::WaveSpawner::Instance.get();
-  state.counters["wave"] = spawner ? spawner->_currentWave + 1 : 0;
+struct Frames {
+  std::vector<double> all;   // ms of each frame
+  std::vector<double> game;  // the same without the built-in player
+  double autoplayMs = 0.0;
+};
+
+struct Run {
+  std::vector<Frames> waves;  // by wave, from the first
+  Frames level;
+  bool won = false;
+  std::string result;
+};
+
+void add(Frames& f, double ms, double autoplayMs) {
+  f.all.push_back(ms);
+  f.game.push_back(ms - autoplayMs);
+  f.autoplayMs += autoplayMs;
 }
 
-BENCHMARK(ZombieLevel20Frame)->UseManualTime()->Iterations(kMeasuredFrames)->Unit(benchmark::kMillisecond);
+Run play(int level) {
+  bench::ScratchDir data;
+  auto e = bench::makeGame(data.path);
+  Run run;
+  autoplay::installAutoplay(*e);
+  autoplay::installResultWatcher(*e, true, kGiveUpSeconds);
+  const autoplay::AutoplayPlayer* player = e->world().findObjectOfType<autoplay::AutoplayPlayer>();
+  std::string error;
+  const std::optional<int> scene = LevelSelection::writeDirectStart("Zombie", "", level, error);
+  if (!scene) {
+    std::fprintf(stderr, "zombie_level_bench: %s\n", error.c_str());
+    std::exit(2);
+  }
+  e->module<StartupRoute>().nextScene = *scene;
+  e->scenes().loadNow(0);
+  int loadFramesLeft = 2;  // the switch and the level's first frame are the load
+  for (int i = 0; i < static_cast<int>(kGiveUpSeconds) * 60 && !e->quitRequested(); ++i) {
+    const double busyBefore = player->busySeconds();
+    const auto t0 = bench::Clock::now();
+    e->step();
+    const double ms = bench::msBetween(t0, bench::Clock::now());
+    const double autoplayMs = (player->busySeconds() - busyBefore) * 1000.0;
+    if (loadFramesLeft > 0) {
+      if (e->scenes().activeIndex() == *scene) --loadFramesLeft;
+      continue;
+    }
+    const Rotwalk::WaveSpawner* spawner = Rotwalk::WaveSpawner::Instance.get();
+    const size_t wave = spawner ? static_cast<size_t>(std::max(0, spawner->_currentWave)) : 0;
+    if (run.waves.size() <= wave) run.waves.resize(wave + 1);
+    add(run.waves[wave], ms, autoplayMs);
+    add(run.level, ms, autoplayMs);
+  }
+  run.result = e->module<autoplay::RunOutcome>().line;
+  run.won = run.result.find("victory") != std::string::npos;
+  return run;
+}
+
+double shareOfAutoplay(const Frames& f) {
+  double total = 0.0;
+  for (double ms : f.all) total += ms;
+  return total > 0.0 ? 100.0 * f.autoplayMs / total : 0.0;
+}
+
+void printRow(const std::string& name, const Frames& f) {
+  std::printf("%-8s %7zu %7.3fms %7.3fms %7.3fms %7.3fms %7.3fms %8.2f%%\n", name.c_str(), f.all.size(),
+              bench::quantile(f.all, 0.5), bench::quantile(f.all, 0.99), bench::quantile(f.all, 1.0),
+              bench::quantile(f.game, 0.5), bench::quantile(f.game, 0.99), shareOfAutoplay(f));
+}
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  bench::checkArgs(argc, argv, 2, kUsage);
+  const int level = bench::wholeArg(argc, argv, 1, 20, 1, 1000, kUsage);
+  const int runs = bench::wholeArg(argc, argv, 2, 1, 1, 100, kUsage);
+  for (int r = 0; r < runs; ++r) {
+    const Run run = play(level);
+    std::printf("zombie level %d, run %d: %s\n", level, r + 1, run.result.empty() ? "no result" : run.result.c_str());
+    std::printf("%-8s %7s %9s %9s %9s %9s %9s %9s\n", "wave", "frames", "median", "p99", "worst", "game", "game p99",
+                "autoplay");
+    for (size_t w = 0; w < run.waves.size(); ++w)
+      if (!run.waves[w].all.empty()) printRow(std::to_string(w + 1), run.waves[w]);
+    printRow("level", run.level);
+    std::printf("autoplay share of the level's frames: %.2f%% (goal <= 5%%)%s\n\n", shareOfAutoplay(run.level),
+                run.won ? "" : "  (not won)");
+  }
+  return 0;
+}

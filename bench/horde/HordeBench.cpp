@@ -4,6 +4,8 @@
 // step and sight rays for the same N in the same world, frames interleaved in one run.
 // Prints, for N = 25, 100 and 400, the mean of each per frame, the ratio ours / raw and the
 // 99th-percentile tick of both; then the cost of a horde that has died and faded.
+#include "BenchArgs.h"
+
 #include <benchmark/benchmark.h>
 
 #include <DetourCommon.h>
@@ -246,7 +248,15 @@ void BM_Horde(benchmark::State& state) {
 
 }  // namespace
 
+namespace {
+constexpr const char* kUsage =
+    "usage: horde_bench [benchmark flags]\n"
+    "  Our zombie horde against a raw Detour + Bullet baseline for N = 25, 100, 400, then a full run.\n"
+    "  HORDE_N=<n> in the environment measures one size only.\n";
+}  // namespace
+
 int main(int argc, char** argv) {
+  bench::answerHelp(argc, argv, kUsage);
   // HORDE_N=400 measures one size only (for a profiler).
   std::vector<int> sizes{25, 100, 400};
   if (const char* only = std::getenv("HORDE_N")) sizes = {std::max(1, std::atoi(only))};

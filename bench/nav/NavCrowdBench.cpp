@@ -1,6 +1,8 @@
 // Agents chasing a moving target across a level-sized navmesh: the frame cost of our agents
 // (components, module step, moving-target handling) against raw dtCrowd doing the same, frames
 // interleaved in one run; and the share of agent-ticks spent waiting for a path.
+#include "BenchArgs.h"
+
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -174,7 +176,14 @@ void BM_OurAgents(benchmark::State& state) {
 
 }  // namespace
 
+namespace {
+constexpr const char* kUsage =
+    "usage: nav_bench [benchmark flags]\n"
+    "  Navmesh build times, then our agents against raw dtCrowd for N = 25, 100, 400 and a full run.\n";
+}  // namespace
+
 int main(int argc, char** argv) {
+  bench::answerHelp(argc, argv, kUsage);
   reportBuildTimes();
   const NavBuildInput level = levelGeometry(32.0f);
   for (int n : {25, 100, 400}) {

@@ -1,5 +1,7 @@
 // Our physics layer against Bullet's own calls on the same level, interleaved in one run.
 // Prints one line per comparison with "ratio" = ours / Bullet's (lower is better).
+#include "BenchArgs.h"
+
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -221,7 +223,14 @@ void benchCharacters() {
 
 }  // namespace
 
-int main() {
+namespace {
+constexpr const char* kUsage =
+    "usage: physics_bench\n"
+    "  Our ray casts and character moves against Bullet's own calls on the same level (ratio = ours / Bullet's).\n";
+}  // namespace
+
+int main(int argc, char** argv) {
+  bench::checkArgs(argc, argv, 0, kUsage);
   benchRays();
   benchCharacters();
   return 0;

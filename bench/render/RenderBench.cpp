@@ -4,6 +4,8 @@
 // p95 frame, the median CPU time of the process per frame (all rasteriser threads) and the draw calls of the camera and shadow passes (median over the frames).
 // Goal: at most 16 ms median on the machine's software renderer with enemies in view.
 // Needs a display: run under Xvfb, e.g. DISPLAY=:1 render_bench [FRAMES] [LEVEL] [MODE|MAP].
+#include "BenchArgs.h"
+
 #include <epoxy/gl.h>
 
 #include <ctime>
@@ -76,9 +78,17 @@ Figures play(engine::Window& window, const Case& c, int level, int frames) {
 
 }  // namespace
 
+namespace {
+constexpr const char* kUsage =
+    "usage: render_bench [FRAMES] [LEVEL] [MODE|MAP]\n"
+    "  Plays every map and mode (or the one named) in a hidden 1280x720 window for FRAMES frames\n"
+    "  (default 600) of level LEVEL (default 1). Needs a display, e.g. Xvfb.\n";
+}  // namespace
+
 int main(int argc, char** argv) {
-  const int frames = argc > 1 ? std::atoi(argv[1]) : 600;
-  const int level = argc > 2 ? std::atoi(argv[2]) : 1;
+  bench::checkArgs(argc, argv, 3, kUsage);
+  const int frames = bench::wholeArg(argc, argv, 1, 600, 1, 1000000, kUsage);
+  const int level = bench::wholeArg(argc, argv, 2, 1, 1, 1000, kUsage);
   const std::string only = argc > 3 ? argv[3] : "";  // a mode or map name: that case alone
   engine::WindowDesc desc;
   desc.hidden = true;

@@ -1,11 +1,20 @@
 // Painting the lit shader's surface tiles: the time each kind takes at the shipped size, and
 // the whole set, which the first rendered frame pays once.
+#include "BenchArgs.h"
+
 #include <chrono>
 #include <cstdio>
 
 #include "platform/render/ProceduralTexture.h"
 
-int main() {
+namespace {
+constexpr const char* kUsage =
+    "usage: surface_tile_bench\n"
+    "  Paints every surface tile of the lit shader once: the time of each kind and of the whole set.\n";
+}  // namespace
+
+int main(int argc, char** argv) {
+  bench::checkArgs(argc, argv, 0, kUsage);
   using Clock = std::chrono::steady_clock;
   double total = 0.0;
   for (int k = 1; k < engine::kPatternKindCount; ++k) {

@@ -1,5 +1,6 @@
 #include "Rotwalk/DrawGizmos.h"
 
+#include "platform/core/RunStatics.h"
 #include "platform/core/Engine.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/render/RenderModule.h"
@@ -7,6 +8,9 @@
 namespace Rotwalk {
 
 bool DrawGizmos::visible = false;
+namespace {
+const bool kStartsEachRun = engine::runStatic(DrawGizmos::visible, false);
+}  // namespace
 
 void DrawGizmos::DrawAIGizmos(engine::NavMeshAgent* agent) const {
   if (!visible || !agent) return;

@@ -7,6 +7,7 @@
 #include "front_end/SoundController.h"
 #include "game_flow/InGameProperties.h"
 #include "game_flow/LevelManager.h"
+#include "platform/core/RunStatics.h"
 #include "platform/core/Objects.h"
 #include "platform/core/Random.h"
 #include "platform/physics/ConeTwistJoint.h"
@@ -17,6 +18,9 @@ using engine::Collider;
 using engine::Transform;
 
 int RotwalkZombieStateManager::ZOMBIE_DIE_COUNT = 0;
+namespace {
+const bool kStartsEachRun = engine::runStatic(RotwalkZombieStateManager::ZOMBIE_DIE_COUNT, 0);
+}  // namespace
 
 namespace {
 constexpr float kDestroyAfterDeath = 2.0f;
@@ -76,7 +80,15 @@ void RotwalkZombieStateManager::awake() {
   gatherBodies();
 }
 
+engine::Registry<RotwalkZombieStateManager>& RotwalkZombieStateManager::enabledZombies() {
+  static engine::Registry<RotwalkZombieStateManager> all;
+  return all;
+}
+
+void RotwalkZombieStateManager::onDisable() { enabledZombies().remove(this); }
+
 void RotwalkZombieStateManager::onEnable() {
+  enabledZombies().add(this);
   // Routines stop with the object, so they start again with every activation.
   if (currentZombieState == ZombieStates::Die) return;
   if (!spawnRecord_) spawnRecord_ = getComponent<ZombieSpawnRecord>();

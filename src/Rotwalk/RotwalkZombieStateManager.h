@@ -15,6 +15,7 @@
 #include "Rotwalk/ZombieSpawnRecord.h"
 #include "Rotwalk/ZombieStates.h"
 #include "platform/core/Component.h"
+#include "platform/core/Registry.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 
@@ -67,9 +68,12 @@ class RotwalkZombieStateManager : public engine::Component {
   engine::NavMeshAgent* agent() const { return Locomotion.RotwalkAgent.get(); }
   /// The wave spawner's record on this zombie, or null.
   ZombieSpawnRecord* spawnRecord() const;
+  /// The zombies switched on in the level, dying ones included, in the order they came.
+  static engine::Registry<RotwalkZombieStateManager>& enabledZombies();
 
   void awake() override;
   void onEnable() override;
+  void onDisable() override;
   void fixedUpdate() override;
   void onTriggerEnter(engine::Collider* other) override;
   void onTriggerExit(engine::Collider* other) override;

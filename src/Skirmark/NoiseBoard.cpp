@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/Clock.h"
+#include "platform/core/RunStatics.h"
 
 namespace Skirmark {
 
@@ -16,6 +17,11 @@ std::vector<Noise>& board() {
   static std::vector<Noise> noises;
   return noises;
 }
+
+const bool kQuietEachRun = engine::RunStatics::add([] {
+  board().clear();
+  lastSerial = 0;
+});
 }  // namespace
 
 float NoiseBoard::rangeOf(NoiseKind kind) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/Clock.h"
+#include "platform/core/RunStatics.h"
 
 namespace Skirmark {
 
@@ -14,6 +15,8 @@ std::vector<SquadRadio::CallOut>& air() {
   static std::vector<SquadRadio::CallOut> calls;
   return calls;
 }
+
+const bool kSilentEachRun = engine::RunStatics::add([] { air().clear(); });
 }  // namespace
 
 const char* senseName(Sense s) {

@@ -2,6 +2,7 @@
 #include "autoplay/AutoplayPlayer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -14,6 +15,7 @@
 #include "game_flow/GameKeys.h"
 #include "platform/core/Clock.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/InstanceCache.h"
 #include "platform/core/Log.h"
 #include "platform/core/Objects.h"
 #include "platform/core/Transform.h"
@@ -98,12 +100,19 @@ std::vector<Vec3> aimPoints(Skirmark::HealthScript* soldier) {
 float flatDistance(const Vec3& a, const Vec3& b) { return glm::length(Vec2(a.x - b.x, a.z - b.z)); }
 }  // namespace
 
-bool AutoplayPlayer::playing(playercontroller*& body) const {
-  body = engine::findObjectOfType<playercontroller>();
-  return body && body->hitpoints > 0.0f && engine::Time::timeScale() > 0.0f;
+bool AutoplayPlayer::playing(playercontroller*& body) {
+  body = engine::cachedObjectOfType(body_);
+  return body && body->gameObject()->activeInHierarchy() && body->hitpoints > 0.0f &&
+         engine::Time::timeScale() > 0.0f;
 }
 
 void AutoplayPlayer::update() {
+  const auto start = std::chrono::steady_clock::now();
+  play();
+  busySeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void AutoplayPlayer::play() {
   playercontroller* body = nullptr;
   if (!playing(body)) {
     letGo();

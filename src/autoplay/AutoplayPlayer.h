@@ -34,6 +34,9 @@ class AutoplayPlayer : public engine::Component {
 
   /// The soldier aimed at last frame, if any (for tests and the log).
   Skirmark::HealthScript* currentTarget() const { return target_.get(); }
+  /// Wall-clock seconds spent in this player's own frames, so benchmarks can show the game's
+  /// frame apart from the built-in player's.
+  double busySeconds() const { return busySeconds_; }
 
  private:
   struct Sight {
@@ -53,7 +56,8 @@ class AutoplayPlayer : public engine::Component {
     bool melee = false;
   };
 
-  bool playing(playercontroller*& body) const;
+  void play();
+  bool playing(playercontroller*& body);
   void chooseTarget(const engine::Vec3& eye);
   Sight sightOf(Skirmark::HealthScript* soldier, const engine::Vec3& eye) const;
   bool aimRayOn(Skirmark::HealthScript* soldier, const engine::Vec3& eye, const engine::Vec3& forward) const;
@@ -80,6 +84,8 @@ class AutoplayPlayer : public engine::Component {
   /// A line in the developer log every two seconds: where the player is and what it does.
   void report(const playercontroller* body, const Intent& intent);
 
+  double busySeconds_ = 0.0;
+  engine::Ref<playercontroller> body_;
   AutoplayCloseCombat closeCombat_;
   engine::Ref<Skirmark::HealthScript> target_;
   std::vector<engine::Vec3> path_;

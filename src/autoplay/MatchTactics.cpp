@@ -36,15 +36,15 @@ engine::Vec3 walkGoal(const engine::Vec3& feet, const engine::Vec3& goal) {
   const engine::Vec3* nearest = nullptr;
   float best = std::numeric_limits<float>::max();
   engine::Vec3 at;
-  for (Skirmark::HealthScript* s : engine::findObjectsOfType<Skirmark::HealthScript>()) {
-    if (!s->FriendlyTeam || !s->alive() || !s->gameObject()->activeInHierarchy()) continue;
-    const float d = glm::distance(s->transform()->position(), feet);
+  Skirmark::HealthScript::living().forEach([&](Skirmark::HealthScript& s) {
+    if (!s.FriendlyTeam || !s.alive() || !s.gameObject()->activeInHierarchy()) return;
+    const float d = glm::distance(s.transform()->position(), feet);
     if (d < best) {
       best = d;
-      at = s->transform()->position();
+      at = s.transform()->position();
       nearest = &at;
     }
-  }
+  });
   return nearest && best > kTeamReach ? *nearest : goal;
 }
 

@@ -47,8 +47,9 @@ Vec3 flat(const Vec3& v) { return Vec3(v.x, 0.0f, v.z); }
 
 std::vector<RotwalkZombieStateManager*> ZombieAutoplay::livingZombies() {
   std::vector<RotwalkZombieStateManager*> out;
-  for (RotwalkZombieStateManager* z : engine::findObjectsOfType<RotwalkZombieStateManager>())
-    if (living(z)) out.push_back(z);
+  RotwalkZombieStateManager::enabledZombies().forEach([&](RotwalkZombieStateManager& z) {
+    if (living(&z)) out.push_back(&z);
+  });
   return out;
 }
 

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "platform/core/Log.h"
+#include "platform/core/RunStatics.h"
 #include "platform/store/Prefs.h"
 
 namespace GameKeys {
@@ -18,8 +19,10 @@ using engine::Prefs::hasKey;
 
 namespace {
 // One line per key and run: a damaged value is read many times a frame.
+std::set<std::string, std::less<>> reported;
+const bool kReportedEachRun = engine::RunStatics::add([] { reported.clear(); });
+
 void reportReset(std::string_view name, const std::string& stored, const std::string& used) {
-  static std::set<std::string, std::less<>> reported;
   if (!reported.emplace(name).second) return;
   engine::Log::warning("prefs: stored '" + std::string(name) + "' " + stored + " is out of its range; using " + used);
 }

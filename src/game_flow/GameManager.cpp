@@ -13,6 +13,7 @@
 #include "game_flow/SceneInstance.h"
 #include "game_flow/TeamDeathManager.h"
 #include "game_flow/UiText.h"
+#include "platform/core/RunStatics.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -29,6 +30,9 @@ using engine::Ref;
 
 engine::Ref<GameManager> GameManager::localInstance;
 int GameManager::_levelCountStored = 0;
+namespace {
+const bool kStartsEachRun = engine::runStatic(GameManager::_levelCountStored, 0);
+}  // namespace
 
 namespace {
 constexpr int kCampaignGrenades = 10;

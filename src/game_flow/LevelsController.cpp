@@ -8,9 +8,13 @@
 #include "game_flow/LevelSelection.h"
 #include "game_flow/LevelTable.h"
 #include "game_flow/SceneInstance.h"
+#include "platform/core/RunStatics.h"
 
 engine::Ref<LevelsController> LevelsController::_localInstance;
 int LevelsController::deathCount = 0;
+namespace {
+const bool kStartsEachRun = engine::runStatic(LevelsController::deathCount, 0);
+}  // namespace
 
 namespace {
 constexpr size_t kBatch = 4;

@@ -13,6 +13,7 @@
 #include "game_flow/SpawnProtection.h"
 #include "game_flow/TdmDoubleRewardOffer.h"
 #include "game_flow/WeaponOwnership.h"
+#include "platform/core/RunStatics.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -31,6 +32,10 @@ using engine::Transform;
 engine::Ref<TeamDeathManager> TeamDeathManager::localinstance;
 int TeamDeathManager::enemyDeathCount = 0;
 int TeamDeathManager::playerDeathCount = 0;
+namespace {
+const bool kEnemyCountStartsEachRun = engine::runStatic(TeamDeathManager::enemyDeathCount, 0);
+const bool kPlayerCountStartsEachRun = engine::runStatic(TeamDeathManager::playerDeathCount, 0);
+}  // namespace
 
 namespace {
 constexpr size_t kEnemies = 4;

@@ -6,9 +6,16 @@
 #include "game_flow/GameKeys.h"
 #include "game_flow/LevelSelection.h"
 #include "game_flow/TeamDeathManager.h"
+#include "platform/core/RunStatics.h"
 #include "platform/core/Clock.h"
 
 float Timer::timeGone = 0.0f;
+namespace {
+const bool kStartsEachRun = engine::runStatic(Timer::timeGone, 0.0f);
+// The frame the survival clock last counted: one clock however many Timer texts a scene shows.
+int64_t countedFrame = -1;
+const bool kCountedFrameEachRun = engine::runStatic(countedFrame, int64_t{-1});
+}  // namespace
 
 void Timer::reflect(engine::TypeBuilder<Timer>& t) {
   t.field("totalTime", &Timer::totalTime).field("timer", &Timer::timer).field("timerIsRunning", &Timer::timerIsRunning);
@@ -30,8 +37,6 @@ void Timer::update() {
   if (mode == PlayModes::MultiPlayer) {
     runMatchClock(dt);
   } else if (mode == PlayModes::Zombie) {
-    // One survival clock however many Timer texts a scene shows it on.
-    static int64_t countedFrame = -1;
     if (countedFrame != engine::Time::frameCount()) {
       countedFrame = engine::Time::frameCount();
       timeGone += dt;

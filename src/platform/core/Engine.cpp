@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/core/RunStatics.h"
+
 namespace engine {
 
 namespace {
@@ -11,6 +13,7 @@ Engine* gCurrent = nullptr;
 Engine::Engine(EngineConfig config) : config_(std::move(config)), random_(config_.seed) {
   previous_ = gCurrent;
   gCurrent = this;
+  RunStatics::resetAll();
   world_ = std::make_unique<World>(*this);
   routines_ = std::make_unique<RoutineScheduler>(*this);
   scenes_ = std::make_unique<SceneManager>(*this);
