@@ -27,6 +27,8 @@ constexpr float kDropReach = 30.0f;
 constexpr float kDropPatience = 12.0f;
 // Within this (flat) distance the player stands in a pickup's trigger.
 constexpr float kTakenWithin = 1.5f;
+// Looking round for drops takes a whole-scene search; a player glances about a few times a second.
+constexpr float kDropLookInterval = 0.25f;
 constexpr std::array<const char*, 3> kDropTags{"Health", "Gernade", "PickUpWeapon"};
 
 // Clones are drops; the pickups the map itself lays out are left to the player who finds them.
@@ -66,8 +68,12 @@ bool AutoplayPlayer::collectDrop(Intent& intent, const Vec3& feet, playercontrol
     dropName_.clear();
   }
   if (!drop_) {
+    if (now < nextDropLook_) return false;
     engine::GameObject* next = nearestDrop(feet, body);
-    if (!next) return false;
+    if (!next) {
+      nextDropLook_ = now + kDropLookInterval;
+      return false;
+    }
     drop_.reset(next);
     dropName_ = next->name();
     dropGiveUpAt_ = now + kDropPatience;

@@ -50,6 +50,7 @@ constexpr float kAimBeyond = 12.0f;
 constexpr float kPerchReach = 3.6f;
 constexpr float kStrafeWithin = 25.0f;
 constexpr size_t kSightChecks = 6;
+constexpr float kTargetChoiceInterval = 0.1f;
 // How fast the yaw and pitch looks ease towards their input (rate per second, smoothing).
 constexpr float kYawEase = 30.0f, kPitchEase = 25.0f, kEaseSmoothing = 2.0f;
 
@@ -113,6 +114,7 @@ void AutoplayPlayer::update() {
 }
 
 void AutoplayPlayer::play() {
+  sightsThisFrame_.clear();
   playercontroller* body = nullptr;
   if (!playing(body)) {
     letGo();
@@ -130,10 +132,14 @@ void AutoplayPlayer::play() {
     perchKnown_ = true;
   }
 
-  chooseTarget(eye);
+  // A player looks round for a better target a few times a second, not every frame.
+  if (!living(target_.get()) || engine::Time::time() >= nextTargetChoice_) {
+    chooseTarget(eye);
+    nextTargetChoice_ = engine::Time::time() + kTargetChoiceInterval;
+  }
   Intent intent;
   if (target_) {
-    const Sight sight = sightOf(target_.get(), eye);
+    const Sight sight = targetSight(eye);
     if (sight.visible) lastSeen_ = engine::Time::time();
     if (sight.visible && (sniper || glm::distance(sight.point, eye) <= MatchTactics::engageRange(engageRange)))
       engage(intent, eye, forward, sight, sniper);
@@ -206,11 +212,30 @@ void AutoplayPlayer::chooseTarget(const Vec3& eye) {
 }
 
 AutoplayPlayer::Sight AutoplayPlayer::sightOf(Skirmark::HealthScript* soldier, const Vec3& eye) const {
-  for (const Vec3& p : aimPoints(soldier)) {
+  for (const auto& [seen, sight] : sightsThisFrame_)
+    if (seen == soldier) return sight;
+  const std::vector<Vec3> points = aimPoints(soldier);
+  Sight sight{false, points.front()};
+  for (const Vec3& p : points) {
     engine::RaycastHit hit;
-    if (!engine::Physics::linecast(eye, p, hit, kSightMask, false) || soldierHit(hit) == soldier) return {true, p};
+    if (!engine::Physics::linecast(eye, p, hit, kSightMask, false) || soldierHit(hit) == soldier) {
+      sight = {true, p};
+      break;
+    }
   }
-  return {false, aimPoints(soldier).front()};
+  sightsThisFrame_.emplace_back(soldier, sight);
+  return sight;
+}
+
+AutoplayPlayer::Sight AutoplayPlayer::targetSight(const Vec3& eye) {
+  const float now = engine::Time::time();
+  if (sightTarget_.get() == target_.get() && !targetInSight_ && now < nextHiddenLook_)
+    return {false, target_->transform()->position()};
+  const Sight sight = sightOf(target_.get(), eye);
+  sightTarget_.reset(target_.get());
+  targetInSight_ = sight.visible;
+  if (!sight.visible) nextHiddenLook_ = now + kTargetChoiceInterval;
+  return sight;
 }
 
 bool AutoplayPlayer::aimRayOn(Skirmark::HealthScript* soldier, const Vec3& eye, const Vec3& forward) const {

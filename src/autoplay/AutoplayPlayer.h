@@ -60,6 +60,9 @@ class AutoplayPlayer : public engine::Component {
   bool playing(playercontroller*& body);
   void chooseTarget(const engine::Vec3& eye);
   Sight sightOf(Skirmark::HealthScript* soldier, const engine::Vec3& eye) const;
+  /// The target's sight: followed every frame while it shows, looked for a few times a second
+  /// while it hides.
+  Sight targetSight(const engine::Vec3& eye);
   bool aimRayOn(Skirmark::HealthScript* soldier, const engine::Vec3& eye, const engine::Vec3& forward) const;
   engine::Vec3 walkTowards(const engine::Vec3& from, const engine::Vec3& goal);
   void engage(Intent& intent, const engine::Vec3& eye, const engine::Vec3& forward, const Sight& sight, bool sniper);
@@ -85,6 +88,12 @@ class AutoplayPlayer : public engine::Component {
   void report(const playercontroller* body, const Intent& intent);
 
   double busySeconds_ = 0.0;
+  /// Lines of sight worked out this frame: a soldier is looked at once however often asked.
+  mutable std::vector<std::pair<const Skirmark::HealthScript*, Sight>> sightsThisFrame_;
+  float nextTargetChoice_ = 0.0f;
+  engine::Ref<Skirmark::HealthScript> sightTarget_;
+  bool targetInSight_ = false;
+  float nextHiddenLook_ = 0.0f;
   engine::Ref<playercontroller> body_;
   AutoplayCloseCombat closeCombat_;
   engine::Ref<Skirmark::HealthScript> target_;
@@ -110,6 +119,7 @@ class AutoplayPlayer : public engine::Component {
   std::string dropName_;
   float dropGiveUpAt_ = 0.0f;
   float dropDistance_ = 0.0f;
+  float nextDropLook_ = 0.0f;
   std::vector<engine::Ref<engine::GameObject>> droppedOut_;
   std::optional<engine::Vec3> coverSpot_;
   float coverRethinkAt_ = 0.0f;
