@@ -2,6 +2,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/physics/PhysicsModule.h"
+#include "platform/physics/Rigidbody.h"
 
 namespace engine {
 
@@ -16,6 +17,7 @@ ColliderDesc Collider::desc() const {
   d.shape.scale = transform()->lossyScale();
   d.isTrigger = isTrigger;
   d.layer = gameObject()->layer();
+  d.rig = Rigidbody::rigOf(*gameObject());
   d.user = const_cast<Collider*>(this);
   return d;
 }

@@ -22,6 +22,7 @@ struct PhysicsOwner {
   std::uint32_t layerBits = 0;    // every layer of the colliders inside, for query masks
   unsigned flags = 0;
   PhysicsId body = kNoPhysicsId;  // the rigid body this object moves with
+  RigKey rig = 0;
 };
 
 }  // namespace engine

@@ -43,10 +43,15 @@ struct ShapeDesc {
   glm::vec3 scale{1.0f};
 };
 
+/// The rig a collider or body belongs to (0: none): a trigger never pairs with anything of its
+/// own rig, so a character's trigger does not keep checking its own limbs.
+using RigKey = std::uintptr_t;
+
 struct ColliderDesc {
   ShapeDesc shape;
   bool isTrigger = false;
   int layer = 0;
+  RigKey rig = 0;
   void* user = nullptr;
 };
 
@@ -59,6 +64,7 @@ struct BodyDesc {
   float drag = 0.0f;
   float angularDrag = 0.05f;
   int layer = 0;
+  RigKey rig = 0;
   void* user = nullptr;
 };
 

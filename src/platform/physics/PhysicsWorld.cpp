@@ -91,6 +91,7 @@ PhysicsId PhysicsWorld::createBody(const BodyDesc& desc, const PhysicsPose& pose
   b->desc = desc;
   b->kind = OwnerKind::Body;
   b->layer = desc.layer;
+  b->rig = desc.rig;
   b->body = b->id;
   btRigidBody::btRigidBodyConstructionInfo info(1.0f, nullptr, &I.emptyShape, btVector3(1, 1, 1));
   info.m_startWorldTransform = bt::transform(sane(pose));

@@ -30,7 +30,7 @@ bool OwnerPairFilter::needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphas
   if (a->body != kNoPhysicsId && a->body == b->body) return false;
   if (!layers->collides(a->layer, b->layer)) return false;
   const unsigned both = a->flags | b->flags;
-  if (both & kOwnerTrigger) return (both & kOwnerMoving) != 0;
+  if (both & kOwnerTrigger) return (both & kOwnerMoving) != 0 && (a->rig == 0 || a->rig != b->rig);
   return ((a->flags & kOwnerDynamic) != 0) || ((b->flags & kOwnerDynamic) != 0);
 }
 
@@ -118,6 +118,7 @@ void PhysicsWorld::Impl::place(ColliderRec& c) {
   if (!c.enabled) return;
   c.kind = OwnerKind::Collider;
   c.layer = c.desc.layer;
+  c.rig = c.desc.rig;
   c.layerBits = layerBit(c.desc.layer);
   if (c.character) {
     c.flags = kOwnerCharacter;
@@ -244,6 +245,7 @@ void PhysicsWorld::Impl::rebuildBody(BodyRec& b) {
   b.compound = std::move(compound);
   b.kind = OwnerKind::Body;
   b.layer = b.desc.layer;
+  b.rig = b.desc.rig;
   b.flags = bodyFlags(b.desc);
   b.body = b.id;
   applyMassProps(b);

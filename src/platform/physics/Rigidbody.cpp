@@ -21,6 +21,13 @@ void Rigidbody::reflect(TypeBuilder<Rigidbody>& t) {
       .field("angularDrag", &Rigidbody::angularDrag);
 }
 
+RigKey Rigidbody::rigOf(const GameObject& object) {
+  RigKey rig = 0;
+  for (const Transform* t = object.transform(); t; t = t->parent())
+    if (t->gameObject()->getComponent<Rigidbody>()) rig = reinterpret_cast<RigKey>(t->gameObject());
+  return rig;
+}
+
 BodyDesc Rigidbody::desc() const {
   BodyDesc d;
   d.type = isKinematic ? BodyType::Kinematic : BodyType::Dynamic;
@@ -29,6 +36,7 @@ BodyDesc Rigidbody::desc() const {
   d.drag = drag;
   d.angularDrag = angularDrag;
   d.layer = gameObject()->layer();
+  d.rig = rigOf(*gameObject());
   d.user = const_cast<Rigidbody*>(this);
   return d;
 }

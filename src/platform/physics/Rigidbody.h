@@ -17,6 +17,9 @@ class Rigidbody : public Component {
   float angularDrag = 0.05f;
 
   static void reflect(TypeBuilder<Rigidbody>& t);
+  /// The rig `object` is part of: the topmost body at or above it (a character's root and all
+  /// its limbs share one), 0 when there is none.
+  static RigKey rigOf(const GameObject& object);
 
   Vec3 velocity() const;
   void setVelocity(const Vec3& v);
