@@ -33,6 +33,8 @@ void LevelsController::reflect(engine::TypeBuilder<LevelsController>& t) {
 }
 
 void LevelsController::start() {
+  // Kills count towards the next batch of this level only, not the run before a retry.
+  deathCount = 0;
   if (GameKeys::get(GameKeys::Mode) != PlayModes::Campaign) return;
   if (GameManager* gm = GameManager::Instance()) currentLevel = gm->currentLevel - 1;
   Enemy* record = LevelTable::entry(levelData, currentLevel, kTable);

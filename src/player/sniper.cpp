@@ -251,7 +251,9 @@ void sniper::fireRound() {
   startRoutine(WeaponKit::muzzleFlash(muzzle, muzzlesmoke, true));
   if (weaponfirer) {
     weaponfirer->currentmuzzle = muzzle;
-    for (int i = 0; i < projectilecount; ++i) weaponfirer->firebullet();
+    // The firer holds this rifle's pellet count; going through fire() lets soldiers hear it.
+    weaponfirer->projectilecount = projectilecount;
+    weaponfirer->fire();
   }
   if (fireAudioSource) {
     fireAudioSource->setClip(fireSound);
