@@ -40,6 +40,8 @@ constexpr float kPainFlashSeconds = 2.0f;
 constexpr float kLandSoundGap = 0.8f;
 constexpr float kPainVolume = 0.02f;
 constexpr float kLadderSnap = 0.05f;
+// Downward speed that keeps the capsule pressed to the ground (slopes, steps) while standing.
+constexpr float kGroundStick = 5.0f;
 
 Vec3 normalizedOrZero(const Vec3& v) {
   const float len = glm::length(v);
@@ -227,6 +229,8 @@ void playercontroller::walk(float h, float v) {
 
   if (controller->isGrounded()) {
     airTime = 0.0f;
+    // The ground takes the fall speed away; only a small push down is kept.
+    moveDirection.y = -kGroundStick;
     if (PlayerInput::buttonDown("Crouch")) crouchToggle();
     applyStance();
     if (PlayerInput::button("Jump") && Time::time() > nextjump) jump();
@@ -347,7 +351,11 @@ float playercontroller::fallDamage(float air, float threshold, float factor) {
 }
 
 void playercontroller::land(bool grounded) {
-  if (prevGrounded && !grounded && myAudioSource2) myAudioSource2->playOneShot(jumpclip);
+  if (prevGrounded && !grounded) {
+    if (myAudioSource2) myAudioSource2->playOneShot(jumpclip);
+    // Stepping off an edge starts the fall from rest, not from the push that held the capsule down.
+    if (moveDirection.y < 0.0f) moveDirection.y = 0.0f;
+  }
   if (!prevGrounded && grounded) {
     if (const float harm = fallDamage(airTime, falltreshold, falldamage); harm > 0.0f) Damage(harm);
     if (myAudioSource2 && !(myAudioSource && myAudioSource->isPlaying()) && Time::time() > nextcheck) {

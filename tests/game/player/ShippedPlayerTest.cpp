@@ -1,6 +1,7 @@
 // The player, HUD, pickups and soldiers as they ship: NukeArea level 1 loaded from its scene.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "Skirmark/BulletScript.h"
@@ -129,6 +130,33 @@ TEST_F(ShippedPlayerTest, DeadSoldiersLeaveTheirDropsAndWalkingOverThemCollectsT
   InputScript::press("PickUp");
   frames(2);
   EXPECT_EQ(inventory->currentWeapon(), slot);
+}
+
+TEST_F(ShippedPlayerTest, EveryLongFallHurtsByItsAirTime) {
+  auto* capsule = player->getComponent<CharacterController>();
+  const Vec3 ground = player->transform()->position();
+  // Two 40 m drops in a row: the second starts from rest like the first.
+  float firstAir = 0.0f;
+  for (int drop = 0; drop < 2; ++drop) {
+    SCOPED_TRACE(drop);
+    player->transform()->setPosition(ground + Vec3(0.0f, 40.0f, 0.0f));
+    frames(2);
+    float air = 0.0f, harm = 0.0f;
+    for (int i = 0; i < 600; ++i) {
+      const float before = body->hitpoints;
+      air = std::max(air, body->airborneTime());
+      frames(1);
+      if (capsule->isGrounded()) {
+        harm = before - body->hitpoints;
+        break;
+      }
+    }
+    EXPECT_NEAR(air, 2.0f, 0.1f) << "40 m from rest at the content's gravity of 20";
+    if (drop == 0) firstAir = air;
+    else EXPECT_NEAR(air, firstAir, 0.05f);
+    EXPECT_NEAR(harm, air * body->falldamage * 2.0f, 1.0f);
+    frames(30);
+  }
 }
 
 TEST_F(ShippedPlayerTest, TheLadderTakesThePlayerUpToTheCatwalk) {
