@@ -263,7 +263,7 @@ void sniper::fireRound() {
   Vec3 p = transform()->localPosition();
   p.z += Random::range(-0.05f, -0.01f);
   transform()->setLocalPosition(p);
-  if (cameracontroller) cameracontroller->dorecoil(recoil);
+  WeaponKit::kick(cameracontroller.get(), recoil);
   if (myanimation) myanimation->play(fireAnim);
   currentammo -= 1;
 }
