@@ -86,7 +86,7 @@ void PunchHit::startup() {
 
 void PunchHit::update() {
   const float dt = Time::deltaTime();
-  if (inventory) inventory->currentammo = 0;
+  if (inventory) inventory->currentammo = inventory->reserveammo = 0;
   updateFieldsOfView();
   if (PlayerInput::button("ThrowGrenade") && !clipPlaying() && inventory && inventory->grenade >= 1 &&
       Time::timeSinceLevelLoad() > inventory->lastGrenade + kGrenadeInterval) {

@@ -80,7 +80,7 @@ void machinegun::update() {
   if (PlayerInput::button("Reload") && currentammo != clipSize && ammo >= 1) reload();
   updateFieldsOfView();
   if (weaponfirer) weaponfirer->inaccuracy = inaccuracy;
-  if (inventory) inventory->currentammo = currentammo;
+  reportAmmo();
   handOffRequests();
   trackAimOnEnemy();
   updatePose(speed * dt);

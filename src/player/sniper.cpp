@@ -80,7 +80,6 @@ void sniper::awake() {
 void sniper::start() {
   clipSize = currentammo;
   findInventory();
-  if (inventory) inventory->CurrentClipSize(clipSize);
   nextField = normalFOV;
   weaponnextfield = weaponnormalFOV;
   if (myanimation) myanimation->stop();
@@ -119,7 +118,7 @@ void sniper::update() {
   autoShootAndHighlight();
   step = speed * Time::deltaTime();
   updateFieldsOfView();
-  if (inventory) inventory->currentammo = currentammo;
+  reportAmmo();
   if (weaponfirer) weaponfirer->inaccuracy = inaccuracy;
   handOffRequests();
   updatePose(step);

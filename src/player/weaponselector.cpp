@@ -43,7 +43,6 @@ void weaponselector::reflect(TypeBuilder<weaponselector>& t) {
       .message("SwitchWeapon", &weaponselector::SwitchWeapon)
       .message("WeaponSwitch", &weaponselector::WeaponSwitch)
       .message("ShowAim", &weaponselector::ShowAim)
-      .message("CurrentClipSize", &weaponselector::CurrentClipSize)
       .message("HideWeapon", &weaponselector::HideWeapon)
       .message("UnhideWeapon", &weaponselector::UnhideWeapon);
 }
@@ -64,7 +63,6 @@ void weaponselector::awake() {
   }
   if (Analyticsmanager* analytics = Analyticsmanager::instance) analytics->GunsTrackingGame(currentweapon);
   HaveWeapons.assign(Weapons.size(), true);
-  PlayerUi::show(totalMagSize, std::to_string(GameKeys::get(GameKeys::Totalammo)));
 }
 
 void weaponselector::start() { startRoutine(selectSlot()); }
@@ -86,6 +84,12 @@ void weaponselector::update() {
     oldAmmo = currentammo;
     PlayerUi::show(currentAmmo, std::to_string(currentammo));
   }
+  // The second read-out is the reserve: what a reload can still bring, so running dry is seen
+  // coming (a magazine size says nothing about that).
+  if (reserveammo != oldReserve) {
+    oldReserve = reserveammo;
+    PlayerUi::show(totalMagSize, std::to_string(reserveammo));
+  }
   PlayerUi::show(grenadetext, std::to_string(grenade));
 }
 
@@ -97,7 +101,6 @@ void weaponselector::SwitchWeapon(int i) {
   for (const auto& slot : Weapons)
     if (slot) slot->gameObject()->setActive(false);
   activateSlot(i);
-  if (i < static_cast<int>(weaponsMagSize.size())) PlayerUi::show(totalMagSize, std::to_string(weaponsMagSize[i]));
   if (InGameProperties* hud = InGameProperties::Instance()) hud->ReloadEnd();
   currentweapon = i;
 }
@@ -116,8 +119,6 @@ void weaponselector::ShowAim(bool show) {
     if (hud) hud->CrosshairDisable();
   }
 }
-
-void weaponselector::CurrentClipSize(int i) { PlayerUi::show(totalMagSize, std::to_string(i)); }
 
 void weaponselector::dropAt(const Ref<GameObject>& pickup, Transform* location, const Vec3& offset) {
   if (!pickup || !location) return;

@@ -132,6 +132,32 @@ TEST_F(ShippedPlayerTest, DeadSoldiersLeaveTheirDropsAndWalkingOverThemCollectsT
   EXPECT_EQ(inventory->currentWeapon(), slot);
 }
 
+TEST_F(ShippedPlayerTest, TheHudShowsTheMagazineAndTheReserveUnderTheirLabels) {
+  auto textOf = [](const UiTextRef& label) { return label->getComponent<Text>()->text; };
+  auto labelNamed = [&](const char* name) { return player->transform()->findDeep(name)->gameObject()->getComponent<Text>()->text; };
+  EXPECT_EQ(labelNamed("AmmoLabel"), "MAG");
+  EXPECT_EQ(labelNamed("MagSizeLabel"), "RESERVE");
+  machinegun* gun = activeGun();
+  ASSERT_NE(gun, nullptr);
+  seconds(1.0f);  // the ready clip has played
+  ASSERT_GT(gun->ammo, 0);
+  EXPECT_EQ(textOf(inventory->currentAmmo), std::to_string(gun->currentammo));
+  EXPECT_EQ(textOf(inventory->totalMagSize), std::to_string(gun->ammo)) << "the reserve, not 0";
+  const int reserve = gun->ammo;
+  const int loaded = gun->currentammo;
+  InputScript::hold("Fire1");
+  seconds(0.3f);
+  InputScript::release("Fire1");
+  frames(1);
+  EXPECT_LT(gun->currentammo, loaded);
+  EXPECT_EQ(textOf(inventory->currentAmmo), std::to_string(gun->currentammo));
+  InputScript::press("Reload");
+  seconds(3.0f);
+  EXPECT_LT(gun->ammo, reserve);
+  EXPECT_EQ(textOf(inventory->totalMagSize), std::to_string(gun->ammo)) << "a reload takes from the reserve";
+  EXPECT_EQ(textOf(inventory->currentAmmo), std::to_string(gun->currentammo));
+}
+
 TEST_F(ShippedPlayerTest, EveryLongFallHurtsByItsAirTime) {
   auto* capsule = player->getComponent<CharacterController>();
   const Vec3 ground = player->transform()->position();
