@@ -157,6 +157,10 @@ void playercontroller::start() {
 
 void playercontroller::onDestroy() {
   if (reference) destroy(reference->gameObject());
+  // Nothing is aimed any more: no crosshair over the defeat. (The gun shows it until its last
+  // frame, so this waits for the player to be gone.)
+  if (died_)
+    if (InGameProperties* hud = InGameProperties::Instance()) hud->CrosshairDisable();
 }
 
 void playercontroller::MovementSpeedApply() {
@@ -312,6 +316,7 @@ void playercontroller::checkDeath() {
   if (level) level->BEST_ZOMBIES_KILLS();
   PlayerUi::tint(HealthBar, Color::green());
   if (GameKeys::get(GameKeys::Mode) != PlayModes::MultiPlayer) {
+    died_ = true;
     if (level) level->GameFail();
     destroy(gameObject());
     if (Deadplayer) instantiate(Deadplayer.get(), transform()->position(), transform()->rotation());

@@ -139,6 +139,8 @@ class playercontroller : public engine::Component {
   bool collectPickup(engine::GameObject* item);
 
   engine::Ref<engine::Transform> reference;
+  /// Killed outside team deathmatch: the object goes at the end of this frame.
+  bool died_ = false;
   float painFlashAlpha_ = 1.0f;
   float nextjump = 1.2f;
   bool crouching = false;

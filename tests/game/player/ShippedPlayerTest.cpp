@@ -15,6 +15,7 @@
 #include "platform/core/Objects.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/Collider.h"
+#include "platform/render/Camera.h"
 #include "platform/store/Prefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -156,6 +157,27 @@ TEST_F(ShippedPlayerTest, TheHudShowsTheMagazineAndTheReserveUnderTheirLabels) {
   EXPECT_LT(gun->ammo, reserve);
   EXPECT_EQ(textOf(inventory->totalMagSize), std::to_string(gun->ammo)) << "a reload takes from the reserve";
   EXPECT_EQ(textOf(inventory->currentAmmo), std::to_string(gun->currentammo));
+}
+
+TEST_F(ShippedPlayerTest, DeathLeavesTheShippedBodyWhoseViewFallsAndHidesTheCrosshair) {
+  ASSERT_TRUE(body->Deadplayer) << "the shipped player names its dead body";
+  seconds(1.0f);
+  ASSERT_FALSE(hud->crossHair.empty());
+  ASSERT_TRUE(hud->crossHair[0]->activeInHierarchy()) << "a gun is out: its crosshair shows";
+  const Vec3 where = player->transform()->position();
+  const Ref<GameObject> alive(player);
+  body->Damage(body->hitpoints + 1.0f);
+  frames(1);
+  EXPECT_FALSE(alive);
+  GameObject* dead = find("DeadPlayer(Clone)");
+  ASSERT_NE(dead, nullptr);
+  EXPECT_NEAR(glm::distance(dead->transform()->position(), where), 0.0f, 1e-3f);
+  for (const UiImageRef& part : hud->crossHair) EXPECT_FALSE(part->activeInHierarchy()) << "no crosshair once dead";
+  Camera* view = Camera::main();
+  ASSERT_NE(view, nullptr) << "the scene is still seen, from the body";
+  EXPECT_EQ(view->gameObject()->transform()->root(), dead->transform());
+  seconds(1.5f);
+  EXPECT_LT(view->transform()->position().y - where.y, 0.5f) << "the view has dropped to the ground";
 }
 
 TEST_F(ShippedPlayerTest, EveryLongFallHurtsByItsAirTime) {
