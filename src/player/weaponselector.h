@@ -59,6 +59,8 @@ class weaponselector : public engine::Component {
 
   /// The active slot.
   int currentWeapon() const { return currentweapon; }
+  /// A knife strike from another weapon is under way (the fists are up for it).
+  bool knifeStriking() const { return striking_; }
 
   static void reflect(engine::TypeBuilder<weaponselector>& t);
   void awake() override;
@@ -67,12 +69,20 @@ class weaponselector : public engine::Component {
 
  private:
   engine::Routine selectSlot();
+  /// The slot holding the fists; −1 without one.
+  int findFistsSlot() const;
+  /// "Knife" with a gun in hand: the fists come up for one punch, then the gun again.
+  engine::Routine knifeStrike();
   void activateSlot(int slot);
   bool validSlot(int slot) const;
   void dropAt(const engine::Ref<engine::GameObject>& pickup, engine::Transform* location, const engine::Vec3& offset);
 
   int oldAmmo = -1;
   int oldReserve = -1;
+  bool striking_ = false;
+  int fistsSlot_ = -1;
+  /// Counts switches, so a strike knows whether somebody else chose a weapon meanwhile.
+  int switches_ = 0;
   int currentweapon = 0;
   engine::Ref<playercontroller> playercontrol;
   int index = 0;

@@ -212,5 +212,28 @@ TEST_F(ExplosivesTest, TheRiflesSwingStrikesThroughTheFirer) {
   EXPECT_FALSE(swing->activeSelf()) << "hidden again after the swing";
 }
 
+TEST_F(ExplosivesTest, TheKnifeWithAGunOutBringsUpTheFistsForOneStrikeThenTheGun) {
+  const int gun = inventory->currentWeapon();
+  ASSERT_NE(gun, kFistsSlot);
+  Ref<GameObject> ref(place("templates/explosive_barrel.json", ahead(1.3f)));
+  frames(2);
+  InputScript::press("Knife");
+  frames(2);
+  EXPECT_EQ(inventory->currentWeapon(), kFistsSlot) << "the fists are up";
+  EXPECT_TRUE(inventory->Weapons.at(kFistsSlot)->gameObject()->activeInHierarchy());
+  seconds(1.0f);
+  ASSERT_TRUE(ref);
+  EXPECT_LE(ref->getComponent<explosive>()->hitpoints, 50.0f) << "one strike of 50";
+  EXPECT_EQ(inventory->currentWeapon(), gun) << "and the gun is back";
+  EXPECT_FALSE(inventory->Weapons.at(kFistsSlot)->gameObject()->activeInHierarchy());
+
+  // A switch made during the strike (a pickup, a death) is kept.
+  InputScript::press("Knife");
+  frames(2);
+  inventory->SwitchWeapon(2);
+  seconds(1.0f);
+  EXPECT_EQ(inventory->currentWeapon(), 2);
+}
+
 }  // namespace
 }  // namespace player::test
