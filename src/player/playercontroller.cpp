@@ -82,6 +82,8 @@ void playercontroller::reflect(TypeBuilder<playercontroller>& t) {
       .field("MoveSpeedValue", &playercontroller::MoveSpeedValue)
       .field("runspeed", &playercontroller::runspeed)
       .range(0, 50)
+      .field("sprintFactor", &playercontroller::sprintFactor)
+      .range(1, 3)
       .field("crouchspeed", &playercontroller::crouchspeed)
       .range(0, 50)
       .field("crouchHeight", &playercontroller::crouchHeight)
@@ -142,6 +144,7 @@ void playercontroller::readMoveSpeed() {
     stored = GameKeys::PlayerMoveSpeed.initial;
   }
   normalspeed = speed = runspeed = stored;
+  sprintspeed = stored * sprintFactor;
 }
 
 void playercontroller::start() {
@@ -197,6 +200,7 @@ void playercontroller::update() {
 }
 
 void playercontroller::climb(float v) {
+  running = false;
   if (inventory) inventory->hideweapons = true;
   airTime = 0.0f;
   crouching = false;
@@ -250,12 +254,13 @@ void playercontroller::walk(float h, float v) {
   }
 
   // Any forward motion above 0.5 selects the run speed, which equals the walking speed once
-  // the setting has been read. `running` stays false: it would take the rifles' run pose,
-  // which forbids firing, whenever the player walks forward or holds "Fire2" to zoom.
-  if ((PlayerInput::button("Fire2") && canrun && canrun2) || localvelocity.z > 0.5f) speed = runspeed;
+  // the setting has been read; that alone is no sprint, or every step forward or zoom with
+  // "Fire2" would lower the gun. Sprinting is "Sprint" held while heading forward, standing.
+  running = PlayerInput::button("Sprint") && v > 0.0f && canrun && canrun2 && !crouching;
+  if (running) speed = sprintspeed;
+  else if ((PlayerInput::button("Fire2") && canrun && canrun2) || localvelocity.z > 0.5f) speed = runspeed;
   else if (crouching) speed = crouchspeed;
   else speed = normalspeed;
-  running = false;
 
   if (respondstoInput) {
     targetVelocity *= speed;
@@ -294,7 +299,7 @@ void playercontroller::movementLoop() {
   AudioSource& body = *myAudioSource;
   if (glm::length(localvelocity) / speed >= 0.1f) {
     const AudioClip* clip = body.currentClip();
-    if (speed == runspeed) {
+    if (speed == runspeed || running) {
       if (clip && (clip == walkloop.get() || clip == crouchloop.get())) body.setClip(runloop);
     } else if (speed == crouchspeed) {
       if (clip && (clip == walkloop.get() || clip == runloop.get())) body.setClip(crouchloop);

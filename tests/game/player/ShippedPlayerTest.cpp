@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "Skirmark/BulletScript.h"
@@ -15,6 +16,7 @@
 #include "platform/core/Objects.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 #include "platform/store/Prefs.h"
 #include "platform/ui/Button.h"
@@ -178,6 +180,50 @@ TEST_F(ShippedPlayerTest, DeathLeavesTheShippedBodyWhoseViewFallsAndHidesTheCros
   EXPECT_EQ(view->gameObject()->transform()->root(), dead->transform());
   seconds(1.5f);
   EXPECT_LT(view->transform()->position().y - where.y, 0.5f) << "the view has dropped to the ground";
+}
+
+TEST_F(ShippedPlayerTest, SprintRunsFasterWithTheGunDownAndWalkingForwardDoesNot) {
+  machinegun* gun = activeGun();
+  ASSERT_NE(gun, nullptr);
+  seconds(1.0f);
+  // Face a way with room to run.
+  const Vec3 start = player->transform()->position();
+  auto* yaw = player->getComponent<playerrotate>();
+  for (float heading = 0.0f; heading < 360.0f; heading += 30.0f) {
+    const Vec3 way(std::sin(glm::radians(heading)), 0.0f, std::cos(glm::radians(heading)));
+    if (!Physics::raycast(start + Vec3(0.0f, 1.0f, 0.0f), way, 15.0f, Physics::kDefaultMask, false)) {
+      yaw->rotationX = heading;
+      break;
+    }
+  }
+  seconds(0.5f);
+  auto speedOver = [&](float s) {
+    const Vec3 from = player->transform()->position();
+    seconds(s);
+    const Vec3 d = player->transform()->position() - from;
+    return glm::length(Vec3(d.x, 0.0f, d.z)) / s;
+  };
+  InputScript::setAxis("Vertical", 1.0f);
+  seconds(0.3f);
+  EXPECT_NEAR(speedOver(0.5f), body->normalspeed, 0.3f);
+  EXPECT_FALSE(body->running) << "walking forward is no sprint";
+
+  teleport(start);
+  InputScript::hold("Sprint");
+  seconds(0.3f);
+  EXPECT_TRUE(body->running);
+  EXPECT_NEAR(speedOver(0.5f), body->normalspeed * body->sprintFactor, 0.3f);
+  const int loaded = gun->currentammo;
+  InputScript::hold("Fire1");
+  seconds(0.3f);
+  EXPECT_EQ(gun->currentammo, loaded) << "no firing while sprinting";
+
+  InputScript::release("Sprint");
+  seconds(0.5f);
+  EXPECT_FALSE(body->running);
+  EXPECT_LT(gun->currentammo, loaded) << "the trigger works again once the sprint ends";
+  InputScript::release("Fire1");
+  InputScript::setAxis("Vertical", 0.0f);
 }
 
 TEST_F(ShippedPlayerTest, EveryLongFallHurtsByItsAirTime) {
