@@ -180,6 +180,28 @@ def fists():
                          {"type": "AudioSource", "fields": {"clip": "synth/melee_swing", "playOnAwake": False}}]}]}]})
 
 
+# ---- what the player leaves at death ----
+EYE_HEIGHT = 1.75
+
+
+def dead_player():
+    """The view a player dies into: the eye drops from standing height to the ground and rolls
+    onto its side, and stays there behind the defeat panel (the player's own camera goes with
+    the player)."""
+    write("anim/player/dead_player.json", {"clips": [{"name": "fall", "length": 0.9, "tracks": [
+        track("DeathCamera", "position", [(0, 0, EYE_HEIGHT, 0), (0.35, 0, 1.1, 0.1), (0.9, 0, 0.3, 0.25)]),
+        track("DeathCamera", "rotation", [(0, 0, 0, 0), (0.35, 8, 0, 20), (0.9, -12, 0, 75)])]}]})
+    write("templates/dead_player.json", {"objects": [{
+        "name": "DeadPlayer",
+        "components": [{"type": "ClipPlayer", "fields": {"clips": "anim/player/dead_player.json", "clip": "fall",
+                                                         "playAutomatically": True}}],
+        "children": [{"name": "DeathCamera", "tag": "MainCamera", "layer": "Player", "position": [0, EYE_HEIGHT, 0],
+                      "components": [
+                          {"type": "Camera", "fields": {"fieldOfView": 60, "nearClipPlane": 0.1, "farClipPlane": 600,
+                                                        "depth": 0, "cullingMask": -2049}},
+                          {"type": "AudioListener"}]}]}]})
+
+
 # ---- the bolt-action rifle ----
 def sniper():
     gm, wood, brass = "materials/weapons/gunmetal.json", "materials/weapons/wood_stock.json", "materials/weapons/brass.json"
@@ -378,6 +400,8 @@ def player():
     hud["children"] = [c for c in hud["children"] if c["name"] not in scope_names]
     # The overlay goes first, under every other part of the HUD.
     hud["children"] = scope_hud() + hud["children"]
+    body = next(c for c in doc["objects"][0]["components"] if c["type"] == "playercontroller")
+    body["fields"]["Deadplayer"] = "templates/dead_player.json"
     touch = next(o for o in walk(doc["objects"][0]) if o["name"] == "TouchControls")
     touch["children"] = [c for c in touch["children"] if c["name"] not in ("MeleeButton", "KnifeButton")]
     touch["children"] += [touch_button("MeleeButton", "MELEE", "Melee", [-120, 545]),
@@ -393,4 +417,5 @@ if __name__ == "__main__":
     fists()
     sniper()
     scope_overlay()
+    dead_player()
     player()

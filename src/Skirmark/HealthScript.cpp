@@ -223,11 +223,11 @@ void HealthScript::reportDeath() {
         levels ? LevelTable::entry(levels->levelData, levels->currentLevel, "LevelsController.levelData") : nullptr;
     if (record) EnemyRoster::remove(record->totalEnemies, gameObject());
     if (record) showEnemiesLeft(record->totalEnemies.size());
-    LevelsController::deathCount += 1;
+    LevelsController::deathCount() += 1;
     if (record) {
-      if (LevelsController::deathCount >= 3 && !record->totalEnemies.empty()) {
+      if (LevelsController::deathCount() >= 3 && !record->totalEnemies.empty()) {
         levels->NextEnemy();
-        LevelsController::deathCount = 0;
+        LevelsController::deathCount() = 0;
       } else if (record->totalEnemies.empty()) {
         levels->NextEnemy();
       }

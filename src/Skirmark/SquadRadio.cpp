@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "platform/core/Clock.h"
-#include "platform/core/RunStatics.h"
+#include "platform/core/Engine.h"
+#include "platform/core/EngineModule.h"
 
 namespace Skirmark {
 
@@ -11,12 +12,14 @@ namespace {
 // A call-out nobody picked up by then is stale news.
 constexpr float kOnAir = 4.0f;
 
-std::vector<SquadRadio::CallOut>& air() {
-  static std::vector<SquadRadio::CallOut> calls;
-  return calls;
-}
+// What is on the air belongs to one running game and one scene, like the noises.
+struct SquadRadioState : engine::EngineModule {
+  explicit SquadRadioState(engine::Engine&) {}
+  void sceneUnloading() override { calls.clear(); }
+  std::vector<SquadRadio::CallOut> calls;
+};
 
-const bool kSilentEachRun = engine::RunStatics::add([] { air().clear(); });
+std::vector<SquadRadio::CallOut>& air() { return engine::Engine::current().module<SquadRadioState>().calls; }
 }  // namespace
 
 const char* senseName(Sense s) {

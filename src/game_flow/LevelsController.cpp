@@ -8,18 +8,23 @@
 #include "game_flow/LevelSelection.h"
 #include "game_flow/LevelTable.h"
 #include "game_flow/SceneInstance.h"
-#include "platform/core/RunStatics.h"
+#include "platform/core/Engine.h"
+#include "platform/core/EngineModule.h"
 
 engine::Ref<LevelsController> LevelsController::_localInstance;
-int LevelsController::deathCount = 0;
-namespace {
-const bool kStartsEachRun = engine::runStatic(LevelsController::deathCount, 0);
-}  // namespace
-
 namespace {
 constexpr size_t kBatch = 4;
 constexpr const char* kTable = "LevelsController.levelData";
+
+// The count outlives scenes but not the engine: a second game in the same process (a test
+// after another) starts from nothing.
+struct CampaignDeaths : engine::EngineModule {
+  explicit CampaignDeaths(engine::Engine&) {}
+  int count = 0;
+};
 }  // namespace
+
+int& LevelsController::deathCount() { return engine::Engine::current().module<CampaignDeaths>().count; }
 
 LevelsController* LevelsController::Instance() { return SceneInstance::cached(_localInstance); }
 

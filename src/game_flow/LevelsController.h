@@ -22,8 +22,9 @@ class LevelsController : public engine::Component {
   int currentLevel = 0;
   /// Shows the reward of the level being played (both modes).
   UiTextRef totalCoins;
-  /// Soldier deaths since the last batch woke; kept for the whole program run.
-  static int deathCount;
+  /// Soldier deaths since the last batch woke; kept for the whole program run (one engine), so
+  /// a retry or the next level starts from what the last one left.
+  static int& deathCount();
 
   /// The reward of the record at `currentLevel`; 0 (logged) when the table has no such entry.
   int GetCurnt_LvlReward() const;

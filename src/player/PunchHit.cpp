@@ -86,7 +86,7 @@ void PunchHit::startup() {
 
 void PunchHit::update() {
   const float dt = Time::deltaTime();
-  if (inventory) inventory->currentammo = 0;
+  if (inventory) inventory->currentammo = inventory->reserveammo = 0;
   updateFieldsOfView();
   if (PlayerInput::button("ThrowGrenade") && !clipPlaying() && inventory && inventory->grenade >= 1 &&
       Time::timeSinceLevelLoad() > inventory->lastGrenade + kGrenadeInterval) {
@@ -94,7 +94,7 @@ void PunchHit::update() {
     startRoutine(throwRoutine());
   }
   updatePose(speed * dt);
-  if (knifeHeld()) punch();
+  if (knifeHeld()) strike();
 }
 
 void PunchHit::updateFieldsOfView() { WeaponKit::blendFieldsOfView(normalFOV, weaponcamera.get(), weaponnormalFOV); }
@@ -113,14 +113,17 @@ void PunchHit::updatePose(float step) {
   t->setLocalRotation(math::slerp(t->localRotation(), math::euler(wantedrotation), math::clamp01(step * 3.0f)));
 }
 
-void PunchHit::punch() {
-  if (clipPlaying() || !isA) return;
+float PunchHit::strikeLength() const { return myanimation ? myanimation->length(fireAnimsA) : kStrikeDelay; }
+
+bool PunchHit::strike() {
+  if (clipPlaying() || !isA) return false;
   if (fireAudioSource) {
     fireAudioSource->pitch = 0.98f + 0.1f * Random::value();
     fireAudioSource->play();
   }
   if (myanimation) myanimation->play(fireAnimsA);
   startRoutine(strikeAfter(kStrikeDelay));
+  return true;
 }
 
 Routine PunchHit::strikeAfter(float delay) {

@@ -50,12 +50,16 @@ class PunchHit : public engine::Component {
   void doNormal();
   /// Before a switch (named message "doRetract"): the fists drop out of view.
   void doRetract();
+  /// One punch now, as "Knife" gives; false when a clip still plays.
+  bool strike();
+  /// Seconds a punch takes, from the strike to the fists at rest again.
+  float strikeLength() const;
 
  private:
   void startup();
   void updateFieldsOfView();
   void updatePose(float step);
-  void punch();
+
   engine::Routine strikeAfter(float delay);
   engine::Routine throwRoutine();
   bool clipPlaying() const;

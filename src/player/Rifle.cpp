@@ -159,6 +159,12 @@ void Rifle::endHandOffOnSwitch() {
   WeaponKit::setVisible(meleeweapon.get(), false);
 }
 
+void Rifle::reportAmmo() const {
+  if (!inventory) return;
+  inventory->currentammo = currentammo;
+  inventory->reserveammo = ammo;
+}
+
 void Rifle::showAim(bool show) const {
   if (inventory) inventory->ShowAim(show);
 }

@@ -94,6 +94,8 @@ class Rifle : public engine::Component {
   /// A weapon switch stopped a hand-off: ready again, the thrower and swing hidden.
   void endHandOffOnSwitch();
   void showAim(bool show) const;
+  /// The HUD's magazine and reserve read-outs follow this gun.
+  void reportAmmo() const;
 
   float nextField = 65.0f;
   float weaponnextfield = 32.0f;

@@ -15,6 +15,7 @@
 #include "platform/render/Camera.h"
 #include "platform/anim/ClipPlayer.h"
 #include "platform/render/ParticleSystem.h"
+#include "player/camerarotate.h"
 #include "player/raycastfire.h"
 
 using namespace engine;
@@ -25,6 +26,9 @@ namespace {
 constexpr float kFlashTime = 0.05f;
 const Vec3 kShellForce{60.0f, 70.0f, 0.0f};
 const Vec3 kShellTorque{500.0f, 20.0f, 800.0f};
+// The frame the kicks were tuned at.
+constexpr float kKickFrame = 1.0f / 60.0f;
+constexpr float kKickDegreesPerRecoilSecond = 20.0f;
 }  // namespace
 
 void setVisible(Transform* part, bool visible) {
@@ -84,6 +88,12 @@ Routine ejectShell(Ref<GameObject> shell, Ref<Transform> at, float delay, Ref<Tr
   }
   if (turnFrom)
     clone->transform()->setRotation(turnFrom->localRotation() * math::euler(0.0f, Random::range(-90.0f, 90.0f), 0.0f));
+}
+
+float kickDegrees(float recoil) { return recoil * kKickFrame * kKickDegreesPerRecoilSecond; }
+
+void kick(camerarotate* look, float recoil) {
+  if (look) look->rotationY += kickDegrees(recoil);
 }
 
 void writeFirer(raycastfire* firer, float range, float force, float damage, int pellets, float spread) {

@@ -11,6 +11,7 @@ class AudioSource;
 class Camera;
 }  // namespace engine
 class raycastfire;
+class camerarotate;
 
 namespace WeaponKit {
 
@@ -30,6 +31,12 @@ engine::Routine muzzleFlash(engine::Ref<engine::Transform> muzzle, engine::Ref<e
 /// the clone then takes that part's local rotation, turned at random by up to 90° about y).
 engine::Routine ejectShell(engine::Ref<engine::GameObject> shell, engine::Ref<engine::Transform> at, float delay,
                            engine::Ref<engine::Transform> turnFrom = {});
+
+/// Lifts `look` by one shot's kick: the look's formula (frame time × `recoil` × 20 degrees)
+/// taken at a 60 fps frame, so a shot kicks the same at any frame rate.
+void kick(camerarotate* look, float recoil);
+/// Degrees that kick lifts the view.
+float kickDegrees(float recoil);
 
 /// Writes a weapon's numbers into the shared firer (every slot fires through the one firer).
 void writeFirer(raycastfire* firer, float range, float force, float damage, int pellets, float spread);

@@ -2,6 +2,10 @@
 #include "platform/core/Component.h"
 #include "platform/physics/Collision.h"
 
+namespace engine {
+class Rigidbody;
+}
+
 /// A thrown grenade: goes off when its fuse runs out, or at once when hits have worn it down.
 class grenade : public engine::Component {
  public:
@@ -24,7 +28,13 @@ class grenade : public engine::Component {
 
  private:
   engine::Routine fuse();
+  /// Something solid right under the ball.
+  bool onGround() const;
+  /// Rolling friction: slows the ball along the ground until it lies still.
+  void roll(engine::Rigidbody& body) const;
   void explode();
   bool exploded_ = false;
   engine::Vec3 lastVelocity_{0.0f};
+  /// It has met a surface: from then on it rolls to a stop.
+  bool touchedDown_ = false;
 };

@@ -26,6 +26,8 @@ constexpr int kCartridges = 8;
 constexpr int kShortReloadBelow = 6;
 constexpr float kRefillAt = 0.35f;
 constexpr float kRetractSpeed = 5.0f;
+// Float rounding of the game clock must not push a shot that is due now into the next frame.
+constexpr float kDueSlack = 1e-4f;
 
 // The axes are read raw: the eased value of a released mouse button or key would keep the gun
 // firing and aiming for a third of a second after the player let go.
@@ -78,7 +80,7 @@ void machinegun::update() {
   if (PlayerInput::button("Reload") && currentammo != clipSize && ammo >= 1) reload();
   updateFieldsOfView();
   if (weaponfirer) weaponfirer->inaccuracy = inaccuracy;
-  if (inventory) inventory->currentammo = currentammo;
+  reportAmmo();
   handOffRequests();
   trackAimOnEnemy();
   updatePose(speed * dt);
@@ -144,17 +146,37 @@ void machinegun::showCartridges() {
   }
 }
 
+float machinegun::shotInterval() const {
+  const float length = myanimation ? myanimation->length(fireAnim) : 0.0f;
+  return fireAnimSpeed > 0.0f ? length / fireAnimSpeed : length;
+}
+
+// One shot per fire clip, on the game clock rather than on whole frames: a shot that falls due
+// inside a frame fires in it and the next counts from when it was due, so the rate is the
+// clip's at any frame rate. A reload or the ready clip still holds fire.
+bool machinegun::shotDue() const {
+  if (myanimation && myanimation->isPlaying() && !myanimation->isPlaying(fireAnim)) return false;
+  return Time::time() + kDueSlack >= nextShotAt_;
+}
+
+void machinegun::scheduleNextShot() {
+  const float now = Time::time();
+  const bool firingOn = now - nextShotAt_ < Time::deltaTime();
+  nextShotAt_ = (firingOn ? nextShotAt_ : now) + shotInterval();
+}
+
 void machinegun::shoot() {
-  if (clipPlaying()) {
+  if (!shotDue()) {
     setVisible(nextbullet.get(), true);
     return;
   }
+  scheduleNextShot();
   setVisible(nextbullet.get(), false);
   Vec3 p = transform()->localPosition();
   p.z += Random::range(-0.05f, 0.05f);
   transform()->setLocalPosition(p);
   startRoutine(WeaponKit::muzzleFlash(muzzle, muzzlesmoke, false));
-  if (cameracontroller) cameracontroller->rotationY += recoil * Time::deltaTime() * 20.0f;
+  WeaponKit::kick(cameracontroller.get(), recoil);
   if (weaponfirer) {
     weaponfirer->currentmuzzle = muzzle;
     weaponfirer->fire();

@@ -30,6 +30,10 @@ class machinegun : public Rifle {
   void updatePose(float step);
   void showCartridges();
   void shoot();
+  /// Seconds from shot to shot: the fire clip at its speed.
+  float shotInterval() const;
+  bool shotDue() const;
+  void scheduleNextShot();
   void reload();
   engine::Routine reloadRoutine(float length);
   bool clipPlaying() const;
@@ -37,4 +41,6 @@ class machinegun : public Rifle {
 
   engine::Ref<engine::Transform> nextbullet;
   bool aimOnEnemy_ = false;
+  /// Game-clock time the next shot is due.
+  float nextShotAt_ = 0.0f;
 };

@@ -40,6 +40,8 @@ constexpr float kPainFlashSeconds = 2.0f;
 constexpr float kLandSoundGap = 0.8f;
 constexpr float kPainVolume = 0.02f;
 constexpr float kLadderSnap = 0.05f;
+// Downward speed that keeps the capsule pressed to the ground (slopes, steps) while standing.
+constexpr float kGroundStick = 5.0f;
 
 Vec3 normalizedOrZero(const Vec3& v) {
   const float len = glm::length(v);
@@ -80,6 +82,8 @@ void playercontroller::reflect(TypeBuilder<playercontroller>& t) {
       .field("MoveSpeedValue", &playercontroller::MoveSpeedValue)
       .field("runspeed", &playercontroller::runspeed)
       .range(0, 50)
+      .field("sprintFactor", &playercontroller::sprintFactor)
+      .range(1, 3)
       .field("crouchspeed", &playercontroller::crouchspeed)
       .range(0, 50)
       .field("crouchHeight", &playercontroller::crouchHeight)
@@ -140,6 +144,7 @@ void playercontroller::readMoveSpeed() {
     stored = GameKeys::PlayerMoveSpeed.initial;
   }
   normalspeed = speed = runspeed = stored;
+  sprintspeed = stored * sprintFactor;
 }
 
 void playercontroller::start() {
@@ -155,6 +160,10 @@ void playercontroller::start() {
 
 void playercontroller::onDestroy() {
   if (reference) destroy(reference->gameObject());
+  // Nothing is aimed any more: no crosshair over the defeat. (The gun shows it until its last
+  // frame, so this waits for the player to be gone.)
+  if (died_)
+    if (InGameProperties* hud = InGameProperties::Instance()) hud->CrosshairDisable();
 }
 
 void playercontroller::MovementSpeedApply() {
@@ -191,6 +200,7 @@ void playercontroller::update() {
 }
 
 void playercontroller::climb(float v) {
+  running = false;
   if (inventory) inventory->hideweapons = true;
   airTime = 0.0f;
   crouching = false;
@@ -227,6 +237,8 @@ void playercontroller::walk(float h, float v) {
 
   if (controller->isGrounded()) {
     airTime = 0.0f;
+    // The ground takes the fall speed away; only a small push down is kept.
+    moveDirection.y = -kGroundStick;
     if (PlayerInput::buttonDown("Crouch")) crouchToggle();
     applyStance();
     if (PlayerInput::button("Jump") && Time::time() > nextjump) jump();
@@ -242,12 +254,13 @@ void playercontroller::walk(float h, float v) {
   }
 
   // Any forward motion above 0.5 selects the run speed, which equals the walking speed once
-  // the setting has been read. `running` stays false: it would take the rifles' run pose,
-  // which forbids firing, whenever the player walks forward or holds "Fire2" to zoom.
-  if ((PlayerInput::button("Fire2") && canrun && canrun2) || localvelocity.z > 0.5f) speed = runspeed;
+  // the setting has been read; that alone is no sprint, or every step forward or zoom with
+  // "Fire2" would lower the gun. Sprinting is "Sprint" held while heading forward, standing.
+  running = PlayerInput::button("Sprint") && v > 0.0f && canrun && canrun2 && !crouching;
+  if (running) speed = sprintspeed;
+  else if ((PlayerInput::button("Fire2") && canrun && canrun2) || localvelocity.z > 0.5f) speed = runspeed;
   else if (crouching) speed = crouchspeed;
   else speed = normalspeed;
-  running = false;
 
   if (respondstoInput) {
     targetVelocity *= speed;
@@ -286,7 +299,7 @@ void playercontroller::movementLoop() {
   AudioSource& body = *myAudioSource;
   if (glm::length(localvelocity) / speed >= 0.1f) {
     const AudioClip* clip = body.currentClip();
-    if (speed == runspeed) {
+    if (speed == runspeed || running) {
       if (clip && (clip == walkloop.get() || clip == crouchloop.get())) body.setClip(runloop);
     } else if (speed == crouchspeed) {
       if (clip && (clip == walkloop.get() || clip == runloop.get())) body.setClip(crouchloop);
@@ -308,6 +321,7 @@ void playercontroller::checkDeath() {
   if (level) level->BEST_ZOMBIES_KILLS();
   PlayerUi::tint(HealthBar, Color::green());
   if (GameKeys::get(GameKeys::Mode) != PlayModes::MultiPlayer) {
+    died_ = true;
     if (level) level->GameFail();
     destroy(gameObject());
     if (Deadplayer) instantiate(Deadplayer.get(), transform()->position(), transform()->rotation());
@@ -347,7 +361,11 @@ float playercontroller::fallDamage(float air, float threshold, float factor) {
 }
 
 void playercontroller::land(bool grounded) {
-  if (prevGrounded && !grounded && myAudioSource2) myAudioSource2->playOneShot(jumpclip);
+  if (prevGrounded && !grounded) {
+    if (myAudioSource2) myAudioSource2->playOneShot(jumpclip);
+    // Stepping off an edge starts the fall from rest, not from the push that held the capsule down.
+    if (moveDirection.y < 0.0f) moveDirection.y = 0.0f;
+  }
   if (!prevGrounded && grounded) {
     if (const float harm = fallDamage(airTime, falltreshold, falldamage); harm > 0.0f) Damage(harm);
     if (myAudioSource2 && !(myAudioSource && myAudioSource->isPlaying()) && Time::time() > nextcheck) {

@@ -45,6 +45,10 @@ class playercontroller : public engine::Component {
   UiSliderRef MovementSpeedBar;
   UiTextRef MoveSpeedValue;
   float runspeed = 8.0f;
+  /// Sprinting ("Sprint" held while moving forward, standing): this many times the walking speed.
+  float sprintFactor = 1.6f;
+  /// Speed while sprinting; follows the movement-speed setting.
+  float sprintspeed = 8.0f;
   float crouchspeed = 1.0f;
   float crouchHeight = 1.0f;
   float normalHeight = 2.0f;
@@ -63,7 +67,8 @@ class playercontroller : public engine::Component {
   float climbspeed = 2.0f;
   /// Climbing allowed (false while crouched or reloading).
   bool canclimb = true;
-  /// Read by the rifles for their run pose; the body never sets it (see update).
+  /// Sprinting this frame: the weapons take their run pose and do not fire, the body moves at
+  /// `sprintspeed`. Set only by "Sprint" (walking forward alone never sets it).
   bool running = false;
   bool canrun = true;
   bool canrun2 = true;
@@ -139,6 +144,8 @@ class playercontroller : public engine::Component {
   bool collectPickup(engine::GameObject* item);
 
   engine::Ref<engine::Transform> reference;
+  /// Killed outside team deathmatch: the object goes at the end of this frame.
+  bool died_ = false;
   float painFlashAlpha_ = 1.0f;
   float nextjump = 1.2f;
   bool crouching = false;

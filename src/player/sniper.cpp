@@ -80,7 +80,6 @@ void sniper::awake() {
 void sniper::start() {
   clipSize = currentammo;
   findInventory();
-  if (inventory) inventory->CurrentClipSize(clipSize);
   nextField = normalFOV;
   weaponnextfield = weaponnormalFOV;
   if (myanimation) myanimation->stop();
@@ -119,7 +118,7 @@ void sniper::update() {
   autoShootAndHighlight();
   step = speed * Time::deltaTime();
   updateFieldsOfView();
-  if (inventory) inventory->currentammo = currentammo;
+  reportAmmo();
   if (weaponfirer) weaponfirer->inaccuracy = inaccuracy;
   handOffRequests();
   updatePose(step);
@@ -251,7 +250,9 @@ void sniper::fireRound() {
   startRoutine(WeaponKit::muzzleFlash(muzzle, muzzlesmoke, true));
   if (weaponfirer) {
     weaponfirer->currentmuzzle = muzzle;
-    for (int i = 0; i < projectilecount; ++i) weaponfirer->firebullet();
+    // The firer holds this rifle's pellet count; going through fire() lets soldiers hear it.
+    weaponfirer->projectilecount = projectilecount;
+    weaponfirer->fire();
   }
   if (fireAudioSource) {
     fireAudioSource->setClip(fireSound);
@@ -261,7 +262,7 @@ void sniper::fireRound() {
   Vec3 p = transform()->localPosition();
   p.z += Random::range(-0.05f, -0.01f);
   transform()->setLocalPosition(p);
-  if (cameracontroller) cameracontroller->dorecoil(recoil);
+  WeaponKit::kick(cameracontroller.get(), recoil);
   if (myanimation) myanimation->play(fireAnim);
   currentammo -= 1;
 }

@@ -32,7 +32,6 @@ void throwgrenade::throwstuff() {
   if (!inventory && player) inventory.reset(player->getComponent<weaponselector>());
   if (!inventory) return;
   if ((myanimation && myanimation->isPlaying(kThrowClip)) || inventory->grenade < 1) return;
-  inventory->grenade -= 1;
   startRoutine(launch(ejectdelay));
   if (myAudioSource) {
     myAudioSource->setClip(throwSound);
@@ -44,7 +43,10 @@ void throwgrenade::throwstuff() {
 
 Routine throwgrenade::launch(float delay) {
   co_await wait(delay);
-  if (!projectile) co_return;
+  // The grenade is spent only as it leaves the hand: a throw cut short by a weapon switch (a
+  // pickup, a death) keeps it, since the switch hides the hand and ends this routine.
+  if (!projectile || !inventory || inventory->grenade < 1) co_return;
+  inventory->grenade -= 1;
   Ref<GameObject> thrown(instantiate(projectile.get(), transform()->position(), transform()->rotation()));
   if (SoundController* sounds = SoundController::instance()) sounds->PlayFromPool(AudioType::Grenade);
   co_await nextFrame();

@@ -8,8 +8,8 @@ class ClipPlayer;
 }  // namespace engine
 class weaponselector;
 
-/// The hand that throws: shown by the weapons for one throw, it spends a grenade from the
-/// inventory and launches the grenade template forward and a little up.
+/// The hand that throws: shown by the weapons for one throw, it launches the grenade template
+/// forward and a little up, spending a grenade from the inventory as it lets go.
 class throwgrenade : public engine::Component {
  public:
   float throwforce = 200.0f;

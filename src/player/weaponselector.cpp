@@ -11,6 +11,8 @@
 #include "platform/core/Objects.h"
 #include "platform/core/Random.h"
 #include "platform/input/Input.h"
+#include "player/PlayerInput.h"
+#include "player/PunchHit.h"
 #include "player/playercontroller.h"
 #include "services/Analyticsmanager.h"
 
@@ -43,7 +45,6 @@ void weaponselector::reflect(TypeBuilder<weaponselector>& t) {
       .message("SwitchWeapon", &weaponselector::SwitchWeapon)
       .message("WeaponSwitch", &weaponselector::WeaponSwitch)
       .message("ShowAim", &weaponselector::ShowAim)
-      .message("CurrentClipSize", &weaponselector::CurrentClipSize)
       .message("HideWeapon", &weaponselector::HideWeapon)
       .message("UnhideWeapon", &weaponselector::UnhideWeapon);
 }
@@ -64,7 +65,7 @@ void weaponselector::awake() {
   }
   if (Analyticsmanager* analytics = Analyticsmanager::instance) analytics->GunsTrackingGame(currentweapon);
   HaveWeapons.assign(Weapons.size(), true);
-  PlayerUi::show(totalMagSize, std::to_string(GameKeys::get(GameKeys::Totalammo)));
+  fistsSlot_ = findFistsSlot();
 }
 
 void weaponselector::start() { startRoutine(selectSlot()); }
@@ -86,7 +87,41 @@ void weaponselector::update() {
     oldAmmo = currentammo;
     PlayerUi::show(currentAmmo, std::to_string(currentammo));
   }
+  // The second read-out is the reserve: what a reload can still bring, so running dry is seen
+  // coming (a magazine size says nothing about that).
+  if (reserveammo != oldReserve) {
+    oldReserve = reserveammo;
+    PlayerUi::show(totalMagSize, std::to_string(reserveammo));
+  }
   PlayerUi::show(grenadetext, std::to_string(grenade));
+  // The fists read "Knife" themselves; with any other weapon out they are brought up for it.
+  if (!striking_ && fistsSlot_ >= 0 && currentweapon != fistsSlot_ && PlayerInput::buttonDown("Knife"))
+    startRoutine(knifeStrike());
+}
+
+int weaponselector::findFistsSlot() const {
+  for (int slot = 0; slot < static_cast<int>(Weapons.size()); ++slot)
+    if (Weapons[slot] && Weapons[slot]->gameObject()->getComponentInChildren<PunchHit>(true)) return slot;
+  return -1;
+}
+
+Routine weaponselector::knifeStrike() {
+  const int gun = currentweapon;
+  const int fists = fistsSlot_;
+  if (!validSlot(fists)) co_return;
+  striking_ = true;
+  SwitchWeapon(fists);
+  const int mine = switches_;
+  // The fists' first frame (their start) comes before the punch, or it would stop the clip.
+  co_await nextFrame();
+  PunchHit* hands = validSlot(fists) ? Weapons[fists]->gameObject()->getComponentInChildren<PunchHit>() : nullptr;
+  if (hands && currentweapon == fists) {
+    hands->strike();
+    co_await wait(hands->strikeLength());
+  }
+  striking_ = false;
+  // A pickup or a death in the meantime chose another weapon: that one stays.
+  if (switches_ == mine && validSlot(gun)) SwitchWeapon(gun);
 }
 
 void weaponselector::SwitchWeapon(int i) {
@@ -97,9 +132,9 @@ void weaponselector::SwitchWeapon(int i) {
   for (const auto& slot : Weapons)
     if (slot) slot->gameObject()->setActive(false);
   activateSlot(i);
-  if (i < static_cast<int>(weaponsMagSize.size())) PlayerUi::show(totalMagSize, std::to_string(weaponsMagSize[i]));
   if (InGameProperties* hud = InGameProperties::Instance()) hud->ReloadEnd();
   currentweapon = i;
+  ++switches_;
 }
 
 void weaponselector::WeaponSwitch(int i) { SwitchWeapon(i); }
@@ -116,8 +151,6 @@ void weaponselector::ShowAim(bool show) {
     if (hud) hud->CrosshairDisable();
   }
 }
-
-void weaponselector::CurrentClipSize(int i) { PlayerUi::show(totalMagSize, std::to_string(i)); }
 
 void weaponselector::dropAt(const Ref<GameObject>& pickup, Transform* location, const Vec3& offset) {
   if (!pickup || !location) return;

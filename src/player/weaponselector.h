@@ -27,16 +27,19 @@ class weaponselector : public engine::Component {
   float lastGrenade = 0.0f;
   /// Set by the player controller while climbing.
   bool hideweapons = false;
+  /// HUD read-outs: rounds in the magazine and rounds in the reserve of the active weapon.
   UiTextRef currentAmmo;
   UiTextRef totalMagSize;
   UiTextRef grenadetext;
   /// Rounds in the active weapon's magazine, written every frame by that weapon.
   int currentammo = 10;
+  /// Rounds in the active weapon's reserve, written every frame by that weapon.
+  int reserveammo = 0;
   /// The aim button.
   engine::Ref<engine::GameObject> AIM;
   engine::Ref<engine::GameObject> pickupGrenade;
   engine::Ref<engine::GameObject> pickupHealth;
-  /// Magazine size per slot, shown after a switch.
+  /// Magazine size per slot.
   std::vector<int> weaponsMagSize;
 
   /// Switches to slot `i` at once (weapon pickup, team-deathmatch respawn).
@@ -45,8 +48,6 @@ class weaponselector : public engine::Component {
   void WeaponSwitch(int index);
   /// Shows the aim button and the crosshair, or hides both.
   void ShowAim(bool show);
-  /// The magazine label shows `i`.
-  void CurrentClipSize(int i);
   /// A random weapon pickup near `location`.
   void DropWeapon(engine::Transform* location);
   void DropHealth(engine::Transform* location);
@@ -58,6 +59,8 @@ class weaponselector : public engine::Component {
 
   /// The active slot.
   int currentWeapon() const { return currentweapon; }
+  /// A knife strike from another weapon is under way (the fists are up for it).
+  bool knifeStriking() const { return striking_; }
 
   static void reflect(engine::TypeBuilder<weaponselector>& t);
   void awake() override;
@@ -66,11 +69,20 @@ class weaponselector : public engine::Component {
 
  private:
   engine::Routine selectSlot();
+  /// The slot holding the fists; −1 without one.
+  int findFistsSlot() const;
+  /// "Knife" with a gun in hand: the fists come up for one punch, then the gun again.
+  engine::Routine knifeStrike();
   void activateSlot(int slot);
   bool validSlot(int slot) const;
   void dropAt(const engine::Ref<engine::GameObject>& pickup, engine::Transform* location, const engine::Vec3& offset);
 
   int oldAmmo = -1;
+  int oldReserve = -1;
+  bool striking_ = false;
+  int fistsSlot_ = -1;
+  /// Counts switches, so a strike knows whether somebody else chose a weapon meanwhile.
+  int switches_ = 0;
   int currentweapon = 0;
   engine::Ref<playercontroller> playercontrol;
   int index = 0;

@@ -25,12 +25,26 @@ namespace {
 
 using engine::Vec3;
 
+// What soldiers hear and tell each other belongs to the game that made it: a second engine in
+// the same process (one test after another) starts with silent ears and a quiet radio.
+TEST(SoldierNewsTest, NoisesAndCallOutsStayWithTheEngineThatMadeThem) {
+  engine::EngineConfig config;
+  engine::Engine first(config);
+  Skirmark::NoiseBoard::emit(Skirmark::NoiseKind::Explosion, {0, 0, 0}, true);
+  Skirmark::SquadRadio::post(Skirmark::SoldierContact{{0, 0, 0}, 0.0f, Skirmark::Sense::Hearing}, false, nullptr, 0.0f);
+  ASSERT_EQ(Skirmark::NoiseBoard::recent().size(), 1u);
+  {
+    engine::Engine second(config);
+    EXPECT_TRUE(Skirmark::NoiseBoard::recent().empty());
+    EXPECT_TRUE(Skirmark::SquadRadio::onAir().empty());
+  }
+  EXPECT_EQ(Skirmark::NoiseBoard::recent().size(), 1u) << "the first game keeps its own";
+}
+
 class SoldierBrainTest : public engine::test::ContentFixture {
  protected:
   void SetUp() override {
     ContentFixture::SetUp();
-    Skirmark::NoiseBoard::clear();
-    Skirmark::SquadRadio::clear();
     box("Ground", {0, -0.5f, 0}, {400, 1, 400});
   }
 

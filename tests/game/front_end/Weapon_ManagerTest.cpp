@@ -1,4 +1,10 @@
+#include <algorithm>
 #include <climits>
+#include <cmath>
+#include <fstream>
+#include <string>
+
+#include "platform/core/Reflection.h"
 
 #include "game_flow/GameKeys.h"
 #include "platform/store/Prefs.h"
@@ -29,6 +35,51 @@ class Weapon_ManagerTest : public MenuSceneFixture {
   }
   static std::string text(const UiTextRef& label) { return label->getComponent<engine::Text>()->text; }
 };
+
+/// A shipped content file as JSON.
+engine::Json contentJson(const std::string& path) {
+  std::ifstream in(std::string(GF_CONTENT_DIR) + "/" + path);
+  return engine::Json::parse(in);
+}
+
+/// The JSON object named `name` anywhere below `node`.
+const engine::Json* findNamed(const engine::Json& node, const std::string& name) {
+  if (node.is_object() && node.value("name", "") == name) return &node;
+  if (node.is_object() || node.is_array())
+    for (const auto& child : node)
+      if (const engine::Json* found = findNamed(child, name)) return found;
+  return nullptr;
+}
+
+const engine::Json& componentOf(const engine::Json& object, const std::string& type) {
+  for (const auto& c : object.at("objects").at(0).at("components"))
+    if (c.at("type") == type) return c.at("fields");
+  throw std::runtime_error("no " + type);
+}
+
+// The power bar is damage × rate of fire: the rate must be the one the shipped guns fire at,
+// their fire clip at its speed, and the damage their pellets' together.
+TEST_F(Weapon_ManagerTest, ThePowerAndDamageBarsComeFromTheShippedGuns) {
+  Weapon_Manager& shop = openShop();
+  const engine::Json player = contentJson("templates/player.json");
+  for (int slot = 0; slot < 7; ++slot) {
+    SCOPED_TRACE(slot);
+    const engine::Json* holder = findNamed(player, "Weapon" + std::to_string(slot));
+    ASSERT_NE(holder, nullptr);
+    const engine::Json gun = contentJson(holder->at("template").get<std::string>());
+    const engine::Json& rifle = componentOf(gun, "machinegun");
+    const engine::Json clips = contentJson(componentOf(gun, "ClipPlayer").at("clips").get<std::string>());
+    float fireLength = 0.0f;
+    for (const auto& clip : clips.at("clips"))
+      if (clip.at("name") == rifle.at("fireAnim")) fireLength = clip.at("length").get<float>();
+    ASSERT_GT(fireLength, 0.0f);
+    const float rate = rifle.at("fireAnimSpeed").get<float>() / fireLength;
+    const float damage = rifle.at("damage").get<float>() * rifle.value("projectilecount", 1);
+    const auto bar = [](float v) { return std::clamp(static_cast<int>(std::lround(v)), 0, 100); };
+    EXPECT_EQ(shop.powerStat[slot], bar(damage * rate / 5.0f));
+    EXPECT_EQ(shop.damageStat[slot], bar(damage / 1.5f));
+  }
+}
 
 TEST_F(Weapon_ManagerTest, AFreshInstallOwnsWeaponZeroOnlyAndEveryListCoversEveryWeapon) {
   setInt("WeaponIsUnlock0", 77);  // whatever it held, every start writes 5

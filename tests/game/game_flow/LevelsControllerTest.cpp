@@ -15,11 +15,6 @@ using engine::Vec3;
 
 class LevelsControllerTest : public LevelRunFixture {
  protected:
-  void SetUp() override {
-    LevelRunFixture::SetUp();
-    LevelsController::deathCount = 0;
-  }
-
   /// An inactive soldier that drops a weapon unless told otherwise.
   GameObject* soldierTemplate() {
     GameObject* t = createDetached("Soldier");
@@ -90,7 +85,7 @@ TEST_F(LevelsControllerTest, TenSoldiersFightFourAtATimeAndTheTenthDeathWins) {
 
   for (int i = 0; i < 3; ++i) killFirstActive(r.totalEnemies);
   EXPECT_EQ(activeNames(r.totalEnemies), (std::vector<std::string>{"S3", "S4", "S5", "S6"}));
-  EXPECT_EQ(LevelsController::deathCount, 0);
+  EXPECT_EQ(LevelsController::deathCount(), 0);
   for (int i = 0; i < 3; ++i) killFirstActive(r.totalEnemies);
   EXPECT_EQ(activeNames(r.totalEnemies), (std::vector<std::string>{"S6", "S7", "S8", "S9"}));
   for (int i = 0; i < 3; ++i) killFirstActive(r.totalEnemies);
@@ -98,7 +93,7 @@ TEST_F(LevelsControllerTest, TenSoldiersFightFourAtATimeAndTheTenthDeathWins) {
   ASSERT_EQ(r.totalEnemies.size(), 1u);
   kill(r.totalEnemies[0]);
   EXPECT_TRUE(r.totalEnemies.empty());
-  EXPECT_EQ(LevelsController::deathCount, 1) << "the last death ends the level below three";
+  EXPECT_EQ(LevelsController::deathCount(), 1) << "the last death ends the level below three";
   EXPECT_TRUE(won());
   EXPECT_EQ(hud->totalBodyShot, 10);
 }
@@ -118,12 +113,12 @@ TEST_F(LevelsControllerTest, WaveZeroStartsWithNobodyFighting) {
 }
 
 TEST_F(LevelsControllerTest, DeathCountLeftFromTheLastLevelShortensTheFirstInterval) {
-  LevelsController::deathCount = 2;
+  LevelsController::deathCount() = 2;
   Enemy& r = campaign(10, 1);
   killFirstActive(r.totalEnemies);
   EXPECT_EQ(activeNames(r.totalEnemies).size(), 4u) << "one death already woke the next soldier";
   EXPECT_EQ(r.totalEnemies.size(), 9u);
-  EXPECT_EQ(LevelsController::deathCount, 0);
+  EXPECT_EQ(LevelsController::deathCount(), 0);
 }
 
 TEST_F(LevelsControllerTest, ShortTablesSpawnWhatTheyCanAndALevelBeyondTheTableSpawnsNothing) {

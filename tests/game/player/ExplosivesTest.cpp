@@ -2,6 +2,8 @@
 // from its scene, the shipped grenade, explosion and barrel templates placed around the player.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <string>
 
 #include "Skirmark/HealthScript.h"
@@ -56,47 +58,93 @@ class ExplosivesTest : public engine::test::ShippedContentFixture {
   weaponselector* inventory = nullptr;
 };
 
-TEST_F(ExplosivesTest, AThrowSpendsAGrenadeAndItFliesAnArcAndGoesOffAtTheEndOfItsFuse) {
+TEST_F(ExplosivesTest, AThrowSpendsAGrenadeAsItLeavesTheHandAndItGoesOffNearWhereItLands) {
   inventory->grenade = 2;
   const Vec3 start = player->transform()->position();
   InputScript::press("ThrowGrenade");
   frames(2);
-  EXPECT_EQ(inventory->grenade, 1);
+  EXPECT_EQ(inventory->grenade, 2) << "still in the hand";
+  GameObject* thrower = player->transform()->find("PitchCamera")->find("GrenadeThrower")->gameObject();
+  EXPECT_TRUE(thrower->activeSelf());
   seconds(1.1f);  // the hand lets go after ejectdelay
+  EXPECT_EQ(inventory->grenade, 1);
   GameObject* thrown = find("Grenade(Clone)");
   ASSERT_NE(thrown, nullptr);
   Ref<GameObject> grenadeRef(thrown);
-  seconds(0.4f);
-  ASSERT_TRUE(grenadeRef);
-  const Vec3 flying = grenadeRef->transform()->position();
-  EXPECT_GT(glm::length(grenadeRef->getComponent<Rigidbody>()->velocity()), 3.0f) << "it was thrown, not dropped";
-  EXPECT_GT(glm::distance(Vec3(flying.x, 0, flying.z), Vec3(start.x, 0, start.z)), 2.0f);
-  EXPECT_EQ(find("Explosion(Clone)"), nullptr);
-  seconds(1.8f);  // past the two-second fuse
+  Rigidbody* flight = thrown->getComponent<Rigidbody>();
+  EXPECT_GT(glm::length(flight->velocity()), 3.0f) << "it was thrown, not dropped";
+  // Where it first comes down, and where it lies when the fuse ends.
+  std::optional<Vec3> touchdown;
+  Vec3 last = thrown->transform()->position();
+  for (int i = 0; i < 200 && grenadeRef; ++i) {
+    const float fallingBefore = flight->velocity().y;
+    frames(1);
+    if (!grenadeRef) break;
+    last = grenadeRef->transform()->position();
+    if (!touchdown && fallingBefore < -1.0f && flight->velocity().y > fallingBefore + 1.0f) touchdown = last;
+  }
+  ASSERT_TRUE(touchdown) << "it came down before the fuse ran out";
+  EXPECT_GT(glm::distance(Vec3(touchdown->x, 0, touchdown->z), Vec3(start.x, 0, start.z)), 3.0f);
+  EXPECT_LT(glm::distance(Vec3(last.x, 0, last.z), Vec3(touchdown->x, 0, touchdown->z)), 2.5f)
+      << "it settles near its first touchdown instead of rolling on";
+  seconds(0.5f);
   EXPECT_FALSE(grenadeRef);
   EXPECT_NE(find("Explosion(Clone)"), nullptr);
 
-  // With none left, the throw plays but launches nothing.
+  // With none left, no throw starts and nothing flies, even when the hand is told to throw.
   inventory->grenade = 0;
   seconds(1.5f);
   InputScript::press("ThrowGrenade");
+  bool shown = false;
+  for (int i = 0; i < 90; ++i) {
+    frames(1);
+    shown |= thrower->activeSelf();
+  }
+  EXPECT_FALSE(shown) << "the rifle starts no throw without a grenade";
+  thrower->setActive(true);
+  thrower->broadcastMessage("throwstuff");
   seconds(1.5f);
+  thrower->setActive(false);
   EXPECT_EQ(inventory->grenade, 0);
   EXPECT_EQ(find("Grenade(Clone)"), nullptr);
 }
 
-TEST_F(ExplosivesTest, AGrenadeBouncesOffTheGround) {
+TEST_F(ExplosivesTest, AThrowCutShortByAWeaponSwitchKeepsItsGrenade) {
+  inventory->grenade = 3;
+  InputScript::press("ThrowGrenade");
+  seconds(0.5f);  // the arm is back, the grenade still in the hand
+  inventory->SwitchWeapon(kFistsSlot);
+  seconds(1.5f);
+  EXPECT_EQ(inventory->grenade, 3);
+  EXPECT_EQ(find("Grenade(Clone)"), nullptr);
+}
+
+TEST_F(ExplosivesTest, AGrenadeBouncesOffTheGroundAndRollsToAStop) {
   const Vec3 above = player->transform()->position() + Vec3(2.0f, 3.0f, 2.0f);
   GameObject* dropped = place("templates/weapons/grenade.json", above);
   dropped->getComponent<grenade>()->waitTime = 100.0f;
   Rigidbody* body = dropped->getComponent<Rigidbody>();
-  bool fell = false, rose = false;
-  for (int i = 0; i < 90 && !rose; ++i) {
+  frames(1);
+  body->setVelocity({6.0f, 0.0f, 0.0f});  // a low throw: it comes in fast along the ground
+  float lowest = above.y, peakAfter = -1e9f;
+  std::optional<Vec3> touchdown;
+  for (int i = 0; i < 120; ++i) {
+    const float before = body->velocity().y;
     frames(1);
-    fell |= body->velocity().y < -3.0f;
-    rose |= fell && body->velocity().y > 1.0f;
+    const Vec3 at = dropped->transform()->position();
+    const bool bounced = !touchdown && before < -3.0f && body->velocity().y > 0.5f;
+    if (!touchdown) lowest = std::min(lowest, at.y);
+    if (bounced) touchdown = at;
+    else if (touchdown) peakAfter = std::max(peakAfter, at.y);
   }
-  EXPECT_TRUE(rose) << "it comes back up after hitting the ground";
+  ASSERT_TRUE(touchdown) << "it hit the ground";
+  const float dropHeight = above.y - lowest;
+  EXPECT_GT(peakAfter - lowest, 0.02f * dropHeight) << "it bounced back up";
+  EXPECT_LT(peakAfter - lowest, 0.5f * dropHeight) << "but keeps only a share of its speed";
+  seconds(3.0f);
+  const Vec3 rest = dropped->transform()->position();
+  EXPECT_LT(glm::length(body->velocity()), 0.2f) << "it lies still";
+  EXPECT_LT(glm::distance(Vec3(rest.x, 0, rest.z), Vec3(touchdown->x, 0, touchdown->z)), 2.5f);
 }
 
 TEST_F(ExplosivesTest, ABlastHurtsSoldiersAndThePlayerPushesBodiesAndSetsOffABarrel) {
@@ -162,6 +210,29 @@ TEST_F(ExplosivesTest, TheRiflesSwingStrikesThroughTheFirer) {
   // The soldiers' stray bullets may take a little more.
   EXPECT_LE(ref->getComponent<explosive>()->hitpoints, 50.0f) << "one strike of 50";
   EXPECT_FALSE(swing->activeSelf()) << "hidden again after the swing";
+}
+
+TEST_F(ExplosivesTest, TheKnifeWithAGunOutBringsUpTheFistsForOneStrikeThenTheGun) {
+  const int gun = inventory->currentWeapon();
+  ASSERT_NE(gun, kFistsSlot);
+  Ref<GameObject> ref(place("templates/explosive_barrel.json", ahead(1.3f)));
+  frames(2);
+  InputScript::press("Knife");
+  frames(2);
+  EXPECT_EQ(inventory->currentWeapon(), kFistsSlot) << "the fists are up";
+  EXPECT_TRUE(inventory->Weapons.at(kFistsSlot)->gameObject()->activeInHierarchy());
+  seconds(1.0f);
+  ASSERT_TRUE(ref);
+  EXPECT_LE(ref->getComponent<explosive>()->hitpoints, 50.0f) << "one strike of 50";
+  EXPECT_EQ(inventory->currentWeapon(), gun) << "and the gun is back";
+  EXPECT_FALSE(inventory->Weapons.at(kFistsSlot)->gameObject()->activeInHierarchy());
+
+  // A switch made during the strike (a pickup, a death) is kept.
+  InputScript::press("Knife");
+  frames(2);
+  inventory->SwitchWeapon(2);
+  seconds(1.0f);
+  EXPECT_EQ(inventory->currentWeapon(), 2);
 }
 
 }  // namespace

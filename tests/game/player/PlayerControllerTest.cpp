@@ -159,7 +159,8 @@ TEST_F(PlayerControllerTest, PainFlashShowsFromTheNextFrameForTwoSeconds) {
   EXPECT_FALSE(flash->activeSelf());
 }
 
-TEST_F(PlayerControllerTest, DeathOutsideTeamDeathmatchFailsTheRunAndLeavesTheBody) {
+// The body left behind is the shipped one: ShippedPlayerTest covers it.
+TEST_F(PlayerControllerTest, DeathOutsideTeamDeathmatchFailsTheRunAndKeepsTheBestKills) {
   Prefs::setString("Mode", "Zombie");
   GameObject* defeat = create("DefeatEffect");
   defeat->setActive(false);
@@ -167,13 +168,11 @@ TEST_F(PlayerControllerTest, DeathOutsideTeamDeathmatchFailsTheRunAndLeavesTheBo
   levelRun->addComponent<GameManager>()->defeatEffect = defeat;
   world().attach(levelRun);
   Rotwalk::RotwalkZombieStateManager::ZOMBIE_DIE_COUNT = 7;  // kills of this run
-  GameObject* corpse = createDetached("DeadPlayer");  // a template: never runs itself
   floor(world());
   LogCapture log(engine());
-  PlayerRig rig = buildPlayer(world(), Vec3(2.0f, 0.05f, 3.0f), [&](PlayerRig& r) { r.body->Deadplayer = corpse; });
+  PlayerRig rig = buildPlayer(world(), Vec3(2.0f, 0.05f, 3.0f));
   Ref<GameObject> alive(rig.root);
   frames(5);
-  const Vec3 where = rig.root->transform()->position();
 
   rig.body->Damage(1000.0f);
   frames(1);
@@ -182,10 +181,6 @@ TEST_F(PlayerControllerTest, DeathOutsideTeamDeathmatchFailsTheRunAndLeavesTheBo
   EXPECT_TRUE(log.contains("update stats "));
   EXPECT_TRUE(defeat->activeSelf());  // the defeat began
   EXPECT_TRUE(log.contains("PlayerDead"));
-  GameObject* body = world().find("DeadPlayer(Clone)");
-  ASSERT_NE(body, nullptr);
-  EXPECT_FALSE(body->isTemplate());
-  EXPECT_NEAR(glm::distance(body->transform()->position(), where), 0.0f, 1e-4f);
 }
 
 }  // namespace

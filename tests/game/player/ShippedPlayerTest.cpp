@@ -1,6 +1,8 @@
 // The player, HUD, pickups and soldiers as they ship: NukeArea level 1 loaded from its scene.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "Skirmark/BulletScript.h"
@@ -14,6 +16,8 @@
 #include "platform/core/Objects.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
+#include "platform/render/Camera.h"
 #include "platform/store/Prefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -129,6 +133,124 @@ TEST_F(ShippedPlayerTest, DeadSoldiersLeaveTheirDropsAndWalkingOverThemCollectsT
   InputScript::press("PickUp");
   frames(2);
   EXPECT_EQ(inventory->currentWeapon(), slot);
+}
+
+TEST_F(ShippedPlayerTest, TheHudShowsTheMagazineAndTheReserveUnderTheirLabels) {
+  auto textOf = [](const UiTextRef& label) { return label->getComponent<Text>()->text; };
+  auto labelNamed = [&](const char* name) { return player->transform()->findDeep(name)->gameObject()->getComponent<Text>()->text; };
+  EXPECT_EQ(labelNamed("AmmoLabel"), "MAG");
+  EXPECT_EQ(labelNamed("MagSizeLabel"), "RESERVE");
+  machinegun* gun = activeGun();
+  ASSERT_NE(gun, nullptr);
+  seconds(1.0f);  // the ready clip has played
+  ASSERT_GT(gun->ammo, 0);
+  EXPECT_EQ(textOf(inventory->currentAmmo), std::to_string(gun->currentammo));
+  EXPECT_EQ(textOf(inventory->totalMagSize), std::to_string(gun->ammo)) << "the reserve, not 0";
+  const int reserve = gun->ammo;
+  const int loaded = gun->currentammo;
+  InputScript::hold("Fire1");
+  seconds(0.3f);
+  InputScript::release("Fire1");
+  frames(1);
+  EXPECT_LT(gun->currentammo, loaded);
+  EXPECT_EQ(textOf(inventory->currentAmmo), std::to_string(gun->currentammo));
+  InputScript::press("Reload");
+  seconds(3.0f);
+  EXPECT_LT(gun->ammo, reserve);
+  EXPECT_EQ(textOf(inventory->totalMagSize), std::to_string(gun->ammo)) << "a reload takes from the reserve";
+  EXPECT_EQ(textOf(inventory->currentAmmo), std::to_string(gun->currentammo));
+}
+
+TEST_F(ShippedPlayerTest, DeathLeavesTheShippedBodyWhoseViewFallsAndHidesTheCrosshair) {
+  ASSERT_TRUE(body->Deadplayer) << "the shipped player names its dead body";
+  seconds(1.0f);
+  ASSERT_FALSE(hud->crossHair.empty());
+  ASSERT_TRUE(hud->crossHair[0]->activeInHierarchy()) << "a gun is out: its crosshair shows";
+  const Vec3 where = player->transform()->position();
+  const Ref<GameObject> alive(player);
+  body->Damage(body->hitpoints + 1.0f);
+  frames(1);
+  EXPECT_FALSE(alive);
+  GameObject* dead = find("DeadPlayer(Clone)");
+  ASSERT_NE(dead, nullptr);
+  EXPECT_NEAR(glm::distance(dead->transform()->position(), where), 0.0f, 1e-3f);
+  for (const UiImageRef& part : hud->crossHair) EXPECT_FALSE(part->activeInHierarchy()) << "no crosshair once dead";
+  Camera* view = Camera::main();
+  ASSERT_NE(view, nullptr) << "the scene is still seen, from the body";
+  EXPECT_EQ(view->gameObject()->transform()->root(), dead->transform());
+  seconds(1.5f);
+  EXPECT_LT(view->transform()->position().y - where.y, 0.5f) << "the view has dropped to the ground";
+}
+
+TEST_F(ShippedPlayerTest, SprintRunsFasterWithTheGunDownAndWalkingForwardDoesNot) {
+  machinegun* gun = activeGun();
+  ASSERT_NE(gun, nullptr);
+  seconds(1.0f);
+  // Face a way with room to run.
+  const Vec3 start = player->transform()->position();
+  auto* yaw = player->getComponent<playerrotate>();
+  for (float heading = 0.0f; heading < 360.0f; heading += 30.0f) {
+    const Vec3 way(std::sin(glm::radians(heading)), 0.0f, std::cos(glm::radians(heading)));
+    if (!Physics::raycast(start + Vec3(0.0f, 1.0f, 0.0f), way, 15.0f, Physics::kDefaultMask, false)) {
+      yaw->rotationX = heading;
+      break;
+    }
+  }
+  seconds(0.5f);
+  auto speedOver = [&](float s) {
+    const Vec3 from = player->transform()->position();
+    seconds(s);
+    const Vec3 d = player->transform()->position() - from;
+    return glm::length(Vec3(d.x, 0.0f, d.z)) / s;
+  };
+  InputScript::setAxis("Vertical", 1.0f);
+  seconds(0.3f);
+  EXPECT_NEAR(speedOver(0.5f), body->normalspeed, 0.3f);
+  EXPECT_FALSE(body->running) << "walking forward is no sprint";
+
+  teleport(start);
+  InputScript::hold("Sprint");
+  seconds(0.3f);
+  EXPECT_TRUE(body->running);
+  EXPECT_NEAR(speedOver(0.5f), body->normalspeed * body->sprintFactor, 0.3f);
+  const int loaded = gun->currentammo;
+  InputScript::hold("Fire1");
+  seconds(0.3f);
+  EXPECT_EQ(gun->currentammo, loaded) << "no firing while sprinting";
+
+  InputScript::release("Sprint");
+  seconds(0.5f);
+  EXPECT_FALSE(body->running);
+  EXPECT_LT(gun->currentammo, loaded) << "the trigger works again once the sprint ends";
+  InputScript::release("Fire1");
+  InputScript::setAxis("Vertical", 0.0f);
+}
+
+TEST_F(ShippedPlayerTest, EveryLongFallHurtsByItsAirTime) {
+  auto* capsule = player->getComponent<CharacterController>();
+  const Vec3 ground = player->transform()->position();
+  // Two 40 m drops in a row: the second starts from rest like the first.
+  float firstAir = 0.0f;
+  for (int drop = 0; drop < 2; ++drop) {
+    SCOPED_TRACE(drop);
+    player->transform()->setPosition(ground + Vec3(0.0f, 40.0f, 0.0f));
+    frames(2);
+    float air = 0.0f, harm = 0.0f;
+    for (int i = 0; i < 600; ++i) {
+      const float before = body->hitpoints;
+      air = std::max(air, body->airborneTime());
+      frames(1);
+      if (capsule->isGrounded()) {
+        harm = before - body->hitpoints;
+        break;
+      }
+    }
+    EXPECT_NEAR(air, 2.0f, 0.1f) << "40 m from rest at the content's gravity of 20";
+    if (drop == 0) firstAir = air;
+    else EXPECT_NEAR(air, firstAir, 0.05f);
+    EXPECT_NEAR(harm, air * body->falldamage * 2.0f, 1.0f);
+    frames(30);
+  }
 }
 
 TEST_F(ShippedPlayerTest, TheLadderTakesThePlayerUpToTheCatwalk) {

@@ -1,6 +1,7 @@
 // The automatic rifle in a player rig built from the shipped weapon template.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/anim/ClipPlayer.h"
@@ -219,10 +220,10 @@ TEST_F(MachinegunTest, ShotsKickTheViewAndPaceWithTheFireClip) {
   const int shots = 30 - gun->currentammo;
   seconds(0.5f);
   EXPECT_EQ(gun->currentammo, 30 - shots) << "the gun kept firing after the trigger was let go";
-  // 8 shots a second, give or take the frame a clip ends in.
-  EXPECT_GE(shots, 6);
+  // 8 shots a second: one at the pull and one each eighth of a second after.
+  EXPECT_GE(shots, 8);
   EXPECT_LE(shots, 9);
-  EXPECT_NEAR(look->rotationY, shots * gun->recoil * engine().config().fixedFrameTime * 20.0f, 1e-3f);
+  EXPECT_NEAR(look->rotationY, shots * gun->recoil * (1.0f / 60.0f) * 20.0f, 1e-3f);
 }
 
 TEST_F(MachinegunTest, SwitchingAwayMidReloadDoesNotLeaveTheGunStuck) {
@@ -242,11 +243,17 @@ TEST_F(MachinegunTest, SwitchingAwayMidReloadDoesNotLeaveTheGunStuck) {
 }
 
 /// The shipped player in front of a wall, for the rifles exactly as the levels get them.
-class PlayerRiflesTest : public engine::test::ContentFixture {
+/// Run at 60 and at 144 frames a second: the rate of fire and the kick per shot are the same.
+class PlayerRiflesTest : public engine::test::ContentFixture, public ::testing::WithParamInterface<int> {
  protected:
+  EngineConfig config() const override {
+    EngineConfig c = ContentFixture::config();
+    c.fixedFrameTime = 1.0f / static_cast<float>(GetParam());
+    return c;
+  }
 };
 
-TEST_F(PlayerRiflesTest, EveryRifleSlotFiresAtItsClipRateAndMarksTheWallInFront) {
+TEST_P(PlayerRiflesTest, EveryRifleSlotFiresAtItsClipRateKicksByTheShotAndMarksTheWallInFront) {
   loadJson(R"({"objects": [
     {"template": "templates/player.json", "position": [0, 0, 0]},
     {"name": "Floor", "position": [0, -0.5, 0], "components": [{"type": "BoxCollider", "fields": {"size": [60, 1, 60]}}]},
@@ -269,7 +276,8 @@ TEST_F(PlayerRiflesTest, EveryRifleSlotFiresAtItsClipRateAndMarksTheWallInFront)
     // Marks of the earlier slots would expire while this one fires.
     for (int i = 0; i < wall->childCount(); ++i) destroy(wall->child(i)->gameObject());
     // Each gun aims level again; the recoil of the earlier slots has lifted the view.
-    find("PitchCamera")->getComponent<camerarotate>()->rotationY = 0.0f;
+    auto* look = find("PitchCamera")->getComponent<camerarotate>();
+    look->rotationY = 0.0f;
     frames(1);
     ASSERT_EQ(wall->childCount(), 0);
     const int before = gun->currentammo;
@@ -284,16 +292,20 @@ TEST_F(PlayerRiflesTest, EveryRifleSlotFiresAtItsClipRateAndMarksTheWallInFront)
     InputScript::release("Fire1");
     frames(1);
 
-    // A shot each time the fire clip ends, give or take the frame it ends in.
+    // A shot at the pull and one each fire clip after it, however the clip falls on the frames.
     const float period = clips->length(gun->fireAnim) / gun->fireAnimSpeed;
     ASSERT_GT(period, 0.0f);
     const int shots = before - gun->currentammo;
-    EXPECT_GE(shots, static_cast<int>(1.0f / (period + dt)));
-    EXPECT_LE(shots, static_cast<int>(1.0f / period) + 1);
+    EXPECT_GE(shots, static_cast<int>(std::floor(1.0f / period)));
+    EXPECT_LE(shots, static_cast<int>(std::floor(1.0f / period)) + 1);
+    EXPECT_NEAR(look->rotationY, std::min(70.0f, shots * gun->recoil * 20.0f / 60.0f), 1e-2f)
+        << "each shot kicks as a 60 fps frame's";
     EXPECT_EQ(inventory->currentammo, gun->currentammo);
     EXPECT_EQ(wall->childCount(), shots * gun->projectilecount);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(FrameRates, PlayerRiflesTest, ::testing::Values(60, 144));
 
 }  // namespace
 

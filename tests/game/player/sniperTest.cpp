@@ -6,6 +6,7 @@
 
 #include "Skirmark/HealthScript.h"
 #include "Skirmark/HitBox.h"
+#include "Skirmark/SoldierSenses.h"
 #include "autoplay/SteeringMath.h"
 #include "game_flow/GameKeys.h"
 #include "game_flow/LevelSelection.h"
@@ -69,6 +70,12 @@ TEST_F(SniperTest, EachShotIsFollowedByTheBoltAndTheLastRoundByAReload) {
   ASSERT_EQ(loaded, 5);
   pull();
   EXPECT_EQ(rifle->currentammo, loaded - 1);
+  // The targets in earshot hear the shot (a noise of the player's side).
+  frames(2);
+  int hearing = 0;
+  for (auto* ears : findObjectsOfType<Skirmark::SoldierSenses>())
+    hearing += ears->contact().sense == Skirmark::Sense::Hearing;
+  EXPECT_GT(hearing, 0) << "a gunshot is heard";
   InputScript::hold("Fire1");  // held through the bolt: no second shot until it is home
   const float cycle = untilReady();
   EXPECT_EQ(rifle->currentammo, loaded - 1);
