@@ -121,6 +121,7 @@ DesktopSettings read(const toml::table& file, const DesktopConfig::Warn& warn) {
   readBool(file, "window", "vsync", s.vsync, warn);
   readInt(file, "window", "frame_cap", 0, 1000, s.frameCap, warn);
   readSpeed(file, "mouse", "sensitivity", 10.0, s.mouseSensitivity, warn);
+  readBool(file, "mouse", "smoothing", s.lookSmoothing, warn);
   readSpeed(file, "gamepad", "look_speed", 1000.0, s.padLookSpeed, warn);
   if ((s.width == 0) != (s.height == 0)) {
     warn("[window] width and height: set both or neither; fitting the display");
@@ -158,7 +159,9 @@ std::string DesktopConfig::defaultText() {
          "\n"
          "[mouse]\n"
          "# How far the view turns per pixel of mouse movement, before the in-game sensitivity.\n"
-         "sensitivity = 0.1\n"
+         "sensitivity = 0.03\n"
+         "# Ease the view towards where the mouse points instead of following it count for count.\n"
+         "smoothing = false\n"
          "\n"
          "[gamepad]\n"
          "# How fast the right stick turns the view when pushed all the way, before the in-game\n"
@@ -194,6 +197,7 @@ DesktopConfig DesktopConfig::load(const fs::path& path, const Warn& warn) {
 
 void DesktopConfig::applyTo(engine::InputBindings& bindings) const {
   bindings.mouseSensitivity = settings_.mouseSensitivity;
+  bindings.lookSmoothing = settings_.lookSmoothing;
   for (engine::PadAxisBinding& axis : bindings.padAxes)
     if (axis.use == engine::PadAxisUse::Look) axis.scale = std::copysign(settings_.padLookSpeed, axis.scale);
   for (const auto& [name, keyNames] : settings_.keys) {

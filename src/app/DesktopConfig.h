@@ -18,7 +18,8 @@ struct DesktopSettings {
   int display = 0;
   bool vsync = true;
   int frameCap = 0;  // frames per second at most; 0: no cap beyond vsync
-  float mouseSensitivity = 0.1f;  // look axis units per pixel
+  float mouseSensitivity = 0.03f;  // look axis units per pixel
+  bool lookSmoothing = false;      // ease the view towards the mouse instead of following it
   float padLookSpeed = 40.0f;     // look axis units per second with the right stick fully over
   /// Keys named in the file per action ("jump" → {"Space"}); actions left out keep the defaults.
   std::vector<std::pair<std::string, std::vector<std::string>>> keys;

@@ -28,6 +28,9 @@ std::string DesktopShell::windowProblem() const {
   if (!envSet("DISPLAY") && !envSet("WAYLAND_DISPLAY")) return problem;
   // Probing for Wayland where there is none prints its own complaint; X alone is asked then.
   if (!envSet("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+  // Captured mouse look reads the device's own counts: no pointer acceleration, no warping.
+  SDL_SetHint(SDL_HINT_MOUSE_RELATIVE_MODE_WARP, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_RELATIVE_SYSTEM_SCALE, "0");
   // Left initialised for the window: connecting twice in a row can fail on a busy X server.
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return problem;
   const char* driver = SDL_GetCurrentVideoDriver();

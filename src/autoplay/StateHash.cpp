@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "game_flow/GameKeys.h"
+#include "player/camerarotate.h"
+#include "player/playerrotate.h"
+#include "player/weaponselector.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 
@@ -60,6 +63,19 @@ void StateHash::log() const {
   char hex[17];
   std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(compute(engine_)));
   engine::Log::info("state: frame " + std::to_string(engine_.clock().frameCount()) + " hash " + hex);
+  logPlayer();
+}
+
+// Readable beside the hash, for tests that drive a real window and cannot reach inside.
+void StateHash::logPlayer() const {
+  const playerrotate* yaw = playerrotate::Instance();
+  const camerarotate* pitch = camerarotate::Instance();
+  const weaponselector* weapons = weaponselector::Instance();
+  if (!yaw || !pitch || !weapons) return;
+  char line[160];
+  std::snprintf(line, sizeof line, "state: look yaw %.2f pitch %.2f, rounds %d", yaw->rotationX, pitch->rotationY,
+                weapons->currentammo);
+  engine::Log::info(line);
 }
 
 void StateHash::endFrame() {

@@ -19,11 +19,12 @@ class StateHash : public engine::EngineModule {
   int every = 0;
 
   static uint64_t compute(engine::Engine& engine);
-  /// Logs the line for the frame just run.
+  /// Logs the line for the frame just run, and the player's look and rounds when in a level.
   void log() const;
   void endFrame() override;
 
  private:
+  void logPlayer() const;
   engine::Engine& engine_;
 };
 

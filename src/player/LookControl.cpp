@@ -2,6 +2,7 @@
 
 #include "platform/core/Clock.h"
 #include "platform/core/Math.h"
+#include "platform/input/InputModule.h"
 #include "player/MouseCapture.h"
 #include "player/PlayerInput.h"
 #include "front_end/ViewSettings.h"
@@ -17,7 +18,7 @@ float frameSensitivity(float aimSens, float normalSens) {
 }
 
 float smoothStep(float rate, float smoothFactor) {
-  if (smoothFactor <= 0.0f) return 1.0f;
+  if (smoothFactor <= 0.0f || !engine::InputModule::current().bindings().lookSmoothing) return 1.0f;
   return engine::math::clamp01(engine::Time::deltaTime() * rate / smoothFactor);
 }
 

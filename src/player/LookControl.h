@@ -9,6 +9,7 @@ void updateCursor(bool& stop);
 void followCursor(bool& stop);
 /// The sensitivity of this frame: `aimSens` while "Aim" is held, else `normalSens`.
 float frameSensitivity(float aimSens, float normalSens);
-/// The interpolation fraction of one frame for a rate per second and smoothing divisor.
+/// The interpolation fraction of one frame for a rate per second and smoothing divisor; 1 (the
+/// look follows the input at once) unless the player turned look smoothing on.
 float smoothStep(float rate, float smoothFactor);
 }  // namespace LookControl

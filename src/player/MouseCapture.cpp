@@ -15,6 +15,7 @@ namespace MouseCapture {
 namespace {
 engine::Ref<GameManager> levelCache;
 engine::Ref<GameManager> levelHinted;
+engine::Ref<GameManager> levelPaused;
 
 bool showing(const GameManager& level, int panel) {
   return panel < static_cast<int>(level.reference.size()) && level.reference[panel] &&
@@ -60,11 +61,14 @@ bool update() {
     }
   } else if (!inPlay) {
     capture(false);  // a panel came up (pause button, victory, defeat): its buttons need the cursor
+  } else if (level && levelPaused.get() == level) {
+    capture(true);  // back from the pause panel by its button or the pad: play goes on looking
   } else if (input.viewClickedThisFrame()) {
     capture(true);
   } else if (released()) {
     hintOncePerLevel(level, input);
   }
+  levelPaused.reset(level && showing(*level, GameManager::PausePanel) ? level : nullptr);
   // In play the arrows, Space and the pad's A walk and jump: no menu focus on the HUD.
   if (!level || showing(*level, GameManager::InPlay)) engine::UiModule::current().navigator().holdForPlay();
   return released();

@@ -96,6 +96,8 @@ class Rifle : public engine::Component {
   void showAim(bool show) const;
   /// The HUD's magazine and reserve read-outs follow this gun.
   void reportAmmo() const;
+  /// The HUD's aiming dot, for guns aimed down their sights.
+  void showAimDot(bool show) const;
 
   float nextField = 65.0f;
   float weaponnextfield = 32.0f;

@@ -2,7 +2,7 @@
 #include "platform/core/Component.h"
 
 /// Tilts the player's camera up and down (pitch) from the look input, and takes the weapons'
-/// recoil and the pain kick as an upward tilt that stays.
+/// recoil and the pain kick as a tilt that settles back to where the player aimed.
 class camerarotate : public engine::Component {
  public:
   static engine::Ref<camerarotate> LocalInstance;
@@ -21,6 +21,13 @@ class camerarotate : public engine::Component {
 
   /// Kicks the view up by frame time × `recoil` × 20 degrees ("dorecoil").
   void dorecoil(float recoil);
+  /// Degrees the view still sits away from where the player aimed, from kicks not yet recovered.
+  float kickOffset() const { return kickOffset_; }
+
+  /// A kick starts to settle this long after the last one, and then closes 90% of its way back
+  /// in `kRecoveryTime`.
+  static constexpr float kRecoveryDelay = 0.1f;
+  static constexpr float kRecoveryTime = 0.35f;
 
   static void reflect(engine::TypeBuilder<camerarotate>& t);
   void start() override;
@@ -32,4 +39,13 @@ class camerarotate : public engine::Component {
   float smoothFactor = 2.0f;
   engine::Quat tRotation{1, 0, 0, 0};
   engine::Quat originalRotation{1, 0, 0, 0};
+  // Anything that moved `rotationY` since the last frame besides the look input is a kick.
+  float lookedPitch_ = 0.0f;
+  float kickOffset_ = 0.0f;
+  float sinceKick_ = 0.0f;
+
+  void takeKicks();
+  void lookBy(float degrees);
+  void recoverKick();
+  void clampPitch();
 };

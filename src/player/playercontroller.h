@@ -137,6 +137,7 @@ class playercontroller : public engine::Component {
   void land(bool grounded);
   void showHealth();
   void painSound();
+  void flashPain(float damage);
   engine::Routine painFlash();
   void setAnimBool(const char* name, bool value);
 
@@ -147,6 +148,8 @@ class playercontroller : public engine::Component {
   /// Killed outside team deathmatch: the object goes at the end of this frame.
   bool died_ = false;
   float painFlashAlpha_ = 1.0f;
+  float painFlashStrength_ = 0.0f;
+  int64_t painFlashTick_ = -2;  // frame of the fade's last step
   float nextjump = 1.2f;
   bool crouching = false;
   float cameranewpositionY = 0.0f;

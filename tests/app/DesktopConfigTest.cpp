@@ -57,6 +57,7 @@ TEST_F(DesktopConfigTest, AFirstStartWritesTheCommentedDefaultsWhichReadBackAsTh
   EXPECT_FALSE(config.settings().fullscreen);
   EXPECT_EQ(config.settings().width, 0);
   EXPECT_TRUE(config.settings().vsync);
+  EXPECT_FALSE(config.settings().lookSmoothing) << "the view follows the mouse count for count";
 
   engine::InputBindings bindings = engine::InputBindings::defaults();
   config.applyTo(bindings);
@@ -67,7 +68,7 @@ TEST_F(DesktopConfigTest, AFirstStartWritesTheCommentedDefaultsWhichReadBackAsTh
 
 TEST_F(DesktopConfigTest, KeysAreReboundAndBadNamesKeepTheDefaults) {
   write("[keys]\nforward = [\"I\", \"Keypad 8\"]\njump = \"Return\"\ncrouch = [\"Ctrl\"]\nfly = \"Q\"\n"
-        "[mouse]\nsensitivity = 0.25\n[gamepad]\nlook_speed = 90\n");
+        "[mouse]\nsensitivity = 0.25\nsmoothing = true\n[gamepad]\nlook_speed = 90\n");
   const DesktopConfig config = load();
   engine::InputBindings bindings = engine::InputBindings::defaults();
   config.applyTo(bindings);
@@ -76,6 +77,7 @@ TEST_F(DesktopConfigTest, KeysAreReboundAndBadNamesKeepTheDefaults) {
   EXPECT_EQ(keysOf(bindings, "Jump", 1.0f), std::vector<SDL_Scancode>{SDL_SCANCODE_RETURN});
   EXPECT_EQ(keysOf(bindings, "Crouch", 1.0f), std::vector<SDL_Scancode>{SDL_SCANCODE_C}) << "no key is named Ctrl";
   EXPECT_FLOAT_EQ(bindings.mouseSensitivity, 0.25f);
+  EXPECT_TRUE(bindings.lookSmoothing);
   for (const engine::PadAxisBinding& axis : bindings.padAxes) {
     if (axis.use == engine::PadAxisUse::Look) {
       EXPECT_FLOAT_EQ(std::abs(axis.scale), 90.0f);
@@ -112,7 +114,7 @@ TEST_F(DesktopConfigTest, BadValuesAndADamagedFileFallBackWithOneLineAndTheFileS
     EXPECT_NE(warnings[0].find(c.warning), std::string::npos) << warnings[0];
     EXPECT_FALSE(config.settings().fullscreen);
     EXPECT_EQ(config.settings().width, 0);
-    EXPECT_FLOAT_EQ(config.settings().mouseSensitivity, 0.1f);
+    EXPECT_FLOAT_EQ(config.settings().mouseSensitivity, 0.03f);
   }
   {
     DesktopConfig damaged = load();

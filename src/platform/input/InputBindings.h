@@ -63,7 +63,8 @@ struct InputBindings {
   std::vector<MouseBinding> mouse;
   std::vector<PadButtonBinding> padButtons;
   std::vector<PadAxisBinding> padAxes;
-  float mouseSensitivity = 0.1f;   // axis units per pixel of mouse movement
+  float mouseSensitivity = 0.03f;  // axis units per pixel of mouse movement
+  bool lookSmoothing = false;      // the look eases towards where the input points instead of following it
   float stickDeadZone = 0.2f;
   float triggerPressAt = 0.5f;
 

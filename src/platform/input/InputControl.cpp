@@ -2,10 +2,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace engine {
 
 void InputControl::setDigital(uint32_t source, float value) {
+  if (value == 0.0f && pressedNow_.count(source)) {
+    releaseNextFrame_.push_back(source);
+    return;
+  }
+  if (value != 0.0f) {
+    std::erase(releaseNextFrame_, source);
+    if (!digital_.count(source)) pressedNow_[source] = true;
+  }
   const bool wasHeld = held();
   if (value == 0.0f) digital_.erase(source);
   else digital_[source] = value;
@@ -22,6 +31,8 @@ void InputControl::beginFrame() {
   down_ = false;
   up_ = false;
   delta_ = 0.0f;
+  pressedNow_.clear();
+  for (uint32_t source : std::exchange(releaseNextFrame_, {})) setDigital(source, 0.0f);
 }
 
 float InputControl::digitalSum() const {

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 namespace engine {
 
@@ -10,7 +11,8 @@ namespace engine {
 /// last for one frame.
 class InputControl {
  public:
-  /// Holds (value != 0) or releases (0) the control from `source`; tracks press edges.
+  /// Holds (value != 0) or releases (0) the control from `source`; tracks press edges. A
+  /// release in the frame of its press takes effect at the next frame, so the press is seen held.
   void setDigital(uint32_t source, float value);
   /// Sets an analog contribution; 0 removes it.
   void setAnalog(uint32_t source, float value);
@@ -38,6 +40,8 @@ class InputControl {
   float digitalSum() const;
   std::unordered_map<uint32_t, float> digital_;
   std::unordered_map<uint32_t, float> analog_;
+  std::unordered_map<uint32_t, bool> pressedNow_;
+  std::vector<uint32_t> releaseNextFrame_;
   float delta_ = 0.0f;
   float smoothed_ = 0.0f;
   bool down_ = false;

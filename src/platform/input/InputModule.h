@@ -95,6 +95,7 @@ class InputModule : public EngineModule {
   const std::string& cursorImage() const { return cursorImage_; }
 
   InputBindings& bindings() { return bindings_; }
+  const InputBindings& bindings() const { return bindings_; }
 
   /// The window lost the keyboard focus in this frame.
   bool focusLostThisFrame() const { return focusLost_; }

@@ -70,8 +70,8 @@ TEST_F(MouseCaptureTest, AClickCapturesAndTheMouseThenTurnsTheView) {
   send(mouseButton(SDL_BUTTON_LEFT, false, 640, 300));
   send(mouseMotion(100, 0));
   frames(1);
-  // 100 pixels × 0.1 axis units per pixel × the stored sensitivity (2 on a fresh install).
-  EXPECT_NEAR(yaw->rotationX - before, 20.0f, 1e-3f);
+  // 100 pixels × 0.03 axis units per pixel × the stored sensitivity (2 on a fresh install).
+  EXPECT_NEAR(yaw->rotationX - before, 6.0f, 1e-3f);
 }
 
 TEST_F(MouseCaptureTest, TheSensitivitySliderSetsHowFarTheMouseTurnsBothWays) {
@@ -85,8 +85,8 @@ TEST_F(MouseCaptureTest, TheSensitivitySliderSetsHowFarTheMouseTurnsBothWays) {
   const float yawBefore = yaw->rotationX, pitchBefore = pitch->rotationY;
   send(mouseMotion(100, -50));  // right and up
   frames(1);
-  EXPECT_NEAR(yaw->rotationX - yawBefore, 35.0f, 1e-3f);
-  EXPECT_NEAR(pitch->rotationY - pitchBefore, 17.5f, 1e-3f);
+  EXPECT_NEAR(yaw->rotationX - yawBefore, 10.5f, 1e-3f);
+  EXPECT_NEAR(pitch->rotationY - pitchBefore, 5.25f, 1e-3f);
 }
 
 TEST_F(MouseCaptureTest, EscReleasesAndPausesAndEscAgainResumesCaptured) {
@@ -97,9 +97,10 @@ TEST_F(MouseCaptureTest, EscReleasesAndPausesAndEscAgainResumesCaptured) {
   EXPECT_TRUE(showing(GameManager::PausePanel));
   EXPECT_EQ(engine().clock().timeScale(), 0.0f);
 
-  clickView();  // on the pause panel's Resume button: the UI takes the click, the mouse stays free
+  clickView();  // on the pause panel's Resume button: back in play, looking at once
   EXPECT_TRUE(showing(GameManager::InPlay));
-  EXPECT_NE(lock(), CursorLockMode::Locked);
+  EXPECT_EQ(lock(), CursorLockMode::Locked);
+  EXPECT_FALSE(input().getButton("Fire1")) << "the click on Resume does not fire";
   tap(SDL_SCANCODE_ESCAPE);
   ASSERT_TRUE(showing(GameManager::PausePanel));
 
@@ -116,6 +117,7 @@ TEST_F(MouseCaptureTest, ThePadsStartButtonPausesAndResumesLikeEsc) {
   input().scriptPress("Cancel");
   frames(2);
   EXPECT_TRUE(showing(GameManager::InPlay));
+  EXPECT_EQ(lock(), CursorLockMode::Locked);
 }
 
 TEST_F(MouseCaptureTest, LosingTheFocusPausesAndReleases) {

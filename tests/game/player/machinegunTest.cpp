@@ -218,12 +218,15 @@ TEST_F(MachinegunTest, ShotsKickTheViewAndPaceWithTheFireClip) {
   InputScript::release("Fire1");
   frames(1);
   const int shots = 30 - gun->currentammo;
+  const float climbed = look->rotationY;
   seconds(0.5f);
   EXPECT_EQ(gun->currentammo, 30 - shots) << "the gun kept firing after the trigger was let go";
   // 8 shots a second: one at the pull and one each eighth of a second after.
   EXPECT_GE(shots, 8);
   EXPECT_LE(shots, 9);
-  EXPECT_NEAR(look->rotationY, shots * gun->recoil * (1.0f / 60.0f) * 20.0f, 1e-3f);
+  // The kicks lift the view while firing and it settles back once the trigger is let go.
+  EXPECT_GT(climbed, gun->recoil * engine().config().fixedFrameTime * 20.0f);
+  EXPECT_LT(look->rotationY, 0.2f * climbed);
 }
 
 TEST_F(MachinegunTest, SwitchingAwayMidReloadDoesNotLeaveTheGunStuck) {

@@ -172,8 +172,8 @@ TEST_F(InputMappingTest, MouseLooksOnlyWhileLockedAndAPressOnTheUiDoesNotFire) {
   send(mouseMotion(10, -5));
   send(mouseMotion(2, 0));
   frames(1);
-  EXPECT_FLOAT_EQ(Input::getAxisRaw("Mouse X"), 1.2f);
-  EXPECT_FLOAT_EQ(Input::getAxisRaw("Mouse Y"), 0.5f) << "mouse up is look up";
+  EXPECT_FLOAT_EQ(Input::getAxisRaw("Mouse X"), 12.0f * 0.03f);
+  EXPECT_FLOAT_EQ(Input::getAxisRaw("Mouse Y"), 5.0f * 0.03f) << "mouse up is look up";
   frames(1);
   EXPECT_FLOAT_EQ(Input::getAxisRaw("Mouse X"), 0.0f) << "movement lasts one frame";
 
@@ -195,6 +195,34 @@ TEST_F(InputMappingTest, MouseLooksOnlyWhileLockedAndAPressOnTheUiDoesNotFire) {
   send(mouseButton(SDL_BUTTON_LEFT, true, 500, 50));
   frames(1);
   EXPECT_TRUE(Input::getButton("Fire1")) << "captured, it fires";
+}
+
+// A touchpad tap or a quick click can go down and up between two frames.
+TEST_F(InputMappingTest, APressReleasedInTheSameFrameIsHeldForThatFrameAndLetGoTheNext) {
+  input().setCursorLockMode(CursorLockMode::Locked);
+  const std::vector<std::pair<std::string, std::function<SDL_Event(bool)>>> presses = {
+      {"mouse", [](bool d) { return mouseButton(SDL_BUTTON_LEFT, d); }},
+      {"key", [](bool d) { return key(SDL_SCANCODE_SPACE, d); }},
+      {"pad", [](bool d) { return padButton(SDL_CONTROLLER_BUTTON_A, d); }}};
+  for (const auto& [device, event] : presses) {
+    const char* control = device == "mouse" ? "Fire1" : "Jump";
+    for (int click = 0; click < 3; ++click) {
+      send(event(true));
+      send(event(false));
+      frames(1);
+      EXPECT_TRUE(Input::getButtonDown(control)) << device << " click " << click;
+      EXPECT_TRUE(Input::getButton(control)) << device << " click " << click;
+      frames(1);
+      EXPECT_FALSE(Input::getButton(control)) << device << " click " << click;
+      EXPECT_TRUE(Input::getButtonUp(control)) << device << " click " << click;
+    }
+  }
+  // A press, release and press again in one frame stays held.
+  send(key(SDL_SCANCODE_SPACE, true));
+  send(key(SDL_SCANCODE_SPACE, false));
+  send(key(SDL_SCANCODE_SPACE, true));
+  frames(2);
+  EXPECT_TRUE(Input::getButton("Jump"));
 }
 
 TEST_F(InputMappingTest, FingersAndTheEmulatedTouchMouseBecomePointers) {
