@@ -287,6 +287,8 @@ TEST_P(PlayerRiflesTest, EveryRifleSlotFiresAtItsClipRateKicksByTheShotAndMarksT
 
     InputScript::hold("Fire1");
     frames(1);
+    // Read before the view starts settling back from the kick.
+    const float firstKick = look->rotationY;
     bool tracerOnWall = false;
     for (LineRenderer* line : world().findObjectsOfType<LineRenderer>())
       tracerOnWall |= line->positionCount() >= 2 && std::abs(line->getPosition(1).z - 10.0f) < 1e-3f;
@@ -301,8 +303,7 @@ TEST_P(PlayerRiflesTest, EveryRifleSlotFiresAtItsClipRateKicksByTheShotAndMarksT
     const int shots = before - gun->currentammo;
     EXPECT_GE(shots, static_cast<int>(std::floor(1.0f / period)));
     EXPECT_LE(shots, static_cast<int>(std::floor(1.0f / period)) + 1);
-    EXPECT_NEAR(look->rotationY, std::min(70.0f, shots * gun->recoil * 20.0f / 60.0f), 1e-2f)
-        << "each shot kicks as a 60 fps frame's";
+    EXPECT_NEAR(firstKick, gun->recoil * 20.0f / 60.0f, 1e-3f) << "each shot kicks as a 60 fps frame's";
     EXPECT_EQ(inventory->currentammo, gun->currentammo);
     EXPECT_EQ(wall->childCount(), shots * gun->projectilecount);
   }
