@@ -256,7 +256,24 @@ void GameApp::afterFrame() {
     screenshotWritten_ = render.writeScreenshot(options_.screenshot);
   }
   if (screenshotKeyPressed_) saveScreenshotFromKey();
-  if (window_) engine_->module<engine::RenderModule>().present();
+  if (window_) {
+    engine_->module<engine::RenderModule>().present();
+    reportFirstPictures();
+  }
+}
+
+void GameApp::reportFirstPictures() {
+  auto at = [&] {
+    return std::to_string(static_cast<int>(std::chrono::duration<double, std::milli>(Clock::now() - launched_).count()));
+  };
+  if (!firstFrameShown_) {
+    firstFrameShown_ = true;
+    engine::Log::info("first frame shown at " + at() + " ms");
+  }
+  if (!menuShown_ && engine_->scenes().activeIndex() == 1) {
+    menuShown_ = true;
+    engine::Log::info("menu shown at " + at() + " ms");
+  }
 }
 
 void GameApp::saveScreenshotFromKey() {

@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -41,6 +42,8 @@ class GameApp {
   bool shouldStop() const;
   /// Handles window and input events; false once the player closed the window.
   bool pumpEvents();
+  /// Logs when the first picture (the splash) and the menu's first frame reach the screen.
+  void reportFirstPictures();
   bool openWindow();
   /// Sleeps what is left of the frame under the configured frame cap.
   void capFrameRate(uint64_t frameStart) const;
@@ -62,6 +65,9 @@ class GameApp {
   std::unique_ptr<PlatformShell> shell_;
   bool fullscreenStored_ = false;  // the full-screen state the shell last heard of
   bool screenshotKeyPressed_ = false;
+  std::chrono::steady_clock::time_point launched_ = std::chrono::steady_clock::now();
+  bool firstFrameShown_ = false;
+  bool menuShown_ = false;
 };
 
 /// The content folder: --content-dir, else next to the executable, else the installed one

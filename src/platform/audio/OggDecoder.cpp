@@ -1,5 +1,6 @@
 #include "platform/audio/OggDecoder.h"
 
+#include <climits>
 #include <cstdlib>
 
 // Last: the decoder's header defines short macro names.
@@ -7,10 +8,31 @@
 
 namespace engine {
 
-std::optional<DecodedSound> decodeOggMono(const std::filesystem::path& file) {
+namespace {
+bool fitsDecoder(std::span<const unsigned char> bytes) { return !bytes.empty() && bytes.size() <= INT_MAX; }
+} // namespace
+
+std::optional<OggInfo> probeOgg(std::span<const unsigned char> bytes) {
+    if (!fitsDecoder(bytes))
+        return std::nullopt;
+    int error = 0;
+    stb_vorbis* v = stb_vorbis_open_memory(bytes.data(), static_cast<int>(bytes.size()), &error, nullptr);
+    if (!v)
+        return std::nullopt;
+    const stb_vorbis_info info = stb_vorbis_get_info(v);
+    const unsigned int frames = stb_vorbis_stream_length_in_samples(v);
+    stb_vorbis_close(v);
+    if (info.channels <= 0 || info.sample_rate == 0 || info.sample_rate > INT_MAX || frames == 0 || frames > INT_MAX)
+        return std::nullopt;
+    return OggInfo{static_cast<int>(info.sample_rate), static_cast<int>(frames)};
+}
+
+std::optional<DecodedSound> decodeOggMono(std::span<const unsigned char> bytes) {
+    if (!fitsDecoder(bytes))
+        return std::nullopt;
     int channels = 0, rate = 0;
     short* pcm = nullptr;
-    const int frames = stb_vorbis_decode_filename(file.string().c_str(), &channels, &rate, &pcm);
+    const int frames = stb_vorbis_decode_memory(bytes.data(), static_cast<int>(bytes.size()), &channels, &rate, &pcm);
     if (frames <= 0 || channels <= 0 || rate <= 0 || !pcm) {
         std::free(pcm);
         return std::nullopt;

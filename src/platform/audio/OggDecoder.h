@@ -1,7 +1,7 @@
 #pragma once
 
-#include <filesystem>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace engine {
@@ -11,8 +11,17 @@ struct DecodedSound {
     int sampleRate = 0;
 };
 
-// Decodes an Ogg Vorbis file, its channels mixed down to mono; nothing when the file is missing
-// or is not Ogg Vorbis.
-std::optional<DecodedSound> decodeOggMono(const std::filesystem::path& file);
+struct OggInfo {
+    int sampleRate = 0;
+    int frames = 0;
+};
+
+// Reads an Ogg Vorbis stream's headers and length without decoding it; nothing when the bytes
+// are not Ogg Vorbis.
+std::optional<OggInfo> probeOgg(std::span<const unsigned char> bytes);
+
+// Decodes an Ogg Vorbis stream held in memory, its channels mixed down to mono; nothing when the
+// bytes are not Ogg Vorbis.
+std::optional<DecodedSound> decodeOggMono(std::span<const unsigned char> bytes);
 
 } // namespace engine
