@@ -21,6 +21,7 @@
 #include "player/camerarotate.h"
 #include "player/playerrotate.h"
 #include "player/sniper.h"
+#include "player/weaponselector.h"
 #include "support/ShippedContentFixture.h"
 
 namespace player::test {
@@ -130,6 +131,52 @@ TEST_F(SniperTest, TheSliderScopesInSlowsTheLookAndTakesTheKickAway) {
   pull();
   frames(2);
   EXPECT_GT(camerarotate::Instance()->rotationY, before) << "the kick is back";
+}
+
+TEST_F(SniperTest, HoldingAimScopesInSlowlyAndTheWheelAndShouldersStepTheZoom) {
+  Camera* view = Camera::main();
+  auto* yaw = playerrotate::Instance();
+  auto* pitch = camerarotate::Instance();
+  const float aimSensBefore = yaw->aimSens;
+  ASSERT_GT(aimSensBefore, 0.75f);
+  InputScript::hold("Aim");  // the right mouse button, the left trigger, the AIM button
+  seconds(3.0f);
+  EXPECT_TRUE(rifle->zoomed());
+  EXPECT_NEAR(view->fieldOfView, rifle->aimFOV, 0.5f);
+  // The look reads its aim sensitivity while "Aim" is held: that one is slowed too.
+  EXPECT_FLOAT_EQ(yaw->aimSens, 0.75f);
+  EXPECT_FLOAT_EQ(pitch->aimSens, 0.75f);
+  EXPECT_FLOAT_EQ(yaw->normalSens, 0.75f);
+  InputScript::release("Aim");
+  frames(2);
+  EXPECT_FALSE(rifle->zoomed());
+  EXPECT_FLOAT_EQ(yaw->aimSens, aimSensBefore) << "back as it was";
+
+  // The wheel scopes in from the perch a step at a time, and back out.
+  auto wheel = [&](float notches) {
+    InputScript::setAxis("Mouse ScrollWheel", notches);
+    frames(1);
+    InputScript::setAxis("Mouse ScrollWheel", 0.0f);
+    frames(1);
+  };
+  wheel(1.0f);
+  EXPECT_FLOAT_EQ(rifle->aimSlider->value, 60.0f);
+  EXPECT_TRUE(rifle->zoomed());
+  wheel(1.0f);
+  InputScript::press("ZoomIn");  // a pad's right shoulder
+  frames(2);
+  EXPECT_FLOAT_EQ(rifle->aimSlider->value, 50.0f);
+  seconds(3.0f);
+  EXPECT_NEAR(view->fieldOfView, 50.0f, 0.5f);
+  const int weapon = findObjectOfType<weaponselector>()->currentWeapon();
+  InputScript::press("Knife");  // the left shoulder is also the knife: not at the eye
+  frames(3);
+  EXPECT_EQ(findObjectOfType<weaponselector>()->currentWeapon(), weapon);
+  for (int i = 0; i < 3; ++i) wheel(-1.0f);
+  EXPECT_FLOAT_EQ(rifle->aimSlider->value, 65.0f);
+  EXPECT_FALSE(rifle->zoomed());
+  wheel(-1.0f);
+  EXPECT_FLOAT_EQ(rifle->aimSlider->value, 65.0f) << "never past the unzoomed view";
 }
 
 TEST_F(SniperTest, AutoShootFiresOnlyOnASoldiersHitBoxAndReloadsWhenEmpty) {
