@@ -2,6 +2,7 @@
 // slider and the auto-shoot.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "Skirmark/HealthScript.h"
@@ -21,6 +22,9 @@
 #include "player/camerarotate.h"
 #include "player/playerrotate.h"
 #include "player/sniper.h"
+#include "player/raycastfire.h"
+#include "platform/physics/Physics.h"
+#include "game_flow/LevelsControllerSniper.h"
 #include "player/weaponselector.h"
 #include "support/ShippedContentFixture.h"
 
@@ -65,6 +69,35 @@ class SniperTest : public engine::test::ShippedContentFixture {
   ClipPlayer* clips = nullptr;
   float fireLength = 0.0f, boltLength = 0.0f, reloadLength = 0.0f;
 };
+
+// Every target of every level stands where a player at the parapet sees its body, not only
+// its head over a roof edge.
+TEST_F(SniperTest, EveryTargetPointOfEveryLevelShowsItsBodyFromThePerch) {
+  auto* levels = findObjectOfType<LevelsControllerSniper>();
+  ASSERT_NE(levels, nullptr);
+  const int mask = find("RayFirer")->getComponent<raycastfire>()->mask;
+  auto blockedBy = [&](const Vec3& from, const Vec3& to) -> std::string {
+    RaycastHit hit;
+    if (!Physics::linecast(from, to, hit, mask, false) || !hit.gameObject) return "";
+    // The targets of this level stand in some points: a soldier is no wall.
+    if (hit.gameObject->getComponentInParent<Skirmark::HealthScript>()) return "";
+    return hit.gameObject->name();
+  };
+  for (size_t level = 0; level < levels->levelManager.size(); ++level) {
+    const Enemies& record = levels->levelManager[level];
+    const Vec3 perch = record.playerSpwanPosition->position();
+    for (const auto& point : record.enemiesPosition) {
+      const Vec3 body = point->position() + Vec3(0.0f, 1.2f, 0.0f);
+      // The eye over the parapet, on the roof's side facing the target.
+      Vec3 toward = body - perch;
+      toward.y = 0.0f;
+      const Vec3 edge = perch + glm::normalize(toward) * 3.0f;
+      const Vec3 eye(std::clamp(edge.x, perch.x - 3.9f, perch.x + 3.9f), perch.y + 1.7f,
+                     std::clamp(edge.z, perch.z - 3.9f, perch.z + 3.9f));
+      EXPECT_EQ(blockedBy(eye, body), "") << "level " << level + 1 << ": " << point->gameObject()->name();
+    }
+  }
+}
 
 TEST_F(SniperTest, EachShotIsFollowedByTheBoltAndTheLastRoundByAReload) {
   const int loaded = rifle->currentammo;
