@@ -260,12 +260,9 @@ TEST_F(ShippedPlayerTest, TheLadderTakesThePlayerUpToTheCatwalk) {
   const Vec3 out = ladder->transform()->forward();
   teleport(foot + out * 0.6f);
   player->getComponent<playerrotate>()->rotationX = ladder->transform()->eulerAngles().y + 180.0f;
-  // A climb starts off the ground: jump at the ladder (jumps are spaced), then push up it.
+  // Walking into it, facing it, starts the climb: no jump needed.
   seconds(1.5f);
   InputScript::setAxis("Vertical", 1.0f);
-  InputScript::hold("Jump");
-  frames(2);
-  InputScript::release("Jump");
   auto* capsule = player->getComponent<CharacterController>();
   bool onTop = false;
   for (int frame = 0; frame < 6 * 60 && !onTop; ++frame) {
