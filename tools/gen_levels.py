@@ -139,16 +139,19 @@ def sniper():
     table = load("tables/CityArea_points.json")
     perch = table["perch"]
     boxes = blockers("CityArea")
-    def eye_towards(p):
-        # The player looks over the parapet from the roof's edge on the target's side.
+    def eye_towards(p, reach):
+        # The player looks over the parapet, `reach` metres out on the target's side.
         d = math.dist([p[0], p[2]], [perch[0], perch[2]])
-        ex = min(max(perch[0] + (p[0] - perch[0]) / d * 6.0, perch[0] - 3.9), perch[0] + 3.9)
-        ez = min(max(perch[2] + (p[2] - perch[2]) / d * 6.0, perch[2] - 3.9), perch[2] + 3.9)
+        ex = min(max(perch[0] + (p[0] - perch[0]) / d * reach, perch[0] - 3.9), perch[0] + 3.9)
+        ez = min(max(perch[2] + (p[2] - perch[2]) / d * reach, perch[2] - 3.9), perch[2] + 3.9)
         return [ex, perch[1] + 1.7, ez]
 
+    # The body must show from the roof's edge and from a step back from it: a target whose body
+    # hides behind a roof edge, head above it, is no fair shot.
     candidates = [p for p in table["open"]
                   if 40 <= math.dist([p[0], 0, p[2]], [perch[0], 0, perch[2]]) <= 120
-                  and not blocked(eye_towards(p), [p[0], 1.2, p[2]], boxes)]
+                  and not blocked(eye_towards(p, 6.0), [p[0], 1.2, p[2]], boxes)
+                  and not blocked(eye_towards(p, 3.0), [p[0], 1.2, p[2]], boxes)]
     rng = random.Random("levels-sniper")
     pool = spread(candidates, 16, 6.0, rng)
     assert len(pool) >= 3 + SNIPER_LEVELS, "too few sniper targets in sight of the perch"

@@ -76,6 +76,8 @@ engine::Routine HitBox::push(engine::Vec3 impulse) {
   if (myRigidBody) myRigidBody->addForce(impulse, engine::ForceMode::Impulse);
 }
 
+bool HitBox::hostileToPlayer() const { return !(myScript && myScript->FriendlyTeam); }
+
 }  // namespace Skirmark
 
 GF_REGISTER_COMPONENT(Skirmark::HitBox, "Skirmark.HitBox");

@@ -25,6 +25,8 @@ class HitBox : public engine::Component, public PlayerShotReceiver {
 
   /// A player's shot on this limb: multiplied damage, and the head-shot event for the head.
   void DamageByPlayer(float damage) override;
+  /// The player's allies (team deathmatch) are not enemies.
+  bool hostileToPlayer() const override;
   /// The "Damage" message on this limb: multiplied damage.
   void Damage(float damage);
   /// Multiplied damage and a push of `force` along `direction` on the limb one frame later.

@@ -82,11 +82,12 @@ Vec3 centreOf(const engine::GameObject* go) {
   return go->transform()->position();
 }
 
-/// Points worth aiming at on a soldier, the middle of the body first, then its limbs.
+/// Points worth aiming at on a soldier, the middle of the body first, then its limbs, and the
+/// head last: over a roof edge or a wall it may be all that shows.
 std::vector<Vec3> aimPoints(Skirmark::HealthScript* soldier) {
-  std::vector<Vec3> limbs;
+  std::vector<Vec3> limbs, heads;
   for (Skirmark::HitBox* box : soldier->gameObject()->getComponentsInChildren<Skirmark::HitBox>())
-    if (!box->HeadHitBox) limbs.push_back(centreOf(box->gameObject()));
+    (box->HeadHitBox ? heads : limbs).push_back(centreOf(box->gameObject()));
   const Vec3 feet = soldier->transform()->position();
   if (limbs.empty()) return {feet + Vec3(0, 1.2f, 0), feet + Vec3(0, 0.9f, 0), feet + Vec3(0, 1.5f, 0)};
   Vec3 middle(0.0f);
@@ -95,6 +96,7 @@ std::vector<Vec3> aimPoints(Skirmark::HealthScript* soldier) {
   std::sort(limbs.begin(), limbs.end(),
             [&](const Vec3& a, const Vec3& b) { return glm::distance(a, middle) < glm::distance(b, middle); });
   limbs.insert(limbs.begin(), middle);
+  limbs.insert(limbs.end(), heads.begin(), heads.end());
   return limbs;
 }
 

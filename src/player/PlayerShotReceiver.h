@@ -6,5 +6,7 @@ class PlayerShotReceiver {
   virtual ~PlayerShotReceiver() = default;
   /// One bullet's damage, after the "Damage" message has gone up the hierarchy.
   virtual void DamageByPlayer(float damage) = 0;
+  /// On the other side from the player: the crosshair's enemy colour and auto-shoot are for it.
+  virtual bool hostileToPlayer() const { return true; }
 };
 

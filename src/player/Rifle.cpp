@@ -95,7 +95,7 @@ void Rifle::handOffRequests() {
     inventory->lastGrenade = Time::timeSinceLevelLoad();
     startRoutine(throwHandOff());
   }
-  if (PlayerInput::button("Melee") && !busy() && canfire) startRoutine(meleeHandOff());
+  if (PlayerInput::button("Melee") && !busy() && canfire && !scoped()) startRoutine(meleeHandOff());
 }
 
 bool Rifle::retractedOrRunning(float step, float retractStep) {

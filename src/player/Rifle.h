@@ -74,6 +74,8 @@ class Rifle : public engine::Component {
  protected:
   /// A shot, reload or bolt is under way: no hand-off starts meanwhile.
   virtual bool busy() const = 0;
+  /// Looking through a scope: no melee swing (its button steps the zoom).
+  virtual bool scoped() const { return false; }
   void findInventory();
   /// Writes this gun's range, force, damage, pellets and spread into the shared firer.
   void applyFirerNumbers();

@@ -8,6 +8,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Random.h"
 #include "platform/render/Camera.h"
+#include "game_flow/GameKeys.h"
 #include "game_flow/InGameProperties.h"
 #include "player/PlayerInput.h"
 #include "player/WeaponKit.h"
@@ -93,7 +94,9 @@ void machinegun::update() {
     return;
   }
   showAim(!aimedDown);
-  if (triggerHeld()) shoot();
+  // Auto-shoot, the settings' switch: the gun fires by itself while the aim rests on an enemy.
+  const bool autoShoot = aimOnEnemy_ && GameKeys::get(GameKeys::AutoShoot) == 1;
+  if (triggerHeld() || autoShoot) shoot();
 }
 
 void machinegun::trackAimOnEnemy() {

@@ -189,7 +189,7 @@ void playercontroller::update() {
   const float v = PlayerInput::axisRaw("Vertical");
   localvelocity = transform()->inverseTransformDirection(controller->velocity());
 
-  if (climbladder && !controller->isGrounded() && canclimb) climb(v);
+  if (climbladder && canclimb && (!controller->isGrounded() || pushingIntoLadder(v))) climb(v);
   else walk(h, v);
 
   if (hitpoints > 0.0f && hitpoints <= kRedHealth) PlayerUi::tint(HealthBar, Color::red());
@@ -201,6 +201,13 @@ void playercontroller::update() {
   showHealth();
   // The pick-up button's key for hands on a keyboard or a pad.
   if (pickupHand && pickupHand->activeInHierarchy() && PlayerInput::buttonDown("PickUp")) weaponPickUp();
+}
+
+// Walking into a ladder, facing it, starts the climb from the ground as well as from a jump;
+// backing away at its foot walks off it.
+bool playercontroller::pushingIntoLadder(float v) const {
+  constexpr float kFacingLadder = 0.3f;
+  return v > 0.0f && glm::dot(forward, ladderforward) > kFacingLadder;
 }
 
 void playercontroller::climb(float v) {

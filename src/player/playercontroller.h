@@ -125,6 +125,7 @@ class playercontroller : public engine::Component {
 
  private:
   void readMoveSpeed();
+  bool pushingIntoLadder(float v) const;
   void climb(float v);
   void walk(float h, float v);
   void crouchToggle();

@@ -135,8 +135,9 @@ void raycastfire::damageTarget() {
 bool raycastfire::aimsAtEnemy() const {
   const Transform* t = transform();
   RaycastHit aim;
-  return Physics::raycast(t->position(), t->forward(), aim, range, mask) && aim.collider &&
-         shotReceiverOn(aim.collider->gameObject());
+  if (!Physics::raycast(t->position(), t->forward(), aim, range, mask) || !aim.collider) return false;
+  const PlayerShotReceiver* receiver = shotReceiverOn(aim.collider->gameObject());
+  return receiver && receiver->hostileToPlayer();
 }
 
 void raycastfire::firebullet() {

@@ -38,6 +38,8 @@ constexpr float kZombieAutoShootReach = 7.0f;
 constexpr float kUnlimited = 1e4f;
 constexpr int kHitBoxLayer = 14;
 constexpr int kIgnoreRaycastLayer = 2;
+// Degrees of view one wheel notch or shoulder press zooms.
+constexpr float kZoomStep = 5.0f;
 
 // The right mouse button and the left trigger are both "Aim" and "Fire2": the rifle fires on
 // "Fire1" only, or every scoping would loose a round.
@@ -168,12 +170,32 @@ void sniper::updatePose(float poseStep) {
   turnTowardsWanted(poseStep);
 }
 
+int sniper::zoomSteps() {
+  const float wheel = PlayerInput::axisRaw("Mouse ScrollWheel");
+  int steps = wheel > 0.0f ? 1 : wheel < 0.0f ? -1 : 0;
+  if (PlayerInput::buttonDown("ZoomIn")) ++steps;
+  if (PlayerInput::buttonDown("ZoomOut")) --steps;
+  return steps;
+}
+
+// The slider's value is the zoomed view's angle: a step in narrows it. On the perch the wheel
+// alone can scope in and, stepped back out to the unzoomed angle, out again.
+void sniper::stepZoom(Slider* slider, int steps, bool held, bool slid) {
+  if (!slider || steps == 0) return;
+  if (!sniperMode_ && !held) return;
+  if (sniperMode_ && !held && !slid && steps < 0) return;
+  const float from = sniperMode_ && !slid ? (held ? aimFOV : kUnzoomed) : slider->value;
+  const float top = sniperMode_ ? kUnzoomed : slider->maxValue;
+  slider->setValue(std::clamp(from - static_cast<float>(steps) * kZoomStep, slider->minValue, top));
+}
+
 void sniper::scope(float poseStep) {
   Transform* t = transform();
   Slider* slider = sniperMode_ ? aimSlider.get() : normelSlider.get();
-  const bool slid = sniperMode_ && aimSlider && aimSlider->value < kUnzoomed;
   // Without a finger for the slider, holding aim on the perch scopes in at `aimFOV`.
   const bool held = aimHeld() && canaim && !(playercontrol && playercontrol->running);
+  stepZoom(slider, zoomSteps(), held, sniperMode_ && aimSlider && aimSlider->value < kUnzoomed);
+  const bool slid = sniperMode_ && aimSlider && aimSlider->value < kUnzoomed;
   const bool zoom = slid || held;
   if (zoom) {
     inaccuracy = spreadAim;
@@ -181,8 +203,8 @@ void sniper::scope(float poseStep) {
     showScoped(true);
     weaponnextfield = weaponaimFOV;
     nextField = (sniperMode_ ? slid : slider != nullptr) ? slider->value : aimFOV;
-    if (sniperMode_) setLookSensitivity(kScopedSens);
-    else showSlider(normelSlider.get(), true);
+    slowLook(true);
+    if (!sniperMode_) showSlider(normelSlider.get(), true);
     recoil = 0.0f;
     isZoom = true;
   } else {
@@ -194,6 +216,7 @@ void sniper::scope(float poseStep) {
     if (!sniperMode_) showSlider(normelSlider.get(), false);
     isZoom = false;
     recoil = maxrecoil;
+    slowLook(false);
     if (sniperMode_) setLookSensitivity(GameKeys::get(GameKeys::TouchSens));
   }
 }
@@ -203,6 +226,26 @@ void sniper::showScoped(bool on) {
   setVisible(scopeOriginal.get(), !on);
   setVisible(arms.get(), !on);
   if (!on) setVisible(scopeQuad.get(), false);
+}
+
+// However the scope was entered (the perch slider, a held mouse button, trigger or AIM button,
+// which the look reads as its aim sensitivity), the view through it turns slowly.
+void sniper::slowLook(bool scoped) {
+  if (scoped == lookSlowed_) return;
+  lookSlowed_ = scoped;
+  playerrotate* yaw = playerrotate::Instance();
+  camerarotate* pitch = camerarotate::Instance();
+  float* sens[4] = {yaw ? &yaw->normalSens : nullptr, yaw ? &yaw->aimSens : nullptr,
+                    pitch ? &pitch->normalSens : nullptr, pitch ? &pitch->aimSens : nullptr};
+  for (int i = 0; i < 4; ++i) {
+    if (!sens[i]) continue;
+    if (scoped) {
+      lookBefore_[i] = *sens[i];
+      *sens[i] = kScopedSens;
+    } else {
+      *sens[i] = lookBefore_[i];
+    }
+  }
 }
 
 void sniper::setLookSensitivity(float sens) {
@@ -302,6 +345,8 @@ Routine sniper::hideMagazine(float seconds) {
 
 void sniper::onDisable() {
   shooting_ = false;
+  slowLook(false);
+  isZoom = false;
   if (enemy) {
     enemy->setEnabled(false);
     enemy.reset();

@@ -45,6 +45,13 @@ class sniper : public Rifle {
 
  private:
   bool busy() const override { return cycling(); }
+  bool scoped() const override { return isZoom; }
+  /// Zoom steps asked for this frame: wheel notches and shoulder presses, in positive.
+  static int zoomSteps();
+  /// Moves the zoom slider by `steps`; in sniper mode from the unzoomed view too.
+  void stepZoom(engine::Slider* slider, int steps, bool held, bool slid);
+  /// Slows both look controllers (normal and aim sensitivity) while scoped, back after.
+  void slowLook(bool scoped);
   void startup();
   void setupSliders();
   void autoShootAndHighlight();
@@ -69,5 +76,8 @@ class sniper : public Rifle {
   engine::Ref<engine::Outline> enemy;
   float step = 0.0f;
   bool sniperMode_ = false;
+  /// The look sensitivities from before the scope: yaw normal, yaw aim, pitch normal, pitch aim.
+  float lookBefore_[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+  bool lookSlowed_ = false;
   bool shooting_ = false;
 };

@@ -13,6 +13,7 @@
 #include "platform/input/Input.h"
 #include "player/PlayerInput.h"
 #include "player/PunchHit.h"
+#include "player/sniper.h"
 #include "player/playercontroller.h"
 #include "services/Analyticsmanager.h"
 
@@ -95,8 +96,13 @@ void weaponselector::update() {
   }
   PlayerUi::show(grenadetext, std::to_string(grenade));
   // The fists read "Knife" themselves; with any other weapon out they are brought up for it.
-  if (!striking_ && fistsSlot_ >= 0 && currentweapon != fistsSlot_ && PlayerInput::buttonDown("Knife"))
+  if (!striking_ && fistsSlot_ >= 0 && currentweapon != fistsSlot_ && PlayerInput::buttonDown("Knife") && !scopedIn())
     startRoutine(knifeStrike());
+}
+
+bool weaponselector::scopedIn() const {
+  const sniper* rifle = validSlot(currentweapon) ? Weapons[currentweapon]->gameObject()->getComponentInChildren<sniper>() : nullptr;
+  return rifle && rifle->zoomed();
 }
 
 int weaponselector::findFistsSlot() const {

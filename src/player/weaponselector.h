@@ -71,6 +71,8 @@ class weaponselector : public engine::Component {
   engine::Routine selectSlot();
   /// The slot holding the fists; −1 without one.
   int findFistsSlot() const;
+  /// The active rifle is at the eye: its shoulder buttons step the zoom, no knife.
+  bool scopedIn() const;
   /// "Knife" with a gun in hand: the fists come up for one punch, then the gun again.
   engine::Routine knifeStrike();
   void activateSlot(int slot);

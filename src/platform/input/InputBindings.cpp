@@ -34,6 +34,8 @@ InputBindings InputBindings::defaults() {
       {SDL_CONTROLLER_BUTTON_X, "Reload"},        {SDL_CONTROLLER_BUTTON_Y, "ThrowGrenade"},
       {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, "Melee"}, {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, "Knife"},
       {SDL_CONTROLLER_BUTTON_LEFTSTICK, "Sprint"},    {SDL_CONTROLLER_BUTTON_BACK, "Cancel"},
+      // Through a scope the shoulders step the zoom instead (the rifle at the eye swings nothing).
+      {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, "ZoomIn"}, {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, "ZoomOut"},
       {SDL_CONTROLLER_BUTTON_START, "Cancel"},
       // Menus and panels: the D-pad moves the focus, A clicks (see UiNavigator; kept out in play).
       {SDL_CONTROLLER_BUTTON_DPAD_UP, "UiUp"},       {SDL_CONTROLLER_BUTTON_DPAD_DOWN, "UiDown"},

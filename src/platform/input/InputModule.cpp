@@ -192,6 +192,11 @@ void InputModule::apply(const SDL_Event& e) {
     case SDL_MOUSEBUTTONDOWN: applyMouseButton(e.button, true); break;
     case SDL_MOUSEBUTTONUP: applyMouseButton(e.button, false); break;
     case SDL_MOUSEMOTION: applyMouseMotion(e.motion); break;
+    // Notches of this frame, away from the player positive.
+    case SDL_MOUSEWHEEL:
+      control("Mouse ScrollWheel")
+          .addDelta(static_cast<float>(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y));
+      break;
     case SDL_FINGERDOWN: applyFinger(e.tfinger, PointerInput::Phase::Down); break;
     case SDL_FINGERMOTION: applyFinger(e.tfinger, PointerInput::Phase::Move); break;
     case SDL_FINGERUP: applyFinger(e.tfinger, PointerInput::Phase::Up); break;

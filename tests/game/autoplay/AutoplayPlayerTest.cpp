@@ -82,6 +82,20 @@ TEST_F(AutoplayPlayerTest, HoldsFireBehindAWallAndLetsGoWhenTheSoldierDies) {
   }
 }
 
+TEST_F(AutoplayPlayerTest, AimsAtTheHeadWhenOnlyTheHeadShowsOverAWall) {
+  build(Vec3(0.0f, 0.0f, 15.0f));
+  enemy.headBox->HeadHitBox = true;
+  // Up to 1.6 m: the body's middle (1.2 m) is behind it, the head (1.7 m) above it.
+  wall("Wall", Vec3(0.0f, 0.8f, 7.0f), Vec3(40.0f, 1.6f, 0.5f));
+  bool firedAtHead = false;
+  for (int frame = 0; frame < 240 && !firedAtHead; ++frame) {
+    frames(1);
+    const Vec3 to = glm::normalize(enemy.head->transform()->position() - rig.camera->position());
+    firedAtHead = Input::getButton("Fire1") && glm::dot(to, viewForward()) > std::cos(glm::radians(1.5f));
+  }
+  EXPECT_TRUE(firedAtHead) << "the head over the wall is shot at";
+}
+
 TEST_F(AutoplayPlayerTest, WalksTowardsAFarSoldierAndStopsToShootInRange) {
   build(Vec3(3.0f, 0.0f, 70.0f));
   const float start = glm::distance(rig.root->transform()->position(), enemy.root->transform()->position());

@@ -9,6 +9,7 @@
 #include "Skirmark/HealthScript.h"
 #include "Skirmark/HitBox.h"
 #include "effects/ImpactDecal.h"
+#include "game_flow/GameKeys.h"
 #include "game_flow/GameManager.h"
 #include "game_flow/InGameProperties.h"
 #include "game_flow/LevelSelection.h"
@@ -262,12 +263,9 @@ TEST_F(ShippedPlayerTest, TheLadderTakesThePlayerUpToTheCatwalk) {
   const Vec3 out = ladder->transform()->forward();
   teleport(foot + out * 0.6f);
   player->getComponent<playerrotate>()->rotationX = ladder->transform()->eulerAngles().y + 180.0f;
-  // A climb starts off the ground: jump at the ladder (jumps are spaced), then push up it.
+  // Walking into it, facing it, starts the climb: no jump needed.
   seconds(1.5f);
   InputScript::setAxis("Vertical", 1.0f);
-  InputScript::hold("Jump");
-  frames(2);
-  InputScript::release("Jump");
   auto* capsule = player->getComponent<CharacterController>();
   bool onTop = false;
   for (int frame = 0; frame < 6 * 60 && !onTop; ++frame) {
@@ -367,6 +365,34 @@ TEST_F(ShippedPlayerTest, TheCrosshairTurnsOverASoldierAndTheMarkerShowsOnAHit) 
   aimAt(limbCentre() + Vec3(0.0f, 30.0f, 0.0f));
   frames(1);
   EXPECT_EQ(colourOf(hud->crossHair[0]), hud->normelColor);
+}
+
+TEST_F(ShippedPlayerTest, AutoShootFiresTheGunWhileTheAimRestsOnASoldier) {
+  machinegun* gun = activeGun();
+  ASSERT_NE(gun, nullptr);
+  seconds(1.0f);  // the ready clip has played
+  Skirmark::HitBox* limb = nullptr;
+  for (auto* box : findObjectsOfType<Skirmark::HitBox>())
+    if (box->gameObject()->name() == "mixamorig:Spine" || !limb) limb = box;
+  ASSERT_NE(limb, nullptr);
+  const Vec3 soldierAt = limb->myScript->transform()->position();
+  Vec3 away = player->transform()->position() - soldierAt;
+  away.y = 0.0f;
+  teleport(Vec3(soldierAt.x, player->transform()->position().y, soldierAt.z) + glm::normalize(away) * 5.0f);
+  auto aimAtLimb = [&] {
+    const Vec3 centre = limb->transform()->transformPoint(limb->getComponent<Collider>()->center);
+    firer->transform()->setRotation(math::lookRotation(centre - firer->transform()->position(), math::kUp));
+  };
+  for (const int setting : {0, 1}) {
+    SCOPED_TRACE(setting);
+    GameKeys::set(GameKeys::AutoShoot, setting);
+    const int loaded = gun->currentammo;
+    for (int i = 0; i < 3; ++i) {
+      aimAtLimb();
+      frames(1);
+    }
+    EXPECT_EQ(gun->currentammo < loaded, setting == 1) << "no trigger pulled";
+  }
 }
 
 TEST_F(ShippedPlayerTest, SwitchingBackBringsBackTheFirstWeaponsNumbers) {

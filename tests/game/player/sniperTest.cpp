@@ -2,6 +2,7 @@
 // slider and the auto-shoot.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "Skirmark/HealthScript.h"
@@ -21,6 +22,10 @@
 #include "player/camerarotate.h"
 #include "player/playerrotate.h"
 #include "player/sniper.h"
+#include "player/raycastfire.h"
+#include "platform/physics/Physics.h"
+#include "game_flow/LevelsControllerSniper.h"
+#include "player/weaponselector.h"
 #include "support/ShippedContentFixture.h"
 
 namespace player::test {
@@ -64,6 +69,35 @@ class SniperTest : public engine::test::ShippedContentFixture {
   ClipPlayer* clips = nullptr;
   float fireLength = 0.0f, boltLength = 0.0f, reloadLength = 0.0f;
 };
+
+// Every target of every level stands where a player at the parapet sees its body, not only
+// its head over a roof edge.
+TEST_F(SniperTest, EveryTargetPointOfEveryLevelShowsItsBodyFromThePerch) {
+  auto* levels = findObjectOfType<LevelsControllerSniper>();
+  ASSERT_NE(levels, nullptr);
+  const int mask = find("RayFirer")->getComponent<raycastfire>()->mask;
+  auto blockedBy = [&](const Vec3& from, const Vec3& to) -> std::string {
+    RaycastHit hit;
+    if (!Physics::linecast(from, to, hit, mask, false) || !hit.gameObject) return "";
+    // The targets of this level stand in some points: a soldier is no wall.
+    if (hit.gameObject->getComponentInParent<Skirmark::HealthScript>()) return "";
+    return hit.gameObject->name();
+  };
+  for (size_t level = 0; level < levels->levelManager.size(); ++level) {
+    const Enemies& record = levels->levelManager[level];
+    const Vec3 perch = record.playerSpwanPosition->position();
+    for (const auto& point : record.enemiesPosition) {
+      const Vec3 body = point->position() + Vec3(0.0f, 1.2f, 0.0f);
+      // The eye over the parapet, on the roof's side facing the target.
+      Vec3 toward = body - perch;
+      toward.y = 0.0f;
+      const Vec3 edge = perch + glm::normalize(toward) * 3.0f;
+      const Vec3 eye(std::clamp(edge.x, perch.x - 3.9f, perch.x + 3.9f), perch.y + 1.7f,
+                     std::clamp(edge.z, perch.z - 3.9f, perch.z + 3.9f));
+      EXPECT_EQ(blockedBy(eye, body), "") << "level " << level + 1 << ": " << point->gameObject()->name();
+    }
+  }
+}
 
 TEST_F(SniperTest, EachShotIsFollowedByTheBoltAndTheLastRoundByAReload) {
   const int loaded = rifle->currentammo;
@@ -130,6 +164,52 @@ TEST_F(SniperTest, TheSliderScopesInSlowsTheLookAndTakesTheKickAway) {
   pull();
   frames(2);
   EXPECT_GT(camerarotate::Instance()->rotationY, before) << "the kick is back";
+}
+
+TEST_F(SniperTest, HoldingAimScopesInSlowlyAndTheWheelAndShouldersStepTheZoom) {
+  Camera* view = Camera::main();
+  auto* yaw = playerrotate::Instance();
+  auto* pitch = camerarotate::Instance();
+  const float aimSensBefore = yaw->aimSens;
+  ASSERT_GT(aimSensBefore, 0.75f);
+  InputScript::hold("Aim");  // the right mouse button, the left trigger, the AIM button
+  seconds(3.0f);
+  EXPECT_TRUE(rifle->zoomed());
+  EXPECT_NEAR(view->fieldOfView, rifle->aimFOV, 0.5f);
+  // The look reads its aim sensitivity while "Aim" is held: that one is slowed too.
+  EXPECT_FLOAT_EQ(yaw->aimSens, 0.75f);
+  EXPECT_FLOAT_EQ(pitch->aimSens, 0.75f);
+  EXPECT_FLOAT_EQ(yaw->normalSens, 0.75f);
+  InputScript::release("Aim");
+  frames(2);
+  EXPECT_FALSE(rifle->zoomed());
+  EXPECT_FLOAT_EQ(yaw->aimSens, aimSensBefore) << "back as it was";
+
+  // The wheel scopes in from the perch a step at a time, and back out.
+  auto wheel = [&](float notches) {
+    InputScript::setAxis("Mouse ScrollWheel", notches);
+    frames(1);
+    InputScript::setAxis("Mouse ScrollWheel", 0.0f);
+    frames(1);
+  };
+  wheel(1.0f);
+  EXPECT_FLOAT_EQ(rifle->aimSlider->value, 60.0f);
+  EXPECT_TRUE(rifle->zoomed());
+  wheel(1.0f);
+  InputScript::press("ZoomIn");  // a pad's right shoulder
+  frames(2);
+  EXPECT_FLOAT_EQ(rifle->aimSlider->value, 50.0f);
+  seconds(3.0f);
+  EXPECT_NEAR(view->fieldOfView, 50.0f, 0.5f);
+  const int weapon = findObjectOfType<weaponselector>()->currentWeapon();
+  InputScript::press("Knife");  // the left shoulder is also the knife: not at the eye
+  frames(3);
+  EXPECT_EQ(findObjectOfType<weaponselector>()->currentWeapon(), weapon);
+  for (int i = 0; i < 3; ++i) wheel(-1.0f);
+  EXPECT_FLOAT_EQ(rifle->aimSlider->value, 65.0f);
+  EXPECT_FALSE(rifle->zoomed());
+  wheel(-1.0f);
+  EXPECT_FLOAT_EQ(rifle->aimSlider->value, 65.0f) << "never past the unzoomed view";
 }
 
 TEST_F(SniperTest, AutoShootFiresOnlyOnASoldiersHitBoxAndReloadsWhenEmpty) {

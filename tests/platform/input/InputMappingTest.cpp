@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/input/Input.h"
@@ -80,8 +81,8 @@ TEST_F(InputMappingTest, EachDeviceInputDrivesItsNamedControls) {
       {"pad B", p(SDL_CONTROLLER_BUTTON_B), {"Crouch"}, 1},
       {"pad X", p(SDL_CONTROLLER_BUTTON_X), {"Reload"}, 1},
       {"pad Y", p(SDL_CONTROLLER_BUTTON_Y), {"ThrowGrenade"}, 1},
-      {"pad right shoulder", p(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER), {"Melee"}, 1},
-      {"pad left shoulder", p(SDL_CONTROLLER_BUTTON_LEFTSHOULDER), {"Knife"}, 1},
+      {"pad right shoulder", p(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER), {"Melee", "ZoomIn"}, 1},
+      {"pad left shoulder", p(SDL_CONTROLLER_BUTTON_LEFTSHOULDER), {"Knife", "ZoomOut"}, 1},
       {"pad left stick click", p(SDL_CONTROLLER_BUTTON_LEFTSTICK), {"Sprint"}, 1},
       {"pad back", p(SDL_CONTROLLER_BUTTON_BACK), {"Cancel"}, 1},
       {"pad right trigger", axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 32767), {"Fire1"}, 1},
@@ -111,6 +112,21 @@ TEST_F(InputMappingTest, EachDeviceInputDrivesItsNamedControls) {
     }
     frames(1);
     for (const std::string& c : row.controls) EXPECT_FALSE(Input::getButtonUp(c)) << c;
+  }
+}
+
+TEST_F(InputMappingTest, TheMouseWheelGivesItsNotchesForOneFrame) {
+  for (const auto& [y, flipped, notches] : {std::tuple{2, false, 2.0f}, std::tuple{-1, false, -1.0f},
+                                            std::tuple{1, true, -1.0f}}) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEWHEEL;
+    e.wheel.y = y;
+    e.wheel.direction = flipped ? SDL_MOUSEWHEEL_FLIPPED : SDL_MOUSEWHEEL_NORMAL;
+    send(e);
+    frames(1);
+    EXPECT_FLOAT_EQ(Input::getAxisRaw("Mouse ScrollWheel"), notches);
+    frames(1);
+    EXPECT_FLOAT_EQ(Input::getAxisRaw("Mouse ScrollWheel"), 0.0f);
   }
 }
 
