@@ -58,7 +58,7 @@ bool InputScriptRunner::perform(const ScriptLine& line) {
     case ScriptLine::Kind::Tap: {
       const std::vector<engine::GameObject*> found = visibleObjects(line.argument);
       if (found.empty()) {
-        fail(line, "no object named \"" + line.argument + "\" is on screen at " + secondsText(engine::Time::time()));
+        fail(line, "no object named \"" + line.argument + "\" is on screen at " + secondsText(engine::Time::unscaledTime()));
         return false;
       }
       if (found.size() > 1) {
@@ -88,7 +88,8 @@ void InputScriptRunner::update() {
     releasePending_ = false;
     return;
   }
-  const float now = engine::Time::time();
+  // Unscaled, so that a script goes on at an end panel or the pause, where game time stands.
+  const float now = engine::Time::unscaledTime();
   while (next_ < lines.size() && lines[next_].at <= now + 1e-4f) {
     const ScriptLine& line = lines[next_++];
     if (!perform(line)) return;

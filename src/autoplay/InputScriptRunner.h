@@ -16,7 +16,8 @@ class InputScriptProgress : public engine::EngineModule {
   bool finished = false;
 };
 
-/// Plays an input script in game time: taps press and release a finger at the centre of the
+/// Plays an input script on the unscaled clock, which keeps running while play is paused or an
+/// end panel shows: taps press and release a finger at the centre of the
 /// one visible UI object of that name, so they reach it through the UI's own hit test as a
 /// player's finger would; holds, releases and keys go through the scripted input driver. A tap
 /// that finds no such object, or two, ends the run with an error naming the script line.
