@@ -76,6 +76,11 @@ bool InputScriptRunner::perform(const ScriptLine& line) {
     case ScriptLine::Kind::Hold: engine::InputScript::hold(line.argument); return true;
     case ScriptLine::Kind::Release: engine::InputScript::release(line.argument); return true;
     case ScriptLine::Kind::Key: engine::InputModule::current().scriptKey(line.argument); return true;
+    case ScriptLine::Kind::Await: return true;
+    case ScriptLine::Kind::Absent:
+      if (visibleObjects(line.argument).empty()) return true;
+      fail(line, "\"" + line.argument + "\" is on screen at " + secondsText(engine::Time::unscaledTime()));
+      return false;
   }
   return true;
 }
@@ -89,9 +94,14 @@ void InputScriptRunner::update() {
     return;
   }
   // Unscaled, so that a script goes on at an end panel or the pause, where game time stands.
-  const float now = engine::Time::unscaledTime();
+  const float now = engine::Time::unscaledTime() - held_;
   while (next_ < lines.size() && lines[next_].at <= now + 1e-4f) {
-    const ScriptLine& line = lines[next_++];
+    const ScriptLine& line = lines[next_];
+    if (line.kind == ScriptLine::Kind::Await && visibleObjects(line.argument).empty()) {
+      held_ += engine::Time::unscaledDeltaTime();
+      return;
+    }
+    ++next_;
     if (!perform(line)) return;
     if (releasePending_) return;
   }

@@ -78,6 +78,7 @@ void ResultWatcher::update() {
     const std::string result = panelResult(run);
     if (!result.empty()) {
       seen_ = result;
+      seenLevel_ = level;
       // The chain ends where there is no next level (its button is hidden on a mode's last one).
       if (result == "victory" && nextLevels > 0 && run->nextState && run->nextState->activeInHierarchy()) {
         --nextLevels;
@@ -94,7 +95,7 @@ void ResultWatcher::update() {
   if (exitOnResult && scriptEndedOnMenu()) return finish("none", 0, 0);
   if (maxSeconds && engine::Time::unscaledTime() >= *maxSeconds) {
     if (seen_.empty()) finish("none", level, 3);
-    else finish(seen_, level, 0);
+    else finish(seen_, seenLevel_, 0);
   }
 }
 

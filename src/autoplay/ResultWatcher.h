@@ -49,6 +49,7 @@ class ResultWatcher : public engine::Component {
   engine::Ref<GameManager> watched_;
   bool shownBefore_[2] = {true, true};
   std::string seen_;
+  int seenLevel_ = 0;
   bool done_ = false;
   int tapStage_ = 0;
   engine::Vec2 tapAt_{0.0f};
