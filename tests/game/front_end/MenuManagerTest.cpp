@@ -211,7 +211,14 @@ TEST_F(MenuManagerTest, TheBackKeyAndTheBackButtonWalkThePanelsBack) {
   ASSERT_TRUE(tap("Modes"));
   ASSERT_TRUE(tap("Sniper"));
   EXPECT_EQ(shownPanel(menu), MenuManager::SniperPanel);
+  engine::InputModule::current().scriptKey("C");  // crouch is no way back
+  frames(2);
+  EXPECT_EQ(shownPanel(menu), MenuManager::SniperPanel);
   engine::InputModule::current().scriptKey("Escape");
+  frames(2);
+  EXPECT_EQ(shownPanel(menu), 1);
+  ASSERT_TRUE(tap("Sniper"));
+  engine::InputModule::current().scriptKey("Backspace");
   frames(2);
   EXPECT_EQ(shownPanel(menu), 1);
   ASSERT_TRUE(tap("Back"));
