@@ -66,7 +66,8 @@ def panel(ids, name, color, children):
 
 def canvas(ids, name, sort, children):
     return {"id": ids(), "name": name, "layer": "UI", "components": [
-        {"type": "Canvas", "fields": {"sortOrder": sort, "referenceResolution": [1280, 720]}}], "children": children}
+        {"type": "Canvas", "fields": {"sortOrder": sort, "referenceResolution": [1280, 720], "fitReference": True}}],
+        "children": children}
 
 def pause_settings(ids, pause, level_canvas):
     """The pause panel's way to the in-level settings: a SETTINGS button, and a page (title and
