@@ -256,7 +256,21 @@ void GameApp::afterFrame() {
     screenshotWritten_ = render.writeScreenshot(options_.screenshot);
   }
   if (screenshotKeyPressed_) saveScreenshotFromKey();
+  if (window_) followNetwork();
   if (window_) engine_->module<engine::RenderModule>().present();
+}
+
+// A player's window follows the machine's network; headless runs stay online, so that a run
+// plays the same wherever it runs.
+void GameApp::followNetwork() {
+  constexpr uint64_t kEveryMs = 3000;
+  const uint64_t now = SDL_GetTicks64();
+  if (networkCheckedAt_ != 0 && now - networkCheckedAt_ < kEveryMs) return;
+  networkCheckedAt_ = now;
+  bool& reachable = engine_->application().internetReachable;
+  const bool up = shell_->networkReachable();
+  if (up != reachable) engine::Log::info(up ? "network: online" : "network: offline");
+  reachable = up;
 }
 
 void GameApp::saveScreenshotFromKey() {
