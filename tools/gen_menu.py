@@ -462,7 +462,7 @@ class Menu:
                  self.button("LayoutBigger", "+", op("Bigger"), (210, 220), (110, 70), GREY, 40)]
         return {"id": TOUCH_EDITOR, "name": "TouchLayoutCanvas", "layer": "UI", "components": [
             {"type": "Canvas", "fields": {"sortOrder": 20, "referenceResolution": [REF_W, REF_H],
-                                          "matchWidthOrHeight": 0.5}},
+                                          "fitReference": True}},
             {"type": "TouchLayoutEditor", "fields": {"page": page, "preview": preview, "selectedText": text}}],
             "children": [self.stretch("TouchLayoutPage", [self.stretch("TouchLayoutPreview", oid=preview)] + tools,
                                       "#0a1420f2", active=False, oid=page)]}
@@ -741,8 +741,9 @@ class Menu:
                             32)])], color="#000000a0", active=False)
 
         canvas = {"id": self.id(), "name": "MenuCanvas", "layer": "UI", "components": [
+            # The whole layout stays on screen from 4:3 to 21:9.
             {"type": "Canvas", "fields": {"sortOrder": 0, "referenceResolution": [REF_W, REF_H],
-                                          "matchWidthOrHeight": 1.0}}], "children": [
+                                          "fitReference": True}}], "children": [
             self.stretch("Shade", [], "#0a142060")] + panels + [shop_content, top_bar, tutorial]}
 
         back_targets = [8, 0, 1, 1, 1, 1, 5, 0, 0, 0, -1, 0, 0, 0, 1]

@@ -66,7 +66,8 @@ def panel(ids, name, color, children):
 
 def canvas(ids, name, sort, children):
     return {"id": ids(), "name": name, "layer": "UI", "components": [
-        {"type": "Canvas", "fields": {"sortOrder": sort, "referenceResolution": [1280, 720]}}], "children": children}
+        {"type": "Canvas", "fields": {"sortOrder": sort, "referenceResolution": [1280, 720], "fitReference": True}}],
+        "children": children}
 
 def pause_settings(ids, pause, level_canvas):
     """The pause panel's way to the in-level settings: a SETTINGS button, and a page (title and
@@ -98,6 +99,7 @@ def level_scene(title, map_name, level_templates, zombie=False, team_deathmatch=
     # Texts and images of the panels, referenced by the controllers below.
     lvl_g = ids(); lvl_t = ids(); kill_g = ids(); kill_t = ids(); mode_t = ids()
     next_btn = ids(); reward_v = ids(); double_v = ids(); dbl_btn_v = ids(); dbl_btn_d = ids()
+    reward_d = ids(); double_d = ids()
     zkills = ids(); zfail = ids(); rank_t = ids(); win = ids(); lose = ids()
     panels = [ids() for _ in range(8)]
     tdm = gen_tdm.TeamDeathmatch(ids, map_name, {"text": text, "image": image, "button": button}, GM, PLAYER,
@@ -156,12 +158,13 @@ def level_scene(title, map_name, level_templates, zombie=False, team_deathmatch=
     defeat = fixed(panel(ids, "DefeatPanel", "#2a0b0bd0", [
         text(ids, "Title", "MISSION FAILED", pos=(0, 200), size=(900, 90), font=60, color="#ff6b6b"),
         text(ids, "RewardLabel", "REWARD", pos=(-120, 90), size=(220, 60), font=30),
-        text(ids, "DefeatRewardText", "", pos=(110, 90), size=(220, 60), font=40, color="#ffd23f"),
+        fixed(text(ids, "DefeatRewardText", "0", pos=(110, 90), size=(220, 60), font=40, color="#ffd23f"), reward_d),
         text(ids, "KillsLabel", "ZOMBIES KILLED", pos=(-120, 20), size=(300, 60), font=26),
         fixed(text(ids, "ZombiesFailKills", "0", pos=(110, 20), size=(160, 60), font=34), zfail),
         fixed(text(ids, "ZombiesKills", "0", pos=(230, 20), size=(100, 60), font=22, color="#bbbbbb"), zkills),
         fixed(button(ids, "DoubleReward", "x2 REWARD", 1001, "InGameProperties", "GetDoubleReward", pos=(0, -70), size=(300, 70),
                      color="#c98b00"), dbl_btn_d),
+        fixed(text(ids, "DefeatDoubleRewardText", "0", pos=(230, -70), size=(140, 60), font=32, color="#ffd23f"), double_d),
     ] + end_buttons()), panels[3])
     loading = fixed(panel(ids, "LoadingPanel", "#000000f0", [text(ids, "Loading", "LOADING...", size=(600, 80), font=48)]),
                     panels[4])
@@ -208,6 +211,7 @@ def level_scene(title, map_name, level_templates, zombie=False, team_deathmatch=
         # The HUD's reward texts and double-reward button are the victory panel's.
         {"id": HUD, "template": "templates/hud.json", "overrides": {"InGameProperties": {
             "levelRewardText": reward_v, "doubleRewardText": double_v, "doubleRewardedBtn": dbl_btn_v,
+            "defeatRewardText": reward_d, "defeatDoubleRewardText": double_d,
             "player": PLAYER, "playerController": PLAYER}}},
         {"id": ids(), "name": "SoundController", "components": [{"type": "SoundController", "fields": {
             "audioMusic": music,

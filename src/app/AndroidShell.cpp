@@ -39,6 +39,7 @@ class AndroidShell : public PlatformShell {
 
   int frameCap() const override { return 0; }
   std::string settingsNote() const override { return "phone"; }
+  bool networkReachable() const override { return true; }  // the platform's own flag takes over
 };
 }  // namespace
 

@@ -69,7 +69,7 @@ std::optional<int> parseCommandLine(int argc, char** argv, Options& out) {
   CLI::Option* level = app.add_option("--level", out.level, "Level number (1-based) for --mode")->check(kPositiveWhole);
   app.add_flag("--autoplay", out.autoplay, "Let the built-in player drive the game");
   app.add_flag("--exit-on-result", out.exitOnResult, "Print the level result and exit when it shows");
-  app.add_option("--max-seconds", out.maxSeconds, "End a run that has no result after S seconds of game time")
+  app.add_option("--max-seconds", out.maxSeconds, "End the run after S seconds of the unscaled clock, which runs on at end panels")
       ->check(kPositive);
   app.add_option("--next-levels", out.nextLevels,
                  "With --autoplay, tap Next after a win this many times and play on")

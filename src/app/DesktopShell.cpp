@@ -1,3 +1,4 @@
+#include "platform/services/NetworkReachability.h"
 #include "app/DesktopShell.h"
 
 #include <cstdlib>
@@ -69,6 +70,8 @@ void DesktopShell::fullscreenChanged(bool on) {
   config_->rememberFullscreen(on);
   engine::Log::info(std::string("full screen ") + (on ? "on" : "off") + ", remembered in " + config_->path().string());
 }
+
+bool DesktopShell::networkReachable() const { return engine::NetworkReachability::anyNetworkUp(); }
 
 std::filesystem::path DesktopShell::defaultDataDir() const { return engine::defaultDataDir(); }
 

@@ -18,6 +18,7 @@ class DesktopShell : public PlatformShell {
   std::filesystem::path screenshotFolder(const std::filesystem::path& dataDir) const override;
   int frameCap() const override { return config_ ? config_->settings().frameCap : 0; }
   std::string settingsNote() const override;
+  bool networkReachable() const override;
 
  private:
   std::optional<DesktopConfig> config_;

@@ -257,6 +257,7 @@ void GameApp::afterFrame() {
   }
   if (screenshotKeyPressed_) saveScreenshotFromKey();
   if (window_) {
+    followNetwork();
     engine_->module<engine::RenderModule>().present();
     reportFirstPictures();
   }
@@ -274,6 +275,19 @@ void GameApp::reportFirstPictures() {
     menuShown_ = true;
     engine::Log::info("menu shown at " + at() + " ms");
   }
+}
+
+// A player's window follows the machine's network; headless runs stay online, so that a run
+// plays the same wherever it runs.
+void GameApp::followNetwork() {
+  constexpr uint64_t kEveryMs = 3000;
+  const uint64_t now = SDL_GetTicks64();
+  if (networkCheckedAt_ != 0 && now - networkCheckedAt_ < kEveryMs) return;
+  networkCheckedAt_ = now;
+  bool& reachable = engine_->application().internetReachable;
+  const bool up = shell_->networkReachable();
+  if (up != reachable) engine::Log::info(up ? "network: online" : "network: offline");
+  reachable = up;
 }
 
 void GameApp::saveScreenshotFromKey() {

@@ -48,6 +48,7 @@ class GameApp {
   /// Sleeps what is left of the frame under the configured frame cap.
   void capFrameRate(uint64_t frameStart) const;
   void afterFrame();
+  void followNetwork();
   void reportMissingScreenshot() const;
   /// F12: the frame just drawn goes to the screenshot folder, and a toast says where.
   void saveScreenshotFromKey();
@@ -62,6 +63,7 @@ class GameApp {
   std::unique_ptr<engine::Engine> engine_;
   std::unique_ptr<engine::Window> window_;
   bool screenshotWritten_ = false;
+  uint64_t networkCheckedAt_ = 0;
   std::unique_ptr<PlatformShell> shell_;
   bool fullscreenStored_ = false;  // the full-screen state the shell last heard of
   bool screenshotKeyPressed_ = false;

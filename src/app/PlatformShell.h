@@ -34,6 +34,8 @@ class PlatformShell {
   virtual int frameCap() const = 0;
   /// A few words for the start-up log line about the window.
   virtual std::string settingsNote() const = 0;
+  /// Whether the device can reach a network now (ads, double rewards, team deathmatch).
+  virtual bool networkReachable() const = 0;
 };
 
 /// The shell of the platform this build is for.

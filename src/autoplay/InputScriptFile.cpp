@@ -55,7 +55,9 @@ bool parseLine(const std::string& raw, int number, ScriptLine& out, std::string&
   else if (verb == "hold") out.kind = ScriptLine::Kind::Hold;
   else if (verb == "release") out.kind = ScriptLine::Kind::Release;
   else if (verb == "key") out.kind = ScriptLine::Kind::Key;
-  else return fail("\"" + verb + "\" is not an action (tap, hold, release or key)");
+  else if (verb == "await") out.kind = ScriptLine::Kind::Await;
+  else if (verb == "absent") out.kind = ScriptLine::Kind::Absent;
+  else return fail("\"" + verb + "\" is not an action (tap, await, absent, hold, release or key)");
   if (rest.empty()) return fail("the " + verb + " names nothing");
   if ((out.kind == ScriptLine::Kind::Hold || out.kind == ScriptLine::Kind::Release) && !knownControls().count(rest)) {
     std::string names;

@@ -1,6 +1,8 @@
 #pragma once
-// The text of --input-script: one action a line, in game seconds from the start of the run.
+// The text of --input-script: one action a line, in unscaled seconds from the start of the run.
 //   <seconds> tap <ui object name>
+//   <seconds> await <ui object name>   (holds the script, and every later time, until it shows)
+//   <seconds> absent <ui object name>  (ends the run with an error if it is on screen)
 //   <seconds> hold <control>
 //   <seconds> release <control>
 //   <seconds> key <key name>
@@ -11,7 +13,7 @@
 namespace autoplay {
 
 struct ScriptLine {
-  enum class Kind { Tap, Hold, Release, Key };
+  enum class Kind { Tap, Hold, Release, Key, Await, Absent };
   int line = 0;
   float at = 0.0f;
   Kind kind = Kind::Tap;

@@ -58,7 +58,7 @@ bool InputScriptRunner::perform(const ScriptLine& line) {
     case ScriptLine::Kind::Tap: {
       const std::vector<engine::GameObject*> found = visibleObjects(line.argument);
       if (found.empty()) {
-        fail(line, "no object named \"" + line.argument + "\" is on screen at " + secondsText(engine::Time::time()));
+        fail(line, "no object named \"" + line.argument + "\" is on screen at " + secondsText(engine::Time::unscaledTime()));
         return false;
       }
       if (found.size() > 1) {
@@ -76,6 +76,11 @@ bool InputScriptRunner::perform(const ScriptLine& line) {
     case ScriptLine::Kind::Hold: engine::InputScript::hold(line.argument); return true;
     case ScriptLine::Kind::Release: engine::InputScript::release(line.argument); return true;
     case ScriptLine::Kind::Key: engine::InputModule::current().scriptKey(line.argument); return true;
+    case ScriptLine::Kind::Await: return true;
+    case ScriptLine::Kind::Absent:
+      if (visibleObjects(line.argument).empty()) return true;
+      fail(line, "\"" + line.argument + "\" is on screen at " + secondsText(engine::Time::unscaledTime()));
+      return false;
   }
   return true;
 }
@@ -88,9 +93,15 @@ void InputScriptRunner::update() {
     releasePending_ = false;
     return;
   }
-  const float now = engine::Time::time();
+  // Unscaled, so that a script goes on at an end panel or the pause, where game time stands.
+  const float now = engine::Time::unscaledTime() - held_;
   while (next_ < lines.size() && lines[next_].at <= now + 1e-4f) {
-    const ScriptLine& line = lines[next_++];
+    const ScriptLine& line = lines[next_];
+    if (line.kind == ScriptLine::Kind::Await && visibleObjects(line.argument).empty()) {
+      held_ += engine::Time::unscaledDeltaTime();
+      return;
+    }
+    ++next_;
     if (!perform(line)) return;
     if (releasePending_) return;
   }

@@ -16,9 +16,12 @@ class InputScriptProgress : public engine::EngineModule {
   bool finished = false;
 };
 
-/// Plays an input script in game time: taps press and release a finger at the centre of the
+/// Plays an input script on the unscaled clock, which keeps running while play is paused or an
+/// end panel shows: taps press and release a finger at the centre of the
 /// one visible UI object of that name, so they reach it through the UI's own hit test as a
-/// player's finger would; holds, releases and keys go through the scripted input driver. A tap
+/// player's finger would; holds, releases and keys go through the scripted input driver; an
+/// await holds the script, and the times after it, until its object is on screen; an absent
+/// ends the run with an error when its object is on screen. A tap
 /// that finds no such object, or two, ends the run with an error naming the script line.
 class InputScriptRunner : public engine::Component {
  public:
@@ -38,6 +41,8 @@ class InputScriptRunner : public engine::Component {
   void fail(const ScriptLine& line, const std::string& why);
 
   size_t next_ = 0;
+  /// Seconds the script has spent waiting on awaits.
+  float held_ = 0.0f;
   bool releasePending_ = false;
   engine::Vec2 tapAt_{0.0f};
   bool failed_ = false;

@@ -78,7 +78,9 @@ void ResultWatcher::update() {
     const std::string result = panelResult(run);
     if (!result.empty()) {
       seen_ = result;
-      if (result == "victory" && nextLevels > 0) {
+      seenLevel_ = level;
+      // The chain ends where there is no next level (its button is hidden on a mode's last one).
+      if (result == "victory" && nextLevels > 0 && run->nextState && run->nextState->activeInHierarchy()) {
         --nextLevels;
         std::printf("%s\n", resultLine(result, level).c_str());
         std::fflush(stdout);
@@ -91,9 +93,9 @@ void ResultWatcher::update() {
     }
   }
   if (exitOnResult && scriptEndedOnMenu()) return finish("none", 0, 0);
-  if (maxSeconds && engine::Time::time() >= *maxSeconds) {
+  if (maxSeconds && engine::Time::unscaledTime() >= *maxSeconds) {
     if (seen_.empty()) finish("none", level, 3);
-    else finish(seen_, level, 0);
+    else finish(seen_, seenLevel_, 0);
   }
 }
 

@@ -21,14 +21,15 @@ class RunOutcome : public engine::EngineModule {
 };
 
 /// Watches the level run: prints one result line when the victory or defeat panel shows and
-/// ends the program, or ends a run that has no result after a limit of game time. A run whose
+/// ends the program, or ends the run after a limit of unscaled time (which runs on at the end
+/// panels, so a run without --exit-on-result also ends after a win). A run whose
 /// input script has finished on the menu ends with "result: none" and exit code 0.
 class ResultWatcher : public engine::Component {
  public:
   bool exitOnResult = false;
   std::optional<float> maxSeconds;
   /// Wins after which the watcher taps the victory panel's "Next" button, as a player would,
-  /// and watches the next level instead of ending the run.
+  /// and watches the next level instead of ending the run; a win with no next level ends it.
   int nextLevels = 0;
 
   /// "result: <what> mode=<Mode> map=<Map> level=<N>" for the stored selection and `level`.
@@ -48,6 +49,7 @@ class ResultWatcher : public engine::Component {
   engine::Ref<GameManager> watched_;
   bool shownBefore_[2] = {true, true};
   std::string seen_;
+  int seenLevel_ = 0;
   bool done_ = false;
   int tapStage_ = 0;
   engine::Vec2 tapAt_{0.0f};

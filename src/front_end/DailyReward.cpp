@@ -87,6 +87,8 @@ void DailyReward::Init() {
     engine::Log::info("Next_Reward_Index " + std::to_string(nextRewardIndex) + " is outside the " +
                       std::to_string(slots) + " slots; back to slot 0");
     nextRewardIndex = 0;
+    // The claim grants the stored slot: store the one shown.
+    GameKeys::set(GameKeys::NextRewardIndex, 0);
   }
   if (!RewardClock::read(GameKeys::RewardClaimDatetime)) {
     if (!time) GameKeys::set(GameKeys::RewardClaimDatetime, RewardClock::nowText());

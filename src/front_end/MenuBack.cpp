@@ -25,8 +25,9 @@ void MenuBack::Back() {
 }
 
 void MenuBack::update() {
-  // "Cancel" is Escape, the phone's back key and the pad's Start/Back; the pad's B is "Crouch".
-  if (engine::Input::getButtonDown("Cancel") || engine::Input::getButtonDown("Crouch")) Back();
+  // "Cancel" is Escape, the phone's back key and the pad's Start/Back; "UiBack" is Backspace and
+  // the pad's B. Crouch's C is a play key, not a way back.
+  if (engine::Input::getButtonDown("Cancel") || engine::Input::getButtonDown("UiBack")) Back();
 }
 
 void MenuBack::lateUpdate() {

@@ -5,8 +5,9 @@
 
 class MenuManager;
 
-/// The menu's way back: the back key (Escape, the phone's back key, the pad's B or Start) and
-/// the "Back" button lead from each main panel to the panel given for it, and close an overlay.
+/// The menu's way back: the back keys (Escape, Backspace, the phone's back key, the pad's B,
+/// Back or Start) and the "Back" button lead from each main panel to the panel given for it, and
+/// close an overlay.
 class MenuBack : public engine::Component {
  public:
   engine::Ref<MenuManager> menu;

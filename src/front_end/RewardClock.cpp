@@ -22,8 +22,10 @@ int64_t secondsSince(const GameKeys::StringKey& key) {
   const auto stored = read(key);
   if (!stored) return 0;
   if (stored->utcSeconds > now.utcSeconds) {
-    engine::Log::info(std::string(key.name) + " lies in the future (clock moved back); the wait restarts now");
-    GameKeys::set(key, engine::formatIso8601(now));
+    // Rewriting it as now would let the clock, moved forward again, skip the wait.
+    static bool told = false;
+    if (!told) engine::Log::info(std::string(key.name) + " lies in the future (clock moved back); the wait counts from it");
+    told = true;
     return 0;
   }
   return now.utcSeconds - stored->utcSeconds;

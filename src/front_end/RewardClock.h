@@ -17,8 +17,8 @@ std::string nowText();
 /// The stored time, or nothing when the key is missing or does not read as a time.
 std::optional<engine::WallTime> read(const GameKeys::StringKey& key);
 /// Seconds from the stored time to now, never negative. A stored time in the future (the clock
-/// was moved back) is rewritten as now, so the wait restarts once from now instead of growing
-/// by the jump. A missing time counts as now and is not stored.
+/// was moved back) is kept: the wait runs until the clock has passed it, so moving the clock back
+/// and forward again never shortens a wait. A missing time counts as now and is not stored.
 int64_t secondsSince(const GameKeys::StringKey& key);
 /// What is left of `period` after `elapsed`, never below 0.
 int64_t remaining(int64_t period, int64_t elapsed);

@@ -1,5 +1,7 @@
 #include "front_end/SevenDayReward.h"
 
+#include <algorithm>
+
 #include <cmath>
 #include <cstdio>
 
@@ -46,13 +48,10 @@ void SevenDayReward::onEnable() {
 }
 
 int64_t SevenDayReward::secondsSinceAdvance() {
+  // The clock went back: the wait runs until it has passed the last advance again, so that
+  // moving it forward later cannot skip a day's wait.
   const engine::WallTime now = engine::WallClockNow::now();
-  if (now.utcSeconds < lastRewardTime.utcSeconds) {
-    // The clock went back: the wait restarts from now rather than growing by the jump.
-    lastRewardTime = now;
-    GameKeys::set(GameKeys::LastRewardTime, engine::formatIso8601(now));
-  }
-  return now.utcSeconds - lastRewardTime.utcSeconds;
+  return std::max<int64_t>(0, now.utcSeconds - lastRewardTime.utcSeconds);
 }
 
 bool SevenDayReward::CheckReward() const {

@@ -126,6 +126,8 @@ inline constexpr IntKey NotifyTime{"NotifyTime"};
 inline constexpr IntKey NotificationNumber{"NotificationNumber"};
 inline constexpr IntKey Gameon{"Gameon", 0, 0, 0, kIntMax};
 inline constexpr FlagKey RateUsDone{"RateUsDone"};
+/// The start from which the review prompt may ask again after "Later".
+inline constexpr IntKey ReviewAgainAt{"ReviewAgainAt", 0, 0, 0, kIntMax};
 
 // ---- other in-level keys ----
 inline constexpr IntKey Mirror{"Mirror"};

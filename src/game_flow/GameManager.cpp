@@ -21,6 +21,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Objects.h"
 #include "platform/store/Prefs.h"
+#include "platform/ui/Button.h"
 #include "player/playercontroller.h"
 #include "player/playerrotate.h"
 #include "player/weaponselector.h"
@@ -246,24 +247,71 @@ void GameManager::ShowEnemiesLeft(size_t count) {
   UiText::show(enemiesLeft, std::to_string(count));
 }
 
+bool GameManager::endRun(RunResult::Ending ending) {
+  if (result_.ended()) return false;
+  result_.ending = ending;
+  return true;
+}
+
 void GameManager::GameComplete() {
+  if (!endRun(RunResult::Ending::Victory)) return;
   const std::string mode = GameKeys::get(GameKeys::Mode);
+  settleVictory(mode);
+  if (mode == PlayModes::Campaign) invoke("PlayerRank", kEndEffectDelay);
+  else if (mode == PlayModes::Sniper || mode == PlayModes::Zombie) invoke("VictoryStats", kEndEffectDelay);
+  offerDoubleReward();
+}
+
+// Unlock, selected level and every credit of the win are saved together, now: quitting during
+// the victory effect keeps all of them or none.
+void GameManager::settleVictory(const std::string& mode) {
+  engine::Prefs::Changes together;
+  const int cashBefore = GameKeys::get(GameKeys::Cash);
   if (mode == PlayModes::Campaign) {
     const std::string map = GameKeys::get(GameKeys::Map);
     if (map == CampaignMaps::NukeArea) ShipmentStats();
     else if (map == CampaignMaps::OctaneGhost) IceboxStats();
     else if (map == CampaignMaps::CityArea) CityStats();
-    invoke("PlayerRank", kEndEffectDelay);
   } else if (mode == PlayModes::Sniper) {
     if (InGameProperties* hud = InGameProperties::Instance()) hud->GameStats();
-    invoke("VictoryStats", kEndEffectDelay);
     SniperStats();
   } else if (mode == PlayModes::Zombie) {
-    invoke("VictoryStats", kEndEffectDelay);
     ZombieStats();
+    if (LevelManager* zombies = LevelManager::Instance()) zombies->SetFixedZombieLevelsCash();
   }
-  if (!engine::Application::internetReachable())
-    for (const Ref<GameObject>& button : rewardBtns) setShown(button, false);
+  // The victory panel's second credit: the campaign level's reward again, and in sniper and
+  // zombie runs the campaign table's entry as the scene holds it.
+  if (mode == PlayModes::Campaign || mode == PlayModes::Sniper || mode == PlayModes::Zombie)
+    if (LevelsController* levels = LevelsController::Instance()) GameKeys::add(GameKeys::Cash, levels->GetCurnt_LvlReward());
+  result_.credited = GameKeys::get(GameKeys::Cash) - cashBefore;
+  if (mode == PlayModes::Zombie) {
+    const LevelManager* zombies = LevelManager::Instance();
+    result_.doubleReward = zombies ? 2 * zombies->totalReward : 0;
+  } else if (const InGameProperties* hud = InGameProperties::Instance()) {
+    result_.doubleReward = hud->doubleRewardOffer();
+  }
+}
+
+void GameManager::offerDoubleReward() {
+  showRunReward();
+  if (engine::Application::internetReachable() && result_.doubleReward > 0) return;
+  for (const Ref<GameObject>& button : rewardBtns) setShown(button, false);
+}
+
+bool GameManager::takeDoubleReward(int coins) {
+  if (!result_.doubleOffered()) return false;
+  result_.doublePaid = true;
+  result_.credited += coins;
+  for (const Ref<GameObject>& object : rewardBtns)
+    if (object)
+      if (engine::Button* button = object->getComponent<engine::Button>()) button->interactable = false;
+  return true;
+}
+
+void GameManager::showRunReward() {
+  if (InGameProperties* hud = InGameProperties::Instance()) hud->showRunReward(result_);
+  if (LevelManager* zombies = LevelManager::Instance(); zombies && modeIs(PlayModes::Zombie))
+    zombies->showRunReward(result_);
 }
 
 void GameManager::recordVictory(const LevelRoute& route, bool creditReward) {
@@ -316,8 +364,6 @@ void GameManager::VictoryStats() {
   EnableReference(VictoryPanel);
   if (rateUsPanelIndex == _levelCountStored && !GameKeys::isSet(GameKeys::RateUsDone)) startRoutine(RateUsPanelDelay());
   setShown(winEffect, false);
-  // A campaign run was already paid this reward by GameStats; the second credit is the game's rule.
-  if (LevelsController* levels = LevelsController::Instance()) GameKeys::add(GameKeys::Cash, levels->GetCurnt_LvlReward());
   engine::Time::setTimeScale(0.0f);
 }
 
@@ -326,6 +372,17 @@ engine::Routine GameManager::RateUsPanelDelay() { co_await engine::waitRealtime(
 // ---- defeat ---------------------------------------------------------------------------------
 
 void GameManager::GameFail() {
+  if (!endRun(RunResult::Ending::Defeat)) return;
+  {
+    engine::Prefs::Changes together;
+    const int cashBefore = GameKeys::get(GameKeys::Cash);
+    if (InGameProperties* hud = InGameProperties::Instance()) {
+      hud->GameStats();
+      result_.doubleReward = hud->doubleRewardOffer();
+    }
+    result_.credited = GameKeys::get(GameKeys::Cash) - cashBefore;
+  }
+  offerDoubleReward();
   setShown(defeatEffect, true);
   IndicatorDisable();
   startRoutine(Fail());
@@ -336,7 +393,6 @@ engine::Routine GameManager::Fail() {
   co_await engine::wait(kFailPanelDelay);
   EnableReference(DefeatPanel);
   setShown(defeatEffect, false);
-  if (InGameProperties* hud = InGameProperties::Instance()) hud->GameStats();
   DefeatAnalytics();
   if (LevelManager* zombies = LevelManager::Instance())
     UiText::show(zombies->ZombiesFailKills, std::to_string(Rotwalk::RotwalkZombieStateManager::ZOMBIE_DIE_COUNT));

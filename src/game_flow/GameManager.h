@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "game_flow/RunResult.h"
 #include "game_flow/UiText.h"
 
 class InGameProperties;
@@ -54,10 +55,20 @@ class GameManager : public engine::Component {
   /// Rank points gained in this run.
   int rankPoint = 0;
 
-  /// Victory: stats step, reward, unlock, complete event, then the timed panels.
+  /// Victory: stats step, reward, unlock, complete event, then the timed panels. A run that has
+  /// already ended ignores it.
   void GameComplete();
-  /// Defeat: effect, then the defeat panel 2 s later.
+  /// Defeat: effect, reward, then the defeat panel 2 s later. A run that has already ended
+  /// ignores it.
   void GameFail();
+  /// Marks the run as ended; false when it had ended already (a run ends once, the first way).
+  bool endRun(RunResult::Ending ending);
+  const RunResult& result() const { return result_; }
+  /// Books the double reward's payment of `coins` and stops the double-reward buttons; false
+  /// when the run offers no double reward (not ended, none to double, or paid already).
+  bool takeDoubleReward(int coins);
+  /// The end panels' figures: what the run credited and what the double reward adds.
+  void showRunReward();
   /// Zombie mode's best values, kept when the player dies.
   void BEST_ZOMBIES_KILLS();
   void Pause();
@@ -109,4 +120,8 @@ class GameManager : public engine::Component {
   void recordVictory(const LevelRoute& route, bool creditReward);
   void winEffectPanelStep(const char* next);
   void sendLevelStart(const LevelRoute& route);
+  void settleVictory(const std::string& mode);
+  void offerDoubleReward();
+
+  RunResult result_;
 };

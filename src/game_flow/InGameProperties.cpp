@@ -51,6 +51,8 @@ void InGameProperties::reflect(engine::TypeBuilder<InGameProperties>& t) {
       .field("levelRewardText", &InGameProperties::levelRewardText)
       .field("doubleRewardText", &InGameProperties::doubleRewardText)
       .field("doubleRewardedBtn", &InGameProperties::doubleRewardedBtn)
+      .field("defeatRewardText", &InGameProperties::defeatRewardText)
+      .field("defeatDoubleRewardText", &InGameProperties::defeatDoubleRewardText)
       .field("isDoubleReward", &InGameProperties::isDoubleReward)
       .field("currentKill", &InGameProperties::currentKill)
       .field("isbodyShot", &InGameProperties::isbodyShot)
@@ -427,34 +429,39 @@ void InGameProperties::ZombieMode() {
 
 void InGameProperties::GetDoubleReward() {
   if (!engine::Application::internetReachable()) return;
+  if (const GameManager* run = GameManager::Instance(); run && !run->result().doubleOffered()) return;
   AdsManager* ads = AdsManager::Instance.get();
   if (!ads) {
     engine::Log::warning("InGameProperties: no advertising controller for the double reward");
     return;
   }
   isDoubleReward = true;
+  // Only a watched advertisement pays; a skipped or unfilled one leaves the button to try again.
   // The advertisement may finish after this scene is gone; the reference then reads null.
   engine::Ref<InGameProperties> self(this);
   ads->ShowRewarded([self] { if (self) self->GameDoubleReward(); }, [] {}, [] {}, [] {});
 }
 
+int InGameProperties::doubleRewardOffer() const {
+  const std::optional<int> reward = levelReward();
+  return reward ? 2 * *reward : 0;
+}
+
 void InGameProperties::GameDoubleReward() {
-  int reward = 0;
-  if (modeIs(PlayModes::Campaign)) {
-    const LevelsController* levels = LevelsController::Instance();
-    if (!levels) return;
-    reward = levels->GetCurnt_LvlReward();
-  } else if (modeIs(PlayModes::Sniper)) {
-    const std::optional<int> sniper = levelReward();
-    if (!sniper) return;
-    reward = *sniper;
-  } else {
-    return;
-  }
-  const int doubled = 2 * reward;
-  UiText::show(doubleRewardText, std::to_string(doubled));
+  const int doubled = doubleRewardOffer();
+  if (doubled <= 0) return;
+  GameManager* run = GameManager::Instance();
+  if (run && !run->takeDoubleReward(doubled)) return;
   GameKeys::add(GameKeys::Cash, doubled);
   if (doubleRewardedBtn) doubleRewardedBtn->interactable = false;
+  if (run) run->showRunReward();
+  else UiText::show(doubleRewardText, std::to_string(doubled));
+}
+
+void InGameProperties::showRunReward(const RunResult& result) {
+  const bool victory = result.ending == RunResult::Ending::Victory;
+  UiText::show(victory ? levelRewardText : defeatRewardText, std::to_string(result.credited));
+  UiText::show(victory ? doubleRewardText : defeatDoubleRewardText, std::to_string(result.doubleReward));
 }
 
 void InGameProperties::GameStats() {

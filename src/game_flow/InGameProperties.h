@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "game_flow/RunResult.h"
 #include "game_flow/UiText.h"
 #include "platform/anim/AnimGraph.h"
 #include "platform/anim/ClipPlayer.h"
@@ -54,6 +55,9 @@ class InGameProperties : public engine::Component {
   /// Doubled reward on the end panel.
   UiTextRef doubleRewardText;
   engine::Ref<engine::Button> doubleRewardedBtn;
+  /// The defeat panel's reward and what its double reward adds (optional).
+  UiTextRef defeatRewardText;
+  UiTextRef defeatDoubleRewardText;
   /// A double reward was asked for.
   bool isDoubleReward = false;
   /// Kills of this run.
@@ -134,10 +138,15 @@ class InGameProperties : public engine::Component {
   /// Zombie controls instead of auto-shoot and the normal touch area.
   void ZombieMode();
 
-  /// Asks for a rewarded advertisement that doubles the level reward; nothing offline.
+  /// Asks for a rewarded advertisement that doubles the level reward; nothing offline, before
+  /// the run has ended or once the double reward was paid.
   void GetDoubleReward();
-  /// Credits the doubled reward (campaign and sniper) and disables the button.
+  /// Credits the doubled reward (campaign and sniper), once per run, and disables the button.
   void GameDoubleReward();
+  /// What the double reward pays in this mode: twice the level reward (campaign, sniper), else 0.
+  int doubleRewardOffer() const;
+  /// The end panels' reward texts from the run's result.
+  void showRunReward(const RunResult& result);
   /// Credits the level's reward to "Cash" and shows it (campaign and sniper; victory and defeat).
   void GameStats();
 

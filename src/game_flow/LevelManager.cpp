@@ -110,6 +110,10 @@ int LevelManager::zombieHealth() const {
 }
 
 void LevelManager::SetFixedZombieLevelsCash() {
+  if (levelCashPaid_) return;
+  const GameManager* run = gameManager ? gameManager.get() : GameManager::Instance();
+  if (run && run->result().ending == RunResult::Ending::Defeat) return;
+  levelCashPaid_ = true;
   const int reward = LevelTable::valueOr(levelsCash, currentLevel - 1, "LevelManager.levelsCash", 0);
   GameKeys::add(GameKeys::Cash, reward);
   totalReward = reward;
@@ -120,12 +124,24 @@ void LevelManager::SetFixedZombieLevelsCash() {
 void LevelManager::GetDoubleReward() { isRewarded = true; }
 
 void LevelManager::DoubleRewardZombie() {
-  UiText::show(levelRewardText, std::to_string(2 * totalReward));
+  GameManager* run = gameManager ? gameManager.get() : GameManager::Instance();
+  if (run && !run->takeDoubleReward(2 * totalReward)) return;
   GameKeys::add(GameKeys::Cash, 2 * totalReward);
+  if (run) run->showRunReward();
+  else UiText::show(levelRewardText, std::to_string(2 * totalReward));
+}
+
+void LevelManager::showRunReward(const RunResult& result) {
+  if (result.ending != RunResult::Ending::Victory) return;
+  UiText::show(levelRewardText, std::to_string(result.credited));
+  UiText::show(doubleRewardText, std::to_string(result.doubleReward));
 }
 
 void LevelManager::ShowDoubleRewardAd() {
-  if (!engine::Application::internetReachable() || isRewarded) return;
+  if (!engine::Application::internetReachable()) return;
+  if (const GameManager* run = gameManager ? gameManager.get() : GameManager::Instance();
+      run && !run->result().doubleOffered())
+    return;
   AdsManager* ads = AdsManager::Instance.get();
   if (!ads) return engine::Log::warning("LevelManager: no advertising controller for the double reward");
   GetDoubleReward();

@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "game_flow/RunResult.h"
 #include "game_flow/UiText.h"
 #include "platform/core/Component.h"
 
@@ -53,15 +54,19 @@ class LevelManager : public engine::Component {
   /// other ambience settings and directional lights are switched off.
   engine::Ref<engine::GameObject> zombieLook;
 
-  /// Pays the level's reward and shows it on the victory panel; called by the wave spawner.
+  /// Pays the level's reward and shows it on the victory panel, once per run; the level run
+  /// settles it with the rest of a win, and a run that was lost pays none.
   void SetFixedZombieLevelsCash();
   /// Records that the player asked for the double reward.
   void GetDoubleReward();
-  /// Pays the doubled reward (after a completed rewarded advertisement).
+  /// Pays the doubled reward (after a completed rewarded advertisement), once per run.
   void DoubleRewardZombie();
   /// The zombie victory panel's double-reward button: records the request and shows a rewarded
-  /// advertisement whose completion pays the doubled reward. Needs the internet.
+  /// advertisement whose completion pays the doubled reward. Needs the internet; a skipped or
+  /// unfilled advertisement leaves it to try again.
   void ShowDoubleRewardAd();
+  /// The victory panel's texts: what the run credited and what the double reward adds.
+  void showRunReward(const RunResult& result);
   /// The health every zombie of this level starts with.
   int zombieHealth() const;
   /// Levels in the tables (the reward table decides).
@@ -75,4 +80,6 @@ class LevelManager : public engine::Component {
   void useZombieLook();
   void restoreSceneLook();
   engine::Camera* viewCamera() const;
+
+  bool levelCashPaid_ = false;
 };

@@ -139,6 +139,7 @@ void TrainingGround::finish(bool victory) {
   GameManager* run = GameManager::Instance();
   if (!run) return;
   if (!victory) return run->GameFail();
+  if (!run->endRun(RunResult::Ending::Victory)) return;
   // Practice pays nothing: no next level and no reward to double.
   if (run->nextState) run->nextState->setActive(false);
   for (const auto& button : run->rewardBtns)

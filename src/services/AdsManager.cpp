@@ -1,5 +1,7 @@
 #include "services/AdsManager.h"
 
+#include <random>
+
 #include "platform/core/Application.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Engine.h"
@@ -26,6 +28,15 @@ constexpr float kPanelHideDelay = 2.5f;
 constexpr float kRewardDelay = 0.5f;
 constexpr float kRewardedRequestDelay = 2.0f;
 constexpr int kAdaptiveHeight = 90;
+
+// Each run meets its own fills, the same again for the same --seed; the game's own generator is
+// left alone, so ads never change the game's random sequence.
+uint32_t houseSeed(uint32_t runSeed, uint32_t network) {
+  std::seed_seq mixed{runSeed, network};
+  uint32_t out = 0;
+  mixed.generate(&out, &out + 1);
+  return out;
+}
 
 float realNow() { return engine::Time::realtimeSinceStartup(); }
 const engine::ServicesConfig& config() { return engine::Engine::current().module<engine::ServicesModule>().config(); }
@@ -94,6 +105,9 @@ void AdsManager::createHouseNetworks() {
   const bool unattended = engine::Engine::current().application().unattended;
   engine::HouseNetworkSettings primary = c.primaryHouse, fallback = c.fallbackHouse;
   primary.unattended = fallback.unattended = unattended;
+  const uint32_t runSeed = engine::Engine::current().config().seed;
+  primary.seed = houseSeed(runSeed, primary.seed);
+  fallback.seed = houseSeed(runSeed, fallback.seed);
   primary_ = std::make_unique<engine::HouseAdNetwork>(primary, view_);
   fallback_ = std::make_unique<engine::HouseAdNetwork>(fallback, view_);
 }
@@ -230,6 +244,8 @@ void AdsManager::ShowRewarded(Callback complete, Callback skiped, Callback click
   // A second tap while an ad is on screen must not take the first one's reward away.
   if (view_ && view_->cardShown()) return;
   if (!RewardedAvailable()) {
+    // Nothing loaded: ask again, or the button stays dead for the rest of the session.
+    if (adsUsable()) requestRewarded();
     sayUnavailable(unknown);
     return;
   }
@@ -244,6 +260,12 @@ void AdsManager::ShowRewarded(Callback complete, Callback skiped, Callback click
   }
   fallback_->show(AdFormat::Rewarded, {}, [this](AdShowResult r) { onFallbackRewardedClosed(r); });
   if (primary_) primary_->load(AdFormat::Rewarded, RewardedId);
+}
+
+void AdsManager::requestRewarded() {
+  if (primary_ && !primary_->isLoaded(AdFormat::Rewarded)) primary_->load(AdFormat::Rewarded, RewardedId);
+  if (fallback_ && fallback_->initialised() && !fallback_->isLoaded(AdFormat::Rewarded))
+    fallback_->load(AdFormat::Rewarded, REWARDED_PLACEMENT);
 }
 
 void AdsManager::onPrimaryRewardedClosed(AdShowResult result) {

@@ -80,6 +80,8 @@ class AdsManager : public engine::Component {
   void showChoice(int choice);
   void hideWaitingPanel();
   void showAppOpen();
+  /// New rewarded requests on the networks that have none loaded.
+  void requestRewarded();
   void onPrimaryRewardedClosed(engine::AdShowResult result);
   void onFallbackRewardedClosed(engine::AdShowResult result);
   void runAfter(float seconds, Callback action);

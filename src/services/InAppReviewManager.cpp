@@ -13,6 +13,8 @@
 
 namespace {
 constexpr const char* kStartsKey = "Gameon";
+/// After "Later" (or a prompt left unanswered) the game asks again this many starts on.
+constexpr int kStartsBeforeAskingAgain = 5;
 }
 
 void InAppReviewManager::reflect(engine::TypeBuilder<InAppReviewManager>& t) {
@@ -24,7 +26,11 @@ void InAppReviewManager::start() {
   // A damaged count starts over rather than never asking or asking at once.
   const int now = starts < 0 ? 1 : (starts == INT32_MAX ? starts : starts + 1);
   engine::Prefs::setInt(kStartsKey, now);
-  if (now >= engine::Engine::current().module<engine::ServicesModule>().config().reviewFromStart) RequestReview();
+  // "Rate now" ends the asking; "Later" puts it off for a few starts.
+  if (GameKeys::isSet(GameKeys::RateUsDone) || now < GameKeys::get(GameKeys::ReviewAgainAt)) return;
+  if (now < engine::Engine::current().module<engine::ServicesModule>().config().reviewFromStart) return;
+  GameKeys::set(GameKeys::ReviewAgainAt, now > INT32_MAX - kStartsBeforeAskingAgain ? INT32_MAX : now + kStartsBeforeAskingAgain);
+  RequestReview();
 }
 
 void InAppReviewManager::RequestReview() { pending_ = !shown_ && prompt; }

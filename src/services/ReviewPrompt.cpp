@@ -1,5 +1,6 @@
 #include "services/ReviewPrompt.h"
 
+#include "game_flow/GameKeys.h"
 #include "platform/core/Objects.h"
 #include "platform/input/Input.h"
 #include "services/StoreLinks.h"
@@ -9,6 +10,7 @@ void ReviewPrompt::reflect(engine::TypeBuilder<ReviewPrompt>& t) {
 }
 
 void ReviewPrompt::RateNow() {
+  GameKeys::setFlag(GameKeys::RateUsDone);  // never asked again
   StoreLinks::open(StoreLinks::appPage());
   Later();
 }

@@ -1,8 +1,8 @@
 #pragma once
 #include "platform/core/Component.h"
 
-/// The desktop's rating dialog: RATE NOW opens the store page, both buttons and the back key
-/// close it.
+/// The desktop's rating dialog: RATE NOW opens the store page and ends the asking, both buttons
+/// and the back key close it.
 class ReviewPrompt : public engine::Component {
  public:
   static void reflect(engine::TypeBuilder<ReviewPrompt>& t);

@@ -19,6 +19,7 @@ levels=1
 for ((i = 0; i < ${#game_args[@]}; i++)); do
   [ "${game_args[$i]}" = "--next-levels" ] && levels=$((1 + ${game_args[$((i + 1))]}))
 done
+levels=${RESULT_LINES:-$levels}  # a chain that ends early
 results=$(grep -c '^result: ' "$data/stdout.log")
 [ "$results" -eq "$levels" ] || fail "expected $levels result lines, got $results"
 [ "$line" = "$expected" ] || fail "expected '$expected'"

@@ -22,7 +22,7 @@ InputBindings InputBindings::defaults() {
       {SDL_SCANCODE_UP, "UiUp", 1.0f},           {SDL_SCANCODE_DOWN, "UiDown", 1.0f},
       {SDL_SCANCODE_LEFT, "UiLeft", 1.0f},       {SDL_SCANCODE_RIGHT, "UiRight", 1.0f},
       {SDL_SCANCODE_RETURN, "UiSubmit", 1.0f},   {SDL_SCANCODE_KP_ENTER, "UiSubmit", 1.0f},
-      {SDL_SCANCODE_SPACE, "UiSubmit", 1.0f},
+      {SDL_SCANCODE_SPACE, "UiSubmit", 1.0f},    {SDL_SCANCODE_BACKSPACE, "UiBack", 1.0f},
   };
   b.mouse = {
       {SDL_BUTTON_LEFT, "Fire1"},
@@ -40,7 +40,7 @@ InputBindings InputBindings::defaults() {
       // Menus and panels: the D-pad moves the focus, A clicks (see UiNavigator; kept out in play).
       {SDL_CONTROLLER_BUTTON_DPAD_UP, "UiUp"},       {SDL_CONTROLLER_BUTTON_DPAD_DOWN, "UiDown"},
       {SDL_CONTROLLER_BUTTON_DPAD_LEFT, "UiLeft"},   {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, "UiRight"},
-      {SDL_CONTROLLER_BUTTON_A, "UiSubmit"},
+      {SDL_CONTROLLER_BUTTON_A, "UiSubmit"},         {SDL_CONTROLLER_BUTTON_B, "UiBack"},
       {SDL_CONTROLLER_BUTTON_START, "Cancel"},        {SDL_CONTROLLER_BUTTON_DPAD_UP, "PickUp"},
   };
   b.padAxes = {

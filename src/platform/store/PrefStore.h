@@ -30,6 +30,11 @@ public:
     virtual void deleteKey(std::string_view key) = 0;
     // Removes every key.
     virtual void deleteAll() = 0;
+
+    // The changes made between these two calls reach the disk together or not at all (a store
+    // without a file has nothing to do). Calls nest; the outermost end commits.
+    virtual void beginChanges() {}
+    virtual void endChanges() {}
 };
 
 } // namespace engine

@@ -26,6 +26,8 @@ void install(std::unique_ptr<PrefStore> store) {
   Engine& e = Engine::current();
   e.setModule(std::make_unique<PrefsModule>(e, std::move(store)));
 }
+Changes::Changes() { current().beginChanges(); }
+Changes::~Changes() { current().endChanges(); }
 }  // namespace Prefs
 
 }  // namespace engine

@@ -35,6 +35,16 @@ void deleteKey(std::string_view key);
 void deleteAll();
 /// Installs the store the current engine uses from now on.
 void install(std::unique_ptr<PrefStore> store);
+
+/// While one lives, the store's changes are held back and then saved as one: a process that
+/// dies in between keeps none of them.
+class Changes {
+ public:
+  Changes();
+  ~Changes();
+  Changes(const Changes&) = delete;
+  Changes& operator=(const Changes&) = delete;
+};
 }  // namespace Prefs
 
 }  // namespace engine

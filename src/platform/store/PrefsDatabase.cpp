@@ -319,6 +319,20 @@ std::string PrefsDatabase::erase(std::string_view key) {
 
 std::string PrefsDatabase::eraseAll() { return run(eraseAll_); }
 
+std::string PrefsDatabase::exec(const char* sql) {
+    return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK ? std::string()
+                                                                           : std::string(sqlite3_errmsg(db_));
+}
+
+std::string PrefsDatabase::begin() { return exec("BEGIN IMMEDIATE"); }
+
+std::string PrefsDatabase::commit() {
+    std::string error = exec("COMMIT");
+    if (!error.empty() && !sqlite3_get_autocommit(db_))
+        exec("ROLLBACK");
+    return error;
+}
+
 void PrefsDatabase::startCheckpointer(const fs::path& file) {
     Statement mode;
     if (sqlite3_prepare_v2(db_, "PRAGMA journal_mode", -1, &mode.stmt, nullptr) != SQLITE_OK ||

@@ -52,6 +52,9 @@ public:
     std::string putString(std::string_view key, std::string_view value);
     std::string erase(std::string_view key);
     std::string eraseAll();
+    // A transaction around the writes in between; a commit that fails rolls them all back.
+    std::string begin();
+    std::string commit();
     // Checkpoints the background thread has completed.
     int checkpointsDone() const;
 
@@ -59,6 +62,7 @@ private:
     explicit PrefsDatabase(sqlite3* db);
     std::string prepareWrites();
     std::string run(sqlite3_stmt* stmt);
+    std::string exec(const char* sql);
     std::string bindKey(sqlite3_stmt* stmt, std::string_view key, const char* kind);
     void startCheckpointer(const std::filesystem::path& file);
 

@@ -141,4 +141,15 @@ void SqlitePrefStore::deleteAll() {
         reportWrite("delete every key", {}, db_->eraseAll());
 }
 
+void SqlitePrefStore::beginChanges() {
+    if (openChanges_++ == 0 && db_)
+        reportWrite("begin a group of changes", {}, db_->begin());
+}
+
+void SqlitePrefStore::endChanges() {
+    if (openChanges_ == 0 || --openChanges_ > 0 || !db_)
+        return;
+    reportWrite("save a group of changes", {}, db_->commit());
+}
+
 } // namespace engine

@@ -40,6 +40,8 @@ public:
     bool hasKey(std::string_view key) override;
     void deleteKey(std::string_view key) override;
     void deleteAll() override;
+    void beginChanges() override;
+    void endChanges() override;
 
     // Whether changes reach a file (false once the store fell back to memory).
     bool persistent() const { return db_ != nullptr; }
@@ -55,6 +57,7 @@ private:
     LogSink sink_;
     MemoryPrefStore values_;
     std::unique_ptr<PrefsDatabase> db_;
+    int openChanges_ = 0;
 };
 
 } // namespace engine

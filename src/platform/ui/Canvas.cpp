@@ -14,7 +14,8 @@ void Canvas::reflect(TypeBuilder<Canvas>& t) {
       .field("sortOrder", &Canvas::sortOrder)
       .field("scaleWithScreenSize", &Canvas::scaleWithScreenSize)
       .field("referenceResolution", &Canvas::referenceResolution)
-      .field("matchWidthOrHeight", &Canvas::matchWidthOrHeight);
+      .field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
+      .field("fitReference", &Canvas::fitReference);
 }
 
 GF_REGISTER_COMPONENT(Canvas, "Canvas");
@@ -23,6 +24,7 @@ float Canvas::scaleFactor(const Vec2& screen) const {
   if (!scaleWithScreenSize || referenceResolution.x <= 0.0f || referenceResolution.y <= 0.0f || screen.x <= 0.0f ||
       screen.y <= 0.0f)
     return 1.0f;
+  if (fitReference) return std::min(screen.x / referenceResolution.x, screen.y / referenceResolution.y);
   // Blend in log space so that a width match and a height match meet halfway evenly.
   const float match = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
   const float logW = std::log2(screen.x / referenceResolution.x);

@@ -8,7 +8,9 @@ enum class RenderMode { ScreenSpaceOverlay, WorldSpace };
 
 /// The root of a UI tree. A screen-space canvas covers the screen and is drawn over the 3D
 /// view in ascending sortOrder; it is laid out at `referenceResolution` and scaled to the
-/// screen, matching width (0) or height (1) or a blend. A world-space canvas sits at its
+/// screen, matching width (0) or height (1) or a blend, or (`fitReference`) at the largest scale
+/// that keeps the whole reference area on screen, so a layout made for it fits any aspect ratio
+/// and the extra room goes to the sides or to the top and bottom. A world-space canvas sits at its
 /// object's pose in the scene, one canvas unit being one unit of its Transform.
 class Canvas : public Component {
  public:
@@ -17,6 +19,7 @@ class Canvas : public Component {
   bool scaleWithScreenSize = true;  // false: one canvas unit is one pixel
   Vec2 referenceResolution{1280.0f, 720.0f};
   float matchWidthOrHeight = 0.5f;
+  bool fitReference = false;
 
   static void reflect(TypeBuilder<Canvas>& t);
 

@@ -9,10 +9,13 @@ TEST(InputScriptFileTest, ReadsEveryActionInTimeOrderAndSkipsCommentsAndBlankLin
   std::vector<ScriptLine> lines;
   std::string error;
   ASSERT_TRUE(parseInputScript("# a comment\n\n2.5 tap Level 1\n0.5 tap Campaign\n1 hold Fire1\n"
-                               "1 release Fire1\n3 key Escape\r\n",
+                               "1 release Fire1\n3 key Escape\r\n4 await Next\n4 absent Claim\n",
                                lines, error))
       << error;
-  ASSERT_EQ(lines.size(), 5u);
+  ASSERT_EQ(lines.size(), 7u);
+  EXPECT_EQ(lines[5].kind, ScriptLine::Kind::Await);
+  EXPECT_EQ(lines[6].kind, ScriptLine::Kind::Absent);
+  EXPECT_EQ(lines[6].argument, "Claim");
   EXPECT_EQ(lines[0].argument, "Campaign");
   EXPECT_EQ(lines[0].line, 4);
   EXPECT_EQ(lines[1].kind, ScriptLine::Kind::Hold);
@@ -32,6 +35,7 @@ TEST(InputScriptFileTest, ABadLineIsRefusedWithItsNumber) {
                {"1.5s tap Play\n", "line 1: the time"},
                {"\n\n1 press Play\n", "line 3: \"press\" is not an action"},
                {"1 tap\n", "line 1: the tap names nothing"},
+               {"1 await\n", "line 1: the await names nothing"},
                {"1 hold Shoot\n", "line 1: \"Shoot\" is not a control"},
                {"1 key Escpe\n", "line 1: \"Escpe\" is not a key name"}};
   for (const Case& c : cases) {

@@ -83,14 +83,18 @@ TEST_F(DailyRewardTest, TheNextSlotOpensTwentyThreeHoursAfterTheClaimWithinASeco
   EXPECT_EQ(getInt("Cash"), 100 + 150);
 }
 
-TEST_F(DailyRewardTest, AClockMovedBackNeitherUnlocksEarlyNorLocksForMoreThanOnePeriod) {
+TEST_F(DailyRewardTest, AClockMovedBackAndForwardAgainNeverShortensTheWait) {
   DailyReward& d = openDaily();
   d.OnClaimButtonClick();
+  const std::string claimed = getString("Reward_Claim_Datetime");
   clockAt(kTen - 5 * 24 * kHour);  // five days back
   seconds(1.5f);
   EXPECT_FALSE(d.isRewardReady);
-  EXPECT_EQ(getString("Reward_Claim_Datetime"), "2026-12-19T10:00:00+00:00");
-  clockAt(kTen - 5 * 24 * kHour + 23 * kHour);
+  EXPECT_EQ(getString("Reward_Claim_Datetime"), claimed);
+  clockAt(kTen + 60);  // forward again, a minute after the claim
+  seconds(1.1f);
+  EXPECT_FALSE(d.isRewardReady);
+  clockAt(kTen + 23 * kHour);
   seconds(1.1f);
   EXPECT_TRUE(d.isRewardReady);
 }
@@ -151,6 +155,10 @@ TEST_F(DailyRewardTest, DamagedStoredStateFallsBackToTheFirstSlot) {
   EXPECT_EQ(d.currentSlot(), 0);
   EXPECT_TRUE(claimShown());  // an unreadable claim time counts as none: slot 0 is open
   EXPECT_TRUE(log.contains("outside the"));
+  ASSERT_TRUE(tap("Claim"));  // pays the slot it shows
+  EXPECT_EQ(getInt("Cash"), 100);
+  EXPECT_EQ(getString("Claimed0"), "true");
+  EXPECT_EQ(d.currentSlot(), 1);
 }
 
 TEST_F(DailyRewardTest, TheMenuOffersThePanelOnASecondLaunchOnly) {
@@ -214,6 +222,13 @@ TEST_F(SevenDayRewardTest, AWeekAwayAdvancesOneDayAndAClockBackNeverShowsANegati
   clockAt(kTen - 2 * 24 * kHour);
   frames(1);
   EXPECT_EQ(text(w.timerText), "Come Back After :22:59:00");
+  // Forward again, two minutes after the claim: the day's wait is not skipped.
+  clockAt(kTen + 120);
+  frames(1);
+  w.Claim(3);
+  EXPECT_EQ(w.currentDayShown(), 3);
+  EXPECT_EQ(getInt("Coins"), 1600);
+  EXPECT_TRUE(log.contains("toast: Come Back after 22:57:00"));
 }
 
 TEST_F(SevenDayRewardTest, ADaylightSavingChangeNeitherGrantsNorWithholds) {

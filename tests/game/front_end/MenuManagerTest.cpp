@@ -5,6 +5,8 @@
 #include "game_flow/GameKeys.h"
 #include "platform/core/Clock.h"
 #include "platform/input/InputModule.h"
+#include "platform/render/RenderModule.h"
+#include "platform/ui/Button.h"
 #include "platform/store/Prefs.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/UiModule.h"
@@ -211,7 +213,14 @@ TEST_F(MenuManagerTest, TheBackKeyAndTheBackButtonWalkThePanelsBack) {
   ASSERT_TRUE(tap("Modes"));
   ASSERT_TRUE(tap("Sniper"));
   EXPECT_EQ(shownPanel(menu), MenuManager::SniperPanel);
+  engine::InputModule::current().scriptKey("C");  // crouch is no way back
+  frames(2);
+  EXPECT_EQ(shownPanel(menu), MenuManager::SniperPanel);
   engine::InputModule::current().scriptKey("Escape");
+  frames(2);
+  EXPECT_EQ(shownPanel(menu), 1);
+  ASSERT_TRUE(tap("Sniper"));
+  engine::InputModule::current().scriptKey("Backspace");
   frames(2);
   EXPECT_EQ(shownPanel(menu), 1);
   ASSERT_TRUE(tap("Back"));
@@ -221,6 +230,41 @@ TEST_F(MenuManagerTest, TheBackKeyAndTheBackButtonWalkThePanelsBack) {
   EXPECT_EQ(shownPanel(menu), MenuManager::ExitPanel);
   ASSERT_TRUE(tap("Stay"));
   EXPECT_EQ(shownPanel(menu), MenuManager::FirstPanel);
+}
+
+// From 4:3 to 21:9 every button and text of the home, campaign and shop panels is whole on
+// screen.
+TEST_F(MenuManagerTest, EveryPanelFitsWindowsFromFourByThreeToTwentyOneByNine) {
+  setString("Tutorial", "Done");
+  openMenu();
+  const std::pair<int, int> windows[] = {{800, 600}, {1024, 768}, {1280, 1024}, {1280, 720}, {2560, 1080}};
+  for (const auto& [w, h] : windows) {
+    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+    engine().module<engine::RenderModule>().setHeadlessScreenSize({w, h});
+    for (const char* route : {"", "Modes/Campaign", "Shop"}) {
+      SCOPED_TRACE(route);
+      MenuManager::Instance()->EnablePanel(MenuManager::FirstPanel);
+      for (std::string rest = route; !rest.empty();) {
+        const size_t slash = rest.find('/');
+        ASSERT_TRUE(tap(rest.substr(0, slash)));
+        rest = slash == std::string::npos ? "" : rest.substr(slash + 1);
+      }
+      frames(2);
+      const engine::Vec2 screen(static_cast<float>(w), static_cast<float>(h));
+      int checked = 0;
+      for (auto* text : canvas()->getComponentsInChildren<engine::Text>()) {
+        if (!text->gameObject()->activeInHierarchy() || text->text.empty()) continue;
+        const auto corners = engine::UiModule::current().screenCorners(*text->gameObject());
+        if (!corners) continue;
+        ++checked;
+        for (const engine::Vec2& c : *corners) {
+          EXPECT_TRUE(c.x >= -1.0f && c.y >= -1.0f && c.x <= screen.x + 1.0f && c.y <= screen.y + 1.0f)
+              << text->gameObject()->name() << " \"" << text->text << "\" reaches " << c.x << "," << c.y;
+        }
+      }
+      EXPECT_GT(checked, 5);
+    }
+  }
 }
 
 TEST_F(MenuManagerTest, ArrowsMoveTheFocusAndEnterPressesIt) {

@@ -31,8 +31,7 @@ TEST_F(RewardClockTest, ElapsedTimeIsNeverNegativeAndSurvivesDamagedTextAndOffse
       {"unreadable counts as missing", "last Tuesday", {kNoon, 3600}, 0, nullptr},
       {"ISO with offset", "2026-12-24T11:00:00+01:00", {kNoon, 3600}, 7200, nullptr},
       {"older local form", "12/24/2026 11:00:00 AM", {kNoon, 3600}, 7200, nullptr},
-      {"clock moved back: the wait restarts now", "2026-12-29T12:00:00+00:00", {kNoon, 0}, 0,
-       "2026-12-24T12:00:00+00:00"},
+      {"clock moved back: the stored time is kept", "2026-12-29T12:00:00+00:00", {kNoon, 0}, 0, nullptr},
       // Summer time began at 02:00 local on 2026-03-29: 22 wall hours are 21 real ones.
       {"daylight saving neither grants nor withholds", "2026-03-29T01:30:00+01:00", {1774819800, 7200}, 21 * 3600,
        nullptr},

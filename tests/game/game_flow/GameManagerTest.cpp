@@ -20,6 +20,7 @@ class GameManagerTest : public LevelRunFixture {
   }
 };
 
+// Both credits are saved with the unlock when the run ends; the victory panel only shows them.
 TEST_F(GameManagerTest, CampaignVictoryOnNukeAreaUnlocksSelectsAndPaysTwice) {
   GameKeys::set(GameKeys::Unlock, 6);
   GameKeys::set(GameKeys::TotalKill, 3);
@@ -31,12 +32,13 @@ TEST_F(GameManagerTest, CampaignVictoryOnNukeAreaUnlocksSelectsAndPaysTwice) {
   EXPECT_EQ(get(GameKeys::Unlock), 7);
   EXPECT_EQ(get(GameKeys::SelectedLevel), 7);
   EXPECT_EQ(gm->selectedLevel, 7);
-  EXPECT_EQ(cash(), campaignReward(7));  // GameStats credit
+  EXPECT_EQ(cash(), 2 * campaignReward(7));  // GameStats' credit and the victory panel's
   EXPECT_EQ(events(), (std::vector<LoggedEvent>{{"level_start", "CNML7"}, {"level_complete", "CNML7"}}));
 
   gameSeconds(4.4f);
   EXPECT_EQ(shownPanel(), GameManager::VictoryPanel);
-  EXPECT_EQ(cash(), 2 * campaignReward(7));  // VictoryStats credits the level again
+  EXPECT_EQ(cash(), 2 * campaignReward(7));
+  EXPECT_EQ(textOf(hud->levelRewardText), std::to_string(2 * campaignReward(7)));
   EXPECT_EQ(engine().clock().timeScale(), 0.0f);
   EXPECT_TRUE(GameKeys::isSet(GameKeys::Tutorial));
 }
@@ -49,7 +51,7 @@ TEST_F(GameManagerTest, CampaignVictoryOnCityAreaPaysUnlocksAndSelectsWithoutAnE
   gm->GameComplete();
   EXPECT_EQ(get(GameKeys::Unlock3), 4);
   EXPECT_EQ(get(GameKeys::SelectedLevel3), 4);
-  EXPECT_EQ(cash(), campaignReward(4));
+  EXPECT_EQ(cash(), 2 * campaignReward(4));
   EXPECT_GT(campaignReward(4), 0);
   EXPECT_EQ(events(), (std::vector<LoggedEvent>{{"level_start", "COML4"}}));
 }
@@ -167,7 +169,7 @@ TEST_F(GameManagerTest, OfflineVictoryHidesTheDoubleRewardButtons) {
     TearDown();
     SetUp();
     engine().application().internetReachable = online;
-    startLevel("Zombie", "", GameKeys::LevelZombie, 2);
+    startLevel("Campaign", "NukeArea", GameKeys::Level, 2);
     gm->GameComplete();
     for (const auto& button : gm->rewardBtns) EXPECT_EQ(button->activeSelf(), online);
   }
@@ -191,7 +193,7 @@ TEST_F(GameManagerTest, PauseStopsGameTimeInEveryMode) {
   }
 }
 
-TEST_F(GameManagerTest, FailShowsTheDefeatPanelAfterTwoSecondsCreditsAndReports) {
+TEST_F(GameManagerTest, FailCreditsAtOnceAndShowsTheDefeatPanelAfterTwoSecondsAndReports) {
   struct Case {
     const char* mode;
     const char* map;
@@ -214,9 +216,9 @@ TEST_F(GameManagerTest, FailShowsTheDefeatPanelAfterTwoSecondsCreditsAndReports)
     const size_t startEvents = events().size();
     gm->GameFail();
     EXPECT_TRUE(gm->defeatEffect->activeSelf());
+    EXPECT_EQ(cash(), c.reward);  // saved when the player falls, shown 2 s later
     gameSeconds(1.95f);
     EXPECT_EQ(shownPanel(), GameManager::InPlay);
-    EXPECT_EQ(cash(), 0);
     gameSeconds(0.1f);
     EXPECT_EQ(shownPanel(), GameManager::DefeatPanel);
     EXPECT_FALSE(gm->defeatEffect->activeSelf());
@@ -285,7 +287,8 @@ TEST_F(GameManagerTest, PanelTextsShowTheRunsNumbers) {
   EXPECT_EQ(textOf(gm->levelNumber), "12");
   EXPECT_EQ(textOf(gm->totalKill), std::to_string(levels->levelData[11].enemiesType.size()));
   gm->GameComplete();
-  EXPECT_EQ(textOf(hud->levelRewardText), std::to_string(campaignReward(12)));
+  EXPECT_EQ(textOf(hud->levelRewardText), std::to_string(2 * campaignReward(12)));
+  EXPECT_EQ(textOf(hud->doubleRewardText), std::to_string(2 * campaignReward(12)));
   gameSeconds(2.1f);
   EXPECT_EQ(textOf(gm->rankUp), "5");
 }
@@ -321,7 +324,7 @@ TEST_F(GameManagerTest, StoredLevelOutsideItsTableFallsBackAndLogsOneLine) {
               1);
     EXPECT_EQ(player->transform()->position(), levels->levelData[static_cast<size_t>(played - 1)].playerSpwanPosition->position());
     gm->GameComplete();
-    EXPECT_EQ(cash(), campaignReward(played));
+    EXPECT_EQ(cash(), 2 * campaignReward(played));
   }
 }
 

@@ -195,19 +195,26 @@ TEST_F(InGamePropertiesTest, DoubleRewardNeedsTheNetworkAndPaysTwiceOnce) {
     startLevel(c.mode, "NukeArea", *c.key, c.level);
     auto* button = create("DoubleRewardButton")->addComponent<engine::Button>();
     hud->doubleRewardedBtn = button;
+    hud->GetDoubleReward();  // nothing to double while the run goes on
+    seconds(0.6f);
+    EXPECT_EQ(cash(), 70);
+    gm->GameFail();
+    EXPECT_EQ(cash(), 70 + c.reward);
 
     engine().application().internetReachable = false;
     hud->GetDoubleReward();
     EXPECT_FALSE(hud->isDoubleReward);
-    EXPECT_EQ(cash(), 70);
+    EXPECT_EQ(cash(), 70 + c.reward);
     EXPECT_TRUE(button->interactable);
 
     engine().application().internetReachable = true;
     hud->GetDoubleReward();
     seconds(0.6f);  // a watched ad pays half a second after it closes
     EXPECT_TRUE(hud->isDoubleReward);
-    EXPECT_EQ(cash(), 70 + 2 * c.reward);
+    EXPECT_EQ(cash(), 70 + 3 * c.reward);
     EXPECT_FALSE(button->interactable);  // cannot be pressed again
+    hud->GameDoubleReward();
+    EXPECT_EQ(cash(), 70 + 3 * c.reward);
   }
 }
 

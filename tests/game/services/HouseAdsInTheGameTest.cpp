@@ -51,5 +51,23 @@ TEST_F(HouseAdsInTheGameTest, TheCardsCloseButtonPaysOnlyAfterTheCountdown) {
   EXPECT_EQ(unknown, 0);
 }
 
+// The shipped fill rates leave some taps with nothing loaded; each such tap asks again, so the
+// rewarded ads come back instead of staying away for the rest of the session.
+TEST_F(HouseAdsInTheGameTest, ATapThatFindsNothingLoadedAsksAgain) {
+  engine().application().unattended = true;  // every card watches itself to the end
+  AdsManager& ads = startGame();
+  int lastUnfilled = -1;
+  for (int tapNumber = 0; tapNumber < 60; ++tapNumber) {
+    const int before = unknown;
+    request(ads);
+    if (unknown > before) lastUnfilled = tapNumber;
+    seconds(6.0f);
+  }
+  ASSERT_GT(unknown, 0);
+  EXPECT_LT(lastUnfilled, 59);
+  EXPECT_EQ(complete + unknown, 60);
+  EXPECT_GE(complete, 50);
+}
+
 }  // namespace
 }  // namespace services::test

@@ -339,6 +339,31 @@ TEST_F(SqlitePrefStoreTest, ReturnedWritesSurviveTheProcessBeingKilled) {
     EXPECT_EQ(raw.rows("PRAGMA quick_check"), (std::vector<std::vector<std::string>>{{"ok"}}));
 }
 
+// A group of changes (a level's unlock and both its credits) is kept whole or not at all.
+TEST_F(SqlitePrefStoreTest, AGroupOfChangesSurvivesAKillWholeOrNotAtAll) {
+    for (bool closed : {true, false}) {
+        SCOPED_TRACE(closed ? "killed after the group" : "killed inside the group");
+        fs::remove_all(dataDir());
+        const int status = inChild([this, closed] {
+            SqlitePrefStore s(dataDir(), [](const std::string&) {});
+            s.setInt("Cash", 100);
+            s.beginChanges();
+            s.setInt("Unlock", 1);
+            s.beginChanges(); // nested: only the outermost end saves
+            s.setInt("Cash", 200);
+            s.endChanges();
+            s.setInt("Cash", 300);
+            if (closed)
+                s.endChanges();
+            raise(SIGKILL);
+        });
+        ASSERT_TRUE(WIFSIGNALED(status)) << status;
+        auto s = open();
+        EXPECT_EQ(s->getInt("Cash"), closed ? 300 : 100);
+        EXPECT_EQ(s->hasKey("Unlock"), closed);
+    }
+}
+
 TEST_F(SqlitePrefStoreTest, TheLogIsFoldedBackOffTheWritingThread) {
     fs::create_directories(dataDir());
     PrefsDatabase::Loaded loaded = PrefsDatabase::open(file());
