@@ -2,7 +2,7 @@
 
 namespace Rotwalk {
 
-std::string Wave::problem() const {
+std::string Wave::contentProblem() const {
   if (NoOfZombies > 0 && _ZombieTypes.empty())
     return "wave of " + std::to_string(NoOfZombies) + " zombies lists no zombie types in '_ZombieTypes'";
   for (size_t i = 0; i < _ZombieTypes.size(); ++i)

@@ -16,28 +16,16 @@ struct Wave {
   /// The wave's created zombies that have not died yet.
   std::vector<engine::Ref<engine::GameObject>> _myZombies;
 
-  /// Why this wave cannot be played, or empty: a wave with zombies to make needs a type to make
-  /// them from, else filling it would never end.
-  std::string problem() const;
+  /// Why this wave cannot be played, or empty (checked as it loads): a wave needs zombies, and
+  /// a type to make them from, else it is a free win or filling it never ends.
+  std::string contentProblem() const;
 
   static void reflect(engine::RecordBuilder<Wave>& r) {
     r.field("NoOfZombies", &Wave::NoOfZombies)
+        .range(1, 10000)
         .field("_ZombieTypes", &Wave::_ZombieTypes)
         .field("_myZombies", &Wave::_myZombies);
   }
 };
 
 }  // namespace Rotwalk
-
-/// Waves are checked as they load, so broken content stops the scene with a clear message.
-template <>
-struct engine::FieldTraits<Rotwalk::Wave> {
-  static void load(const Json& j, Rotwalk::Wave& out, LoadContext& ctx) {
-    if (!j.is_object()) ctx.fail("expected a record (JSON object)");
-    recordFields<Rotwalk::Wave>().load(&out, j, ctx);
-    if (const std::string problem = out.problem(); !problem.empty()) ctx.fail(problem);
-  }
-  static void clone(const Rotwalk::Wave& src, Rotwalk::Wave& dst, CloneContext& ctx) {
-    recordFields<Rotwalk::Wave>().clone(&src, &dst, ctx);
-  }
-};

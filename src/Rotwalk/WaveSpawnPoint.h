@@ -16,6 +16,7 @@ struct WaveSpawnPoint {
   static void reflect(engine::RecordBuilder<WaveSpawnPoint>& r) {
     r.field("SpawnPoint", &WaveSpawnPoint::SpawnPoint)
         .field("maxAllowed", &WaveSpawnPoint::maxAllowed)
+        .range(1, 1000)  // a point that holds nobody strands the wave
         .field("currentlySpawned", &WaveSpawnPoint::currentlySpawned);
   }
 };

@@ -37,8 +37,10 @@ engine::GameObject* childOf(engine::GameObject* parent, size_t index) {
 void WaveSpawner::reflect(engine::TypeBuilder<WaveSpawner>& t) {
   t.field("Target", &WaveSpawner::Target)
       .field("maxSpawnDistance", &WaveSpawner::maxSpawnDistance)
+      .range(0.1, 10000)  // at 0 no point is ever in reach
       .field("UIDuration", &WaveSpawner::UIDuration)
       .field("WaveStartDelay", &WaveSpawner::WaveStartDelay)
+      .range(0, 600)
       .field("_Waves", &WaveSpawner::_Waves)
       .field("_SpawnPoints", &WaveSpawner::_SpawnPoints)
       .field("_soundProperties", &WaveSpawner::_soundProperties)
@@ -52,6 +54,12 @@ void WaveSpawner::reflect(engine::TypeBuilder<WaveSpawner>& t) {
       .message("StartWaveRoutine", &WaveSpawner::StartWaveRoutine)
       .message("InitializeWaves", &WaveSpawner::InitializeWaves)
       .message("SpawnAllWaves", &WaveSpawner::SpawnAllWaves);
+}
+
+std::string WaveSpawner::contentProblem() const {
+  if (_Waves.empty()) return "field '_Waves': a zombie level needs at least one wave";
+  if (_SpawnPoints.empty()) return "field '_SpawnPoints': the waves need at least one spawn point";
+  return {};
 }
 
 void WaveSpawner::awake() {
@@ -99,8 +107,8 @@ void WaveSpawner::SpawnAllWaves() {
     _currentWave = static_cast<int>(w);
     _currentWaveTotalZombies = static_cast<int>(wave._myZombies.size());
     // Waves without types are refused when content loads; this guards waves built in code.
-    if (!wave.problem().empty()) {
-      engine::Log::warning("WaveSpawner: wave " + std::to_string(w) + ": " + wave.problem() + "; it stays as it is");
+    if (!wave.contentProblem().empty()) {
+      engine::Log::warning("WaveSpawner: wave " + std::to_string(w) + ": " + wave.contentProblem() + "; it stays as it is");
       continue;
     }
     while (_currentWaveTotalZombies < wave.NoOfZombies) {

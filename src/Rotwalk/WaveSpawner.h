@@ -56,6 +56,8 @@ class WaveSpawner : public engine::Component {
   engine::Routine Banner(std::string text);
 
   static void reflect(engine::TypeBuilder<WaveSpawner>& t);
+  /// Checked when the level loads: waves to play and points to play them from.
+  std::string contentProblem() const;
   void awake() override;
   void start() override;
   void update() override;

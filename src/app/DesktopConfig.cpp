@@ -2,13 +2,13 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 #include <regex>
 #include <sstream>
 
 #include <SDL2/SDL_keyboard.h>
 #include <toml++/toml.h>
 
+#include "platform/core/RegularFile.h"
 #include "platform/input/InputBindings.h"
 
 namespace gunfront {
@@ -179,13 +179,19 @@ DesktopConfig DesktopConfig::load(const fs::path& path, const Warn& warn) {
   DesktopConfig config;
   config.path_ = path;
   config.warn_ = warn;
-  std::error_code ec;
-  if (!fs::exists(path, ec)) {
-    fs::create_directories(path.parent_path(), ec);
-    std::ofstream(path) << defaultText();
+  engine::FileRead text = engine::readRegularFile(path, engine::FileLimit::kDataFile);
+  if (text.missing) {
+    if (const std::string problem = engine::writeFileReplacing(path, defaultText()); !problem.empty())
+      warn("could not save " + path.string() + ": it " + problem + "; using the default settings");
+    text = engine::readRegularFile(path, engine::FileLimit::kDataFile);
+    if (text.missing) return config;
+  }
+  if (!text.bytes) {
+    warn(path.string() + " " + text.error + "; using the default settings and leaving it as it is");
+    return config;
   }
   try {
-    const toml::table file = toml::parse_file(path.string());
+    const toml::table file = toml::parse(std::string_view(*text.bytes), path.string());
     config.settings_ = read(file, warn);
     config.readable_ = true;
   } catch (const toml::parse_error& e) {
@@ -227,11 +233,13 @@ void DesktopConfig::applyTo(engine::InputBindings& bindings) const {
 void DesktopConfig::rememberFullscreen(bool on) {
   settings_.fullscreen = on;
   if (!readable_) return;  // a file the player must mend is not rewritten under them
-  std::ifstream in(path_);
-  std::stringstream text;
-  text << in.rdbuf();
+  const engine::FileRead read = engine::readRegularFile(path_, engine::FileLimit::kDataFile);
+  if (!read.bytes) {
+    if (warn_) warn_("could not save full screen in " + path_.string() + ": it " + read.error);
+    return;
+  }
   const std::string value = on ? "true" : "false";
-  std::string updated = text.str();
+  std::string updated = *read.bytes;
   static const std::regex line(R"((^|\n)([ \t]*fullscreen[ \t]*=[ \t]*)(true|false))");
   if (std::regex_search(updated, line)) {
     updated = std::regex_replace(updated, line, "$1$2" + value, std::regex_constants::format_first_only);
@@ -240,7 +248,9 @@ void DesktopConfig::rememberFullscreen(bool on) {
   } else {
     updated += "\n[window]\nfullscreen = " + value + "\n";
   }
-  std::ofstream(path_) << updated;
+  // Written aside and renamed: a full disk must not leave the player's settings empty.
+  if (const std::string problem = engine::writeFileReplacing(path_, updated); !problem.empty() && warn_)
+    warn_("could not save full screen in " + path_.string() + ": it " + problem);
 }
 
 }  // namespace gunfront

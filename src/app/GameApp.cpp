@@ -42,13 +42,18 @@ fs::path executableDir() {
 }
 }  // namespace
 
+static bool hasProjectFile(const fs::path& contentDir) {
+  std::error_code ec;
+  return fs::exists(contentDir / "project.json", ec);
+}
+
 fs::path findContentDir(const std::string& override) {
   if (!override.empty()) return override;
   const fs::path besideExe = executableDir() / "content";
-  if (fs::exists(besideExe / "project.json")) return besideExe;
+  if (hasProjectFile(besideExe)) return besideExe;
 #ifdef GF_INSTALLED_CONTENT
   const fs::path installed = (executableDir() / GF_INSTALLED_CONTENT).lexically_normal();
-  if (fs::exists(installed / "project.json")) return installed;
+  if (hasProjectFile(installed)) return installed;
 #endif
   return GF_CONTENT_DIR;
 }
@@ -58,9 +63,20 @@ GameApp::~GameApp() = default;
 
 bool GameApp::lockDataDir() {
   dataDirLock_ = std::make_unique<engine::DataDirLock>(dataDir_);
-  if (dataDirLock_->state() != engine::DataDirLock::State::InUse) return true;
-  fail("the data folder " + dataDir_.string() +
-       " is in use by another running game; close that one first, or pass another --data-dir");
+  switch (dataDirLock_->state()) {
+    case engine::DataDirLock::State::Held:
+    case engine::DataDirLock::State::Unwritable:
+      return true;
+    case engine::DataDirLock::State::InUse:
+      fail("the data folder " + dataDir_.string() +
+           " is in use by another running game; close that one first, or pass another --data-dir");
+      return false;
+    case engine::DataDirLock::State::Unlockable:
+      break;
+  }
+  // Unlocked, a second game on the folder would write over this one's progress.
+  fail("the data folder cannot be locked (" + dataDirLock_->reason() +
+       "); mend or remove that file, or pass another --data-dir");
   return false;
 }
 
@@ -114,7 +130,7 @@ bool GameApp::setUp() {
     }
   }
   contentDir_ = findContentDir(options_.contentDir);
-  if (!fs::exists(contentDir_ / "project.json")) {
+  if (!hasProjectFile(contentDir_)) {
     fail("no game content at " + contentDir_.string() + " (project.json missing); use --content-dir");
     return false;
   }

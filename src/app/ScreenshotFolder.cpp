@@ -2,7 +2,9 @@
 
 #include <cstdlib>
 #include <ctime>
-#include <fstream>
+#include <sstream>
+
+#include "platform/core/RegularFile.h"
 
 namespace gunfront {
 
@@ -23,7 +25,8 @@ fs::path configHome() {
 /// The pictures entry of user-dirs.dirs: XDG_PICTURES_DIR="$HOME/Pictures" (absolute or
 /// relative to $HOME, the only two forms the format allows).
 fs::path picturesFromUserDirs() {
-  std::ifstream in(configHome() / "user-dirs.dirs");
+  const engine::FileRead read = engine::readRegularFile(configHome() / "user-dirs.dirs", engine::FileLimit::kDataFile);
+  std::istringstream in(read.bytes.value_or(""));
   const std::string prefix = "XDG_PICTURES_DIR=\"";
   for (std::string line; std::getline(in, line);) {
     if (line.rfind(prefix, 0) != 0 || line.size() < prefix.size() + 1 || line.back() != '"') continue;

@@ -5,10 +5,11 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <set>
 #include <sstream>
 
+#include "platform/core/RegularFile.h"
+#include "platform/core/TextBrief.h"
 #include "platform/input/InputBindings.h"
 
 namespace autoplay {
@@ -42,13 +43,13 @@ bool parseLine(const std::string& raw, int number, ScriptLine& out, std::string&
   std::getline(in, rest);
   rest = trim(rest);
   auto fail = [&](const std::string& why) {
-    error = "line " + std::to_string(number) + ": " + why + " in \"" + trim(raw) + "\"";
+    error = "line " + std::to_string(number) + ": " + why + " in \"" + engine::textBrief(trim(raw)) + "\"";
     return false;
   };
   float at = 0.0f;
   const auto [end, ec] = std::from_chars(seconds.data(), seconds.data() + seconds.size(), at);
   if (ec != std::errc() || end != seconds.data() + seconds.size() || !std::isfinite(at) || at < 0.0f)
-    return fail("the time \"" + seconds + "\" is not a number of seconds at or after 0");
+    return fail("the time \"" + engine::textBrief(seconds) + "\" is not a number of seconds at or after 0");
   out.line = number;
   out.at = at;
   if (verb == "tap") out.kind = ScriptLine::Kind::Tap;
@@ -57,15 +58,15 @@ bool parseLine(const std::string& raw, int number, ScriptLine& out, std::string&
   else if (verb == "key") out.kind = ScriptLine::Kind::Key;
   else if (verb == "await") out.kind = ScriptLine::Kind::Await;
   else if (verb == "absent") out.kind = ScriptLine::Kind::Absent;
-  else return fail("\"" + verb + "\" is not an action (tap, await, absent, hold, release or key)");
+  else return fail("\"" + engine::textBrief(verb) + "\" is not an action (tap, await, absent, hold, release or key)");
   if (rest.empty()) return fail("the " + verb + " names nothing");
   if ((out.kind == ScriptLine::Kind::Hold || out.kind == ScriptLine::Kind::Release) && !knownControls().count(rest)) {
     std::string names;
     for (const auto& n : knownControls()) names += (names.empty() ? "" : ", ") + n;
-    return fail("\"" + rest + "\" is not a control (" + names + ")");
+    return fail("\"" + engine::textBrief(rest) + "\" is not a control (" + names + ")");
   }
   if (out.kind == ScriptLine::Kind::Key && SDL_GetScancodeFromName(rest.c_str()) == SDL_SCANCODE_UNKNOWN)
-    return fail("\"" + rest + "\" is not a key name (such as Escape, Return, Up, A)");
+    return fail("\"" + engine::textBrief(rest) + "\" is not a key name (such as Escape, Return, Up, A)");
   out.argument = rest;
   return true;
 }
@@ -73,7 +74,9 @@ bool parseLine(const std::string& raw, int number, ScriptLine& out, std::string&
 
 bool parseInputScript(const std::string& text, std::vector<ScriptLine>& out, std::string& error) {
   out.clear();
-  std::istringstream in(text);
+  // An editor's UTF-8 byte-order mark is not part of the first line.
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  std::istringstream in(text.rfind(kByteOrderMark, 0) == 0 ? text.substr(kByteOrderMark.size()) : text);
   std::string raw;
   for (int number = 1; std::getline(in, raw); ++number) {
     const std::string line = trim(raw);
@@ -87,15 +90,14 @@ bool parseInputScript(const std::string& text, std::vector<ScriptLine>& out, std
 }
 
 bool loadInputScript(const std::string& path, std::vector<ScriptLine>& out, std::string& error) {
-  std::ifstream file(path);
-  if (!file) {
-    error = "input script " + path + ": cannot be read";
+  const std::string shownPath = engine::textBrief(path, 200);
+  engine::FileRead read = engine::readRegularFile(path, engine::FileLimit::kScript);
+  if (!read.bytes) {
+    error = "input script " + shownPath + " " + read.error;
     return false;
   }
-  std::stringstream text;
-  text << file.rdbuf();
-  if (!parseInputScript(text.str(), out, error)) {
-    error = "input script " + path + " " + error;
+  if (!parseInputScript(*read.bytes, out, error)) {
+    error = "input script " + shownPath + " " + error;
     return false;
   }
   return true;

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "platform/core/FieldTraits.h"
@@ -23,11 +24,24 @@ struct Enemies {
   /// The targets of this run still alive, in spawn order.
   std::vector<engine::Ref<engine::GameObject>> totalEnemies;
 
+  /// Checked as the level table loads: targets to shoot, each with a place, and no more of
+  /// them active at the start than the level has.
+  std::string contentProblem() const {
+    const std::string count = std::to_string(enemiesType.size());
+    if (enemiesType.empty()) return "the sniper level lists no targets in 'enemiesType'";
+    if (enemiesPosition.size() < enemiesType.size())
+      return "the sniper level has " + count + " targets but " + std::to_string(enemiesPosition.size()) +
+             " places in 'enemiesPosition'";
+    if (static_cast<size_t>(enemiesWave) > enemiesType.size())
+      return "field 'enemiesWave': " + std::to_string(enemiesWave) + " targets at the start, but the level has " + count;
+    return {};
+  }
+
   static void reflect(engine::RecordBuilder<Enemies>& r) {
     r.field("playerSpwanPosition", &Enemies::playerSpwanPosition)
         .field("playerRotationAngle", &Enemies::playerRotationAngle)
         .field("enemiesWave", &Enemies::enemiesWave)
-        .range(0, 1000)
+        .range(1, 1000)  // 0 shows no target, and only a kill brings the next
         .field("grenades", &Enemies::grenades)
         .field("enemiesType", &Enemies::enemiesType)
         .field("enemiesPosition", &Enemies::enemiesPosition)

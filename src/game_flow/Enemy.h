@@ -31,11 +31,20 @@ struct Enemy {
   ObjectiveType objectives2 = ObjectiveType::Health;
   int obj2 = 0;
 
+  /// Checked as the level table loads: a level needs soldiers, each with a place to stand.
+  std::string contentProblem() const {
+    if (enemiesType.empty()) return "the level '" + level + "' lists no soldiers in 'enemiesType'";
+    if (enemiesPosition.size() < enemiesType.size())
+      return "the level '" + level + "' has " + std::to_string(enemiesType.size()) + " soldiers but " +
+             std::to_string(enemiesPosition.size()) + " places in 'enemiesPosition'";
+    return {};
+  }
+
   static void reflect(engine::RecordBuilder<Enemy>& r) {
     r.field("level", &Enemy::level)
         .field("playerSpwanPosition", &Enemy::playerSpwanPosition)
         .field("enemiesWave", &Enemy::enemiesWave)
-        .range(0, 1000)
+        .range(1, 1000)  // 0 would leave every soldier idle: nobody could be killed
         .field("enemiesType", &Enemy::enemiesType)
         .field("enemiesPosition", &Enemy::enemiesPosition)
         .field("totalEnemies", &Enemy::totalEnemies)

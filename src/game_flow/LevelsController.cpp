@@ -41,6 +41,11 @@ void LevelsController::reflect(engine::TypeBuilder<LevelsController>& t) {
       .message("EnemiesIndicatorDisable", &LevelsController::EnemiesIndicatorDisable);
 }
 
+std::string LevelsController::contentProblem() const {
+  if (!levelData.empty() && enemyTemplates.empty()) return "field 'enemyTemplates': the levels need soldier templates";
+  return {};
+}
+
 void LevelsController::start() {
   if (GameKeys::get(GameKeys::Mode) != PlayModes::Campaign) return;
   if (GameManager* gm = GameManager::Instance()) currentLevel = gm->currentLevel - 1;

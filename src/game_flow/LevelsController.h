@@ -37,5 +37,7 @@ class LevelsController : public engine::Component {
   void EnemiesInList();
 
   static void reflect(engine::TypeBuilder<LevelsController>& t);
+  /// Checked when the scene loads: a table of levels needs soldier templates to clone.
+  std::string contentProblem() const;
   void start() override;
 };

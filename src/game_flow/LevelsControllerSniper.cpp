@@ -39,6 +39,11 @@ void LevelsControllerSniper::reflect(engine::TypeBuilder<LevelsControllerSniper>
       .message("EnemiesIndicatorDisable", &LevelsControllerSniper::EnemiesIndicatorDisable);
 }
 
+std::string LevelsControllerSniper::contentProblem() const {
+  if (!levelManager.empty() && enemies.empty()) return "field 'enemies': the levels need target templates";
+  return {};
+}
+
 void LevelsControllerSniper::start() {
   if (GameKeys::get(GameKeys::Mode) != PlayModes::Sniper) {
     if (sniperGroundColider) sniperGroundColider->setActive(false);

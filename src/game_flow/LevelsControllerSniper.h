@@ -34,5 +34,7 @@ class LevelsControllerSniper : public engine::Component {
   void EnemiesIndicatorDisable();
 
   static void reflect(engine::TypeBuilder<LevelsControllerSniper>& t);
+  /// Checked when the scene loads: a table of levels needs target templates to clone.
+  std::string contentProblem() const;
   void start() override;
 };

@@ -41,7 +41,9 @@ void Rifle::reflect(TypeBuilder<Rifle>& t) {
       .field("spreadAim", &Rifle::spreadAim)
       .field("force", &Rifle::force)
       .field("damage", &Rifle::damage)
+      .range(0.001, 1e6)  // a gun that cannot hurt makes every level unwinnable
       .field("range", &Rifle::range)
+      .range(0.1, 1e5)
       .field("recoil", &Rifle::recoil)
       .field("fireAnim", &Rifle::fireAnim)
       .field("reloadAnim", &Rifle::reloadAnim)

@@ -49,6 +49,7 @@ void machinegun::reflect(TypeBuilder<machinegun>& t) {
       .field("bullet7", &machinegun::bullet7)
       .field("bullet8", &machinegun::bullet8)
       .field("fireAnimSpeed", &machinegun::fireAnimSpeed)
+      .range(0.01, 100)  // at 0 the first shot's clip never ends, so the gun never fires again
       .field("reload2Anim", &machinegun::reload2Anim)
       .field("hideAnim", &machinegun::hideAnim);
 }

@@ -1,23 +1,12 @@
 #include "services/AnalyticsEventLog.h"
 
-#include <ctime>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 
 #include "platform/core/Log.h"
-
-std::string AnalyticsEventLog::localTimestamp() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char text[40];
-  std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S%z", &local);
-  // strftime gives +0200; ISO-8601's extended form wants +02:00.
-  std::string out(text);
-  if (out.size() >= 5) out.insert(out.size() - 2, ":");
-  return out;
-}
+#include "platform/core/RegularFile.h"
+#include "platform/core/WallClock.h"
 
 std::filesystem::path AnalyticsEventLog::rotated(const std::filesystem::path& dataDir, int n) {
   return dataDir / ("events." + std::to_string(n) + ".jsonl");
@@ -37,19 +26,35 @@ void AnalyticsEventLog::rotate(const std::filesystem::path& dataDir, int keepFil
   if (ec) engine::Log::warning("analytics: cannot rotate " + file.string() + ": " + ec.message());
 }
 
+namespace {
+void warnOnce(engine::RepeatedWarning* saveWarning, const std::string& cause, const std::string& line) {
+  if (saveWarning) saveWarning->warn(cause, line);
+  else engine::Log::warning(line);
+}
+}  // namespace
+
 void AnalyticsEventLog::append(const std::filesystem::path& dataDir, std::string_view kind, std::string_view name,
-                               const Limits& limits) {
+                               const Limits& limits, engine::RepeatedWarning* saveWarning) {
   if (dataDir.empty()) return;
   std::error_code ec;
   std::filesystem::create_directories(dataDir, ec);
   const std::filesystem::path file = dataDir / kFileName;
   const auto size = std::filesystem::file_size(file, ec);
   if (!ec && static_cast<long long>(size) >= limits.maxBytes) rotate(dataDir, limits.keepFiles);
+  // Opening a FIFO to append would wait for a reader for ever.
+  if (const std::string why = engine::notARegularFile(file); !why.empty()) {
+    warnOnce(saveWarning, why, "analytics: could not save to " + file.string() + ": it " + why + "; events are lost");
+    return;
+  }
   std::ofstream out(file, std::ios::app);
   if (out) {
-    const nlohmann::json line = {{"time", localTimestamp()}, {"kind", kind}, {"name", name}};
+    const nlohmann::json line = {{"time", engine::formatIso8601(engine::WallClockNow::now())}, {"kind", kind}, {"name", name}};
     out << line.dump() << '\n';
     out.flush();
   }
-  if (!out) engine::Log::warning("analytics: cannot write " + file.string() + "; event '" + std::string(name) + "' lost");
+  if (!out) {
+    warnOnce(saveWarning, "write", "analytics: could not save to " + file.string() + "; events are lost");
+    return;
+  }
+  if (saveWarning) saveWarning->clear();
 }

@@ -89,7 +89,8 @@ void Analyticsmanager::setSwitchedOn(bool on) { engine::Prefs::setInt(kSwitchKey
 void Analyticsmanager::send(const char* kind, const std::string& name, const std::string& debugLine) const {
   if (!switchedOn()) return;
   const engine::ServicesConfig& c = engine::Engine::current().module<engine::ServicesModule>().config();
-  AnalyticsEventLog::append(engine::Application::dataDir(), kind, name, {c.eventLogMaxBytes, c.eventLogKeepFiles});
+  AnalyticsEventLog::append(engine::Application::dataDir(), kind, name, {c.eventLogMaxBytes, c.eventLogKeepFiles},
+                            &saveWarning_);
   if (showDebugs) engine::Log::info(debugLine);
 }
 

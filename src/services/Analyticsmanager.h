@@ -2,6 +2,7 @@
 #include <string>
 
 #include "platform/core/Component.h"
+#include "platform/core/RepeatedWarning.h"
 
 /// The single sender of analytics events; it lives for the whole program run.
 class Analyticsmanager : public engine::Component {
@@ -45,4 +46,5 @@ class Analyticsmanager : public engine::Component {
  private:
   void send(const char* kind, const std::string& name, const std::string& debugLine) const;
   void custom(const std::string& name, const std::string& debugLine) const { send("custom", name, debugLine); }
+  mutable engine::RepeatedWarning saveWarning_;
 };

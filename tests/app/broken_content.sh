@@ -75,9 +75,41 @@ shipped_with templates/weapons/vector_smg.json 'assert set_first(doc, "projectil
 check "a billion projectiles a shot" "templates/weapons/vector_smg.json" "${level[@]}"
 grep -q "field 'projectilecount': 1000000000.0 is outside the range 1 to 32" <<<"$out" || { echo "FAIL projectilecount message: $out"; failures=$((failures + 1)); }
 shipped_with templates/levels/NukeArea_campaign.json 'assert set_first(doc, "enemiesWave", -1)'
-check "a negative enemy wave" "field 'levelData[0].enemiesWave': -1 is outside the range 0 to 1000" "${level[@]}"
+check "a negative enemy wave" "field 'levelData[0].enemiesWave': -1 is outside the range 1 to 1000" "${level[@]}"
 shipped_with templates/levels/NukeArea_campaign.json 'assert set_first(doc, "levelReward", [2**40])'
 check "a reward past the int limit" "field 'levelReward[0]': 1099511627776 is outside the range 0 to 1000000" "${level[@]}"
+
+# Values inside their types that would still make a level unwinnable or a free win: the check at
+# load names the level, wave or gun.
+zombie=(--autoplay --exit-on-result --mode Zombie --level 1)
+sniper=(--autoplay --exit-on-result --mode Sniper --level 1)
+campaign=templates/levels/NukeArea_campaign.json
+shipped_with $campaign 'assert set_first(doc, "enemiesWave", 0)'
+check "a campaign level with every soldier idle" "field 'levelData[0].enemiesWave': 0 is outside the range 1 to 1000" "${level[@]}"
+shipped_with $campaign 'assert set_first(doc, "enemiesType", [])'
+check "a campaign level without soldiers" "field 'levelData[0]': the level 'Level 1' lists no soldiers in 'enemiesType'" "${level[@]}"
+shipped_with $campaign 'assert set_first(doc, "enemyTemplates", [])'
+check "a campaign without soldier templates" "field 'enemyTemplates': the levels need soldier templates" "${level[@]}"
+shipped_with templates/levels/CityArea_sniper.json 'assert set_first(doc, "enemiesWave", 0)'
+check "a sniper level with no target shown" "field 'levelManager[0].enemiesWave': 0 is outside the range 1 to 1000" "${sniper[@]}"
+shipped_with templates/levels/CityArea_sniper.json 'assert set_first(doc, "enemiesWave", 99)'
+check "a sniper level showing more targets than it has" "field 'levelManager[0]': field 'enemiesWave': 99 targets at the start" "${sniper[@]}"
+shipped_with scenes/nuke_area.json 'assert set_first(doc, "maxAllowed", 0)'
+check "a zombie spawn point that holds nobody" "field '_SpawnPoints[0].maxAllowed': 0 is outside the range 1 to 1000" "${zombie[@]}"
+shipped_with scenes/nuke_area.json 'assert set_first(doc, "maxSpawnDistance", 0)'
+check "zombie spawn points out of reach" "field 'maxSpawnDistance': 0 is outside the range 0.1 to 10000" "${zombie[@]}"
+shipped_with scenes/nuke_area.json 'assert set_first(doc, "WaveStartDelay", 1e9)'
+check "a zombie wave that waits for ever" "field 'WaveStartDelay': 1000000000.0 is outside the range 0 to 600" "${zombie[@]}"
+shipped_with scenes/nuke_area.json 'assert set_first(doc, "NoOfZombies", 0)'
+check "a zombie wave without zombies" "field '_Waves[0].NoOfZombies': 0 is outside the range 1 to 10000" "${zombie[@]}"
+shipped_with scenes/nuke_area.json 'assert set_first(doc, "_Waves", [])'
+check "a zombie level without waves" "field '_Waves': a zombie level needs at least one wave" "${zombie[@]}"
+for gun in "damage 0" "range 0" "projectilecount 0" "fireAnimSpeed 0"; do
+  set -- $gun
+  shipped_with templates/weapons/vector_smg.json "assert set_first(doc, '$1', $2)"
+  check "a gun with $1 $2" "templates/weapons/vector_smg.json" "${level[@]}"
+  grep -q "field '$1': 0 is outside the range" <<<"$out" || { echo "FAIL $1 message: $out" | head -3; failures=$((failures + 1)); }
+done
 
 [ "$failures" -eq 0 ] || { echo "$failures broken-content case(s) failed"; exit 1; }
 echo "broken content reported: ok"

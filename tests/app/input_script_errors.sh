@@ -16,3 +16,13 @@ check bad_line "0.5 tap TutorialDone\n1 tapp Modes\n" "line 2: \"tapp\" is not a
 # The mode cards are on the mode panel, not yet on screen.
 check not_on_screen "0.5 tap TutorialDone\n1 tap Campaign\n" "line 2: no object named \"Campaign\" is on screen at 1.00 s"
 check two_of_a_name "0.5 tap TutorialDone\n1 tap Label\n" "line 2: \"Label\" names more than one visible object: MenuCanvas/HomePanel/Play/Label and "
+# An editor's byte-order mark is not part of the first line; the error is about the bad verb.
+check byte_order_mark '\xef\xbb\xbf0.5 tapp TutorialDone\n' "line 1: \"tapp\" is not an action"
+# Control bytes are shown escaped, never sent to the terminal.
+check control_bytes '0.5 \x1b[2J TutorialDone\n' 'line 1: "\\x1B\[2J" is not an action'
+# A huge name is shown cut, with its length.
+python3 -c "print('0.5 hold ' + 'n' * 10_000_000)" > "$dir/huge.txt"
+out=$("$game" --headless --max-seconds 20 --data-dir "$dir/data-huge" --input-script "$dir/huge.txt" 2>&1); code=$?
+{ [ "$code" -eq 1 ] && [ ${#out} -lt 2000 ] && grep -q '(10000000 bytes)' <<<"$out"; } \
+  || { echo "huge: exit $code, ${#out} characters: ${out:0:300}"; exit 1; }
+echo "huge: ok"

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (error.empty()) std::abort();  // refused without a reason
     return 0;
   }
+  // The run is counted in int frames: a longer one would wrap to nothing.
+  if (replay->endFrame() && *replay->endFrame() > std::numeric_limits<int>::max()) std::abort();
   gunfront::Options options;
   error.clear();
   if (!gunfront::RecordedRun::adopt(replay->run(), options, error) && error.empty()) std::abort();

@@ -1,11 +1,9 @@
 #include "platform/core/Assets.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "platform/core/ContentError.h"
 #include "platform/core/ContentLoader.h"
 #include "platform/core/Engine.h"
+#include "platform/core/RegularFile.h"
 
 namespace engine {
 
@@ -23,11 +21,10 @@ std::string Assets::readText(const std::string& path) const {
   const std::filesystem::path p(path);
   if (p.is_absolute() || path.find("..") != std::string::npos)
     throw ContentError(path + ": content paths are relative to the content folder and may not leave it");
-  std::ifstream in(resolve(path), std::ios::binary);
-  if (!in) throw ContentError(path + ": file not found in the content folder");
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
+  FileRead read = readRegularFile(resolve(path), FileLimit::kContent);
+  if (read.missing) throw ContentError(path + ": file not found in the content folder");
+  if (!read.bytes) throw ContentError(path + ": " + read.error);
+  return std::move(*read.bytes);
 }
 
 GameObject* Assets::templateRoot(const std::string& path) {

@@ -1,44 +1,25 @@
 #include "platform/core/CacheFile.h"
 
 #include <cstring>
-#include <fstream>
-#include <iterator>
-#include <system_error>
+#include <string_view>
 
 #include "platform/core/ContentHash.h"
+#include "platform/core/Log.h"
+#include "platform/core/RegularFile.h"
 
 namespace engine {
 
 bool writeCacheFile(const std::filesystem::path& file, const std::vector<std::uint8_t>& bytes) {
-  std::error_code ec;
-  std::filesystem::create_directories(file.parent_path(), ec);
-  if (ec) return false;
-  auto tmp = file;
-  tmp += ".tmp";
-  {
-    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (!out) {
-      out.close();
-      std::filesystem::remove(tmp, ec);
-      return false;
-    }
-  }
-  std::filesystem::rename(tmp, file, ec);
-  if (ec) {
-    std::filesystem::remove(tmp, ec);
-    return false;
-  }
-  return true;
+  return writeFileReplacing(file, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size())).empty();
 }
 
 std::optional<std::vector<std::uint8_t>> readCacheFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
-  return bytes;
+  FileRead read = readRegularFile(file, FileLimit::kCache);
+  if (!read.bytes) {
+    if (!read.missing) Log::warning("cache: " + file.string() + " " + read.error + "; built again");
+    return std::nullopt;
+  }
+  return std::vector<std::uint8_t>(read.bytes->begin(), read.bytes->end());
 }
 
 void sealCacheBytes(std::vector<std::uint8_t>& bytes) {

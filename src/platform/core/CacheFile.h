@@ -12,7 +12,8 @@ namespace engine {
 /// (read-only, missing medium, full disk): the caller then simply keeps its copy in memory.
 bool writeCacheFile(const std::filesystem::path& file, const std::vector<std::uint8_t>& bytes);
 
-/// The bytes of `file`, or nothing when it does not exist or cannot be read.
+/// The bytes of `file`, or nothing when it does not exist or cannot be read (one line says why,
+/// unless it is simply absent).
 std::optional<std::vector<std::uint8_t>> readCacheFile(const std::filesystem::path& file);
 
 /// Appends the content hash of everything in `bytes` so far (call last).

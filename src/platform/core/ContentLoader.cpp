@@ -28,6 +28,7 @@ class Builder {
       resolveParents(roots);
       for (auto& [go, j] : objects_) createComponents(*go, *j);
       for (PendingComponent& p : pending_) loadFields(p);
+      for (PendingComponent& p : pending_) checkValues(p);
       // Objects listed at the top that name a parent are not roots.
       std::erase_if(roots, [](GameObject* go) { return go->transform()->parent() != nullptr; });
     } catch (...) {
@@ -194,6 +195,17 @@ class Builder {
     ctx_.setComponent(p.component->type().name);
     if (!p.fields->is_object()) ctx_.fail("\"fields\" must be a JSON object");
     p.component->type().fields.load(p.component, *p.fields, ctx_);
+  }
+
+  // After every field (a template's and the scene's overrides) has its value.
+  void checkValues(PendingComponent& p) {
+    const auto& check = p.component->type().contentProblem;
+    if (!check) return;
+    if (const std::string problem = check(*p.component); !problem.empty()) {
+      ctx_.setObject(p.object->name());
+      ctx_.setComponent(p.component->type().name);
+      ctx_.fail(problem);
+    }
   }
 
   Engine& engine_;

@@ -20,7 +20,15 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)), random_(config
   assets_ = std::make_unique<Assets>(*this);
   if (!config_.contentDir.empty()) {
     const auto projectFile = config_.contentDir / "project.json";
-    if (std::filesystem::exists(projectFile)) project_.load(projectFile);
+    std::error_code ec;
+    if (std::filesystem::exists(projectFile, ec) || std::filesystem::is_symlink(projectFile, ec)) {
+      try {
+        project_.load(projectFile);
+      } catch (...) {
+        gCurrent = previous_;  // the destructor does not run for a half-built engine
+        throw;
+      }
+    }
   }
 }
 

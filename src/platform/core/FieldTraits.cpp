@@ -17,7 +17,11 @@ float readNumber(const Json& j, LoadContext& ctx) {
 }
 
 bool numberFits(const Json& j, double lowest, double highest) {
-  if (j.is_number_unsigned()) return static_cast<double>(j.get<uint64_t>()) <= highest;
+  // JSON reads 0 and every positive whole number as unsigned; a range may still start above 0.
+  if (j.is_number_unsigned()) {
+    const auto v = static_cast<double>(j.get<uint64_t>());
+    return v >= lowest && v <= highest;
+  }
   if (j.is_number_integer()) {
     const auto v = static_cast<double>(j.get<int64_t>());
     return v >= lowest && v <= highest;

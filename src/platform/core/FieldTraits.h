@@ -116,6 +116,9 @@ struct FieldTraits<R, std::enable_if_t<ReflectedRecord<R>>> {
   static void load(const Json& j, R& out, LoadContext& ctx) {
     if (!j.is_object()) ctx.fail("expected a record (JSON object)");
     recordFields<R>().load(&out, j, ctx);
+    if constexpr (HasContentProblem<R>) {
+      if (const std::string problem = out.contentProblem(); !problem.empty()) ctx.fail(problem);
+    }
   }
   static void clone(const R& src, R& dst, CloneContext& ctx) { recordFields<R>().clone(&src, &dst, ctx); }
 };

@@ -1,11 +1,11 @@
 #include "platform/core/Project.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "platform/core/ContentError.h"
 #include "platform/core/Engine.h"
 #include "platform/core/JsonBrief.h"
+#include "platform/core/RegularFile.h"
 
 namespace engine {
 
@@ -16,11 +16,11 @@ namespace {
 }  // namespace
 
 void Project::load(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  if (!in) fail(file, "cannot be read");
+  const FileRead read = readRegularFile(file, FileLimit::kContent);
+  if (!read.bytes) fail(file, read.error);
   nlohmann::json j;
   try {
-    j = nlohmann::json::parse(in);
+    j = nlohmann::json::parse(*read.bytes);
   } catch (const nlohmann::json::exception& e) {
     fail(file, std::string("not valid JSON: ") + e.what());
   }

@@ -173,6 +173,12 @@ const FieldList& recordFields() {
   return list;
 }
 
+/// A class that can say why its loaded values are unplayable: `std::string contentProblem() const`.
+template <class T>
+concept HasContentProblem = requires(const T& t) {
+  { t.contentProblem() } -> std::convertible_to<std::string>;
+};
+
 template <class T>
 concept ReflectedRecord = requires(RecordBuilder<T>& b) { T::reflect(b); } && !std::is_base_of_v<Component, T>;
 
@@ -212,6 +218,9 @@ struct TypeInfo {
   FieldList fields;
   std::unordered_map<Name, MessageHandler> messages;
   uint32_t hooks = 0;
+  /// Why the loaded values cannot be played (an empty table, a wave nobody can finish), or
+  /// empty; from the class's `std::string contentProblem() const`, run once its fields load.
+  std::function<std::string(const Component&)> contentProblem;
 
   const MessageHandler* message(Name n) const {
     auto it = messages.find(n);
@@ -300,6 +309,9 @@ TypeInfo& typeInfoOf() {
       T::reflect(b);
     }
     i.hooks = detectHooks<T>();
+    if constexpr (HasContentProblem<T>) {
+      i.contentProblem = [](const Component& c) { return static_cast<const T&>(c).contentProblem(); };
+    }
     return i;
   }();
   return info;

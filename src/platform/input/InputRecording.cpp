@@ -3,8 +3,12 @@
 #include <cinttypes>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
+#include <limits>
 #include <sstream>
+
+#include "platform/core/Log.h"
+#include "platform/core/RegularFile.h"
+#include "platform/core/TextBrief.h"
 
 namespace engine {
 
@@ -53,29 +57,40 @@ bool readFloat(std::istringstream& in, float& out) {
 
 std::unique_ptr<InputRecording> InputRecording::record(const std::string& file, const RunFlags& run,
                                                        std::string& error) {
+  // A FIFO would hold the game until someone reads it, a device is no recording.
+  if (const std::string why = notARegularFile(file); !why.empty()) {
+    error = textBrief(file, 200) + " " + why;
+    return nullptr;
+  }
   std::unique_ptr<InputRecording> r(new InputRecording());
   r->out_ = std::fopen(file.c_str(), "w");
   if (!r->out_) {
-    error = file + ": cannot be written (" + std::strerror(errno) + ")";
+    error = textBrief(file, 200) + ": cannot be written (" + std::strerror(errno) + ")";
     return nullptr;
   }
+  r->file_ = file;
   std::fprintf(r->out_, "%s\n", kHeader);
   for (const auto& [flag, value] : run)
     std::fprintf(r->out_, "run %s%s%s\n", flag.c_str(), value.empty() ? "" : " ", value.c_str());
-  std::fflush(r->out_);
+  if (std::fflush(r->out_) != 0 || std::ferror(r->out_)) {
+    error = textBrief(file, 200) + ": cannot be written (" + std::strerror(errno) + ")";
+    return nullptr;
+  }
   return r;
 }
 
 std::unique_ptr<InputRecording> InputRecording::replay(const std::string& file, std::string& error) {
-  std::ifstream in(file);
-  if (!in) {
-    error = file + ": cannot be read";
+  const std::string shown = textBrief(file, 200);
+  const FileRead read = readRegularFile(file, FileLimit::kRecording);
+  if (!read.bytes) {
+    error = shown + " " + read.error;
     return nullptr;
   }
+  std::istringstream in(*read.bytes);
   std::unique_ptr<InputRecording> r(new InputRecording());
   std::string line;
   if (!std::getline(in, line) || (line != kHeader && line != kHeaderWithoutRun)) {
-    error = file + ":1: not an input recording (expected \"" + kHeader + "\")";
+    error = shown + ":1: not an input recording (expected \"" + kHeader + "\")";
     return nullptr;
   }
   const bool withRun = line == kHeader;
@@ -83,7 +98,7 @@ std::unique_ptr<InputRecording> InputRecording::replay(const std::string& file, 
     if (line.empty()) continue;
     const bool runLine = withRun && line.rfind("run ", 0) == 0;
     if (r->endFrame_ || !(runLine ? r->parseRunLine(line) : r->parseLine(line))) {
-      error = file + ":" + std::to_string(number) + ": not a recorded input";
+      error = shown + ":" + std::to_string(number) + ": not a recorded input";
       return nullptr;
     }
   }
@@ -122,7 +137,8 @@ bool InputRecording::parseLine(const std::string& line) {
   if (line.rfind("end ", 0) == 0) {
     in.ignore(4);
     std::string rest;
-    if (!(in >> frame) || frame < 0 || (in >> rest)) return false;
+    // The run is counted in int frames: a larger end would wrap to nothing.
+    if (!(in >> frame) || frame < 0 || frame > std::numeric_limits<int>::max() || (in >> rest)) return false;
     endFrame_ = frame;
     return true;
   }
@@ -175,7 +191,12 @@ void InputRecording::write(int64_t frame, const std::vector<SDL_Event>& events,
                  static_cast<int>(a.pointer.phase), a.pointer.id, a.pointer.position.x, a.pointer.position.y,
                  a.control.str().c_str());
   for (int code : scriptKeys) std::fprintf(out_, "%" PRId64 " K %d\n", frame, code);
-  std::fflush(out_);  // a run that ends by exiting, or a crash being reported, keeps its input
+  // Flushed each frame: a run that ends by exiting, or a crash being reported, keeps its input.
+  if ((std::fflush(out_) != 0 || std::ferror(out_)) && !writeFailed_) {
+    writeFailed_ = true;
+    Log::warning("--record-input: could not save to " + textBrief(file_, 200) + " (" + std::strerror(errno) +
+                 "); the recording is incomplete");
+  }
 }
 
 void InputRecording::frame(int64_t frame, std::vector<SDL_Event>& events, std::vector<ScriptAction>& actions,

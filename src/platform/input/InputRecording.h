@@ -62,6 +62,8 @@ class InputRecording {
   bool parseRunLine(const std::string& line);
 
   std::FILE* out_ = nullptr;
+  std::string file_;
+  bool writeFailed_ = false;  // said once: a full disk fails every frame alike
   int64_t framesSeen_ = 0;
   std::map<int64_t, Frame> frames_;
   std::map<int64_t, float> frameTimes_;

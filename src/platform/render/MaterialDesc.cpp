@@ -1,10 +1,9 @@
 #include "platform/render/MaterialDesc.h"
 
-#include <fstream>
-#include <iterator>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/RegularFile.h"
 #include "platform/render/JsonColour.h"
 
 namespace engine {
@@ -186,9 +185,9 @@ MaterialParseResult parseMaterial(const nlohmann::json& json, std::string_view s
 }
 
 MaterialParseResult loadMaterialFile(const std::string& path) {
-  std::ifstream in(path);
-  if (!in) return {std::nullopt, path + ": cannot open material file"};
-  nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+  const FileRead read = readRegularFile(path, FileLimit::kContent);
+  if (!read.bytes) return {std::nullopt, path + ": material file " + read.error};
+  nlohmann::json j = nlohmann::json::parse(*read.bytes, nullptr, false);
   if (j.is_discarded()) return {std::nullopt, path + ": not valid JSON"};
   return parseMaterial(j, path);
 }

@@ -3,10 +3,12 @@
 #include <dbus/dbus.h>
 
 #include <cstdlib>
-#include <fstream>
+#include <ctime>
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Log.h"
+#include "platform/core/RegularFile.h"
+#include "platform/store/DamagedFile.h"
 
 namespace engine {
 
@@ -14,7 +16,7 @@ namespace {
 
 using nlohmann::json;
 
-long long secondsOf(WallTime t) {
+long long secondsOf(NotificationTime t) {
   return std::chrono::duration_cast<std::chrono::seconds>(t.time_since_epoch()).count();
 }
 
@@ -30,7 +32,7 @@ ScheduledNotification fromJson(const json& j) {
   n.smallIcon = j.value("smallIcon", "");
   n.largeIcon = j.value("largeIcon", "");
   n.channel = j.value("channel", "");
-  n.fireAt = WallTime(std::chrono::seconds(j.at("fireAt").get<long long>()));
+  n.fireAt = NotificationTime(std::chrono::seconds(j.at("fireAt").get<long long>()));
   return n;
 }
 
@@ -87,7 +89,7 @@ void DesktopNotifications::schedule(const ScheduledNotification& notification) {
   store(all);
 }
 
-void DesktopNotifications::deliverDue(WallTime now) {
+void DesktopNotifications::deliverDue(NotificationTime now) {
   std::vector<ScheduledNotification> keep;
   std::vector<ScheduledNotification> due;
   for (const ScheduledNotification& n : pending()) (n.fireAt <= now ? due : keep).push_back(n);
@@ -98,36 +100,44 @@ void DesktopNotifications::deliverDue(WallTime now) {
 
 std::vector<ScheduledNotification> DesktopNotifications::pending() const {
   std::vector<ScheduledNotification> out;
-  std::ifstream in(file_);
-  if (!in) return out;
-  try {
-    const json doc = json::parse(in);
-    for (const json& j : doc.at("pending")) out.push_back(fromJson(j));
-  } catch (const json::exception& e) {
-    Log::warning("notifications: " + file_.string() + " is damaged (" + e.what() + "); the schedule starts empty");
-    out.clear();
+  const FileRead read = readRegularFile(file_, FileLimit::kDataFile);
+  if (read.missing) return out;
+  std::string problem = read.error;
+  if (read.bytes) {
+    try {
+      const json doc = json::parse(*read.bytes);
+      for (const json& j : doc.at("pending")) out.push_back(fromJson(j));
+      return out;
+    } catch (const json::exception& e) {
+      problem = std::string("is damaged (") + e.what() + ")";
+      out.clear();
+    }
   }
+  setAside(problem);
   return out;
+}
+
+void DesktopNotifications::setAside(const std::string& problem) const {
+  // Moved out of the way rather than written over, so that the schedule can be saved again
+  // and whatever was there can still be looked at.
+  std::error_code ec;
+  const std::filesystem::path aside = moveAsideDamaged(file_, std::time(nullptr), ec);
+  Log::warning("notifications: " + file_.string() + " " + problem + "; " +
+               (aside.empty() ? "the schedule starts empty" : "set aside as " + aside.filename().string() +
+                                                                  ", the schedule starts empty"));
 }
 
 void DesktopNotifications::store(const std::vector<ScheduledNotification>& all) const {
   if (file_.parent_path().empty()) return;
   json list = json::array();
   for (const ScheduledNotification& n : all) list.push_back(toJson(n));
-  std::error_code ec;
-  std::filesystem::create_directories(file_.parent_path(), ec);
-  // Written aside and renamed, so a crash never leaves half a schedule.
-  const std::filesystem::path temp = file_.string() + ".tmp";
-  {
-    std::ofstream out(temp, std::ios::trunc);
-    out << json{{"pending", list}}.dump(1) << '\n';
-    if (!out) {
-      Log::warning("notifications: cannot write " + temp.string());
-      return;
-    }
+  if (const std::string inTheWay = notARegularFile(file_); !inTheWay.empty()) setAside(inTheWay);
+  const std::string problem = writeFileReplacing(file_, json{{"pending", list}}.dump(1) + "\n");
+  if (problem.empty()) {
+    saveWarning_.clear();
+    return;
   }
-  std::filesystem::rename(temp, file_, ec);
-  if (ec) Log::warning("notifications: cannot write " + file_.string() + ": " + ec.message());
+  saveWarning_.warn(problem, "notifications: could not save " + file_.string() + ": it " + problem);
 }
 
 bool DesktopNotifications::showOnDesktop(const ScheduledNotification& notification) {

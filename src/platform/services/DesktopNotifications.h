@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/core/RepeatedWarning.h"
 #include "platform/services/NotificationService.h"
 
 namespace engine {
@@ -23,8 +24,9 @@ class DesktopNotifications : public NotificationService {
   void schedule(const ScheduledNotification& notification) override;
 
   /// Shows the reminders due at `now` and keeps the rest.
-  void deliverDue(WallTime now);
-  /// The pending schedule, as stored (a damaged file reads as empty).
+  void deliverDue(NotificationTime now);
+  /// The pending schedule, as stored (a damaged file, or something else in its place, is set
+  /// aside with one line and reads as empty).
   std::vector<ScheduledNotification> pending() const;
 
   /// Shows one notification on the session bus; false when no notification service answers.
@@ -32,7 +34,9 @@ class DesktopNotifications : public NotificationService {
 
  private:
   void store(const std::vector<ScheduledNotification>& all) const;
+  void setAside(const std::string& problem) const;
   std::filesystem::path file_;
+  mutable RepeatedWarning saveWarning_;
   Deliver deliver_;
 };
 

@@ -4,7 +4,7 @@
 
 namespace engine {
 
-using WallTime = std::chrono::system_clock::time_point;
+using NotificationTime = std::chrono::system_clock::time_point;
 
 struct NotificationChannel {
   std::string id, name, description;
@@ -13,7 +13,7 @@ struct NotificationChannel {
 
 struct ScheduledNotification {
   std::string title, text, smallIcon, largeIcon, channel;
-  WallTime fireAt;
+  NotificationTime fireAt;
 };
 
 /// Local notifications: a phone build hands them to the system's scheduler.

@@ -1,21 +1,40 @@
 #include "platform/services/PushInbox.h"
 
-#include <fstream>
+#include <ctime>
+#include <sstream>
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Log.h"
+#include "platform/core/RegularFile.h"
+#include "platform/store/DamagedFile.h"
 
 namespace engine {
+
+void PushInbox::setAside(const std::filesystem::path& file, const std::string& problem) const {
+  std::error_code ec;
+  const std::filesystem::path aside = moveAsideDamaged(file, std::time(nullptr), ec);
+  Log::warning("push: " + file_.string() + " " + problem + "; " +
+               (aside.empty() ? "its messages are lost" : "set aside as " + aside.filename().string()));
+}
 
 std::vector<PushMessage> PushInbox::take() {
   std::vector<PushMessage> out;
   std::error_code ec;
   if (!std::filesystem::exists(file_, ec)) return out;
+  if (const std::string inTheWay = notARegularFile(file_); !inTheWay.empty()) {
+    setAside(file_, inTheWay);
+    return out;
+  }
   // Taken first, read after: a message written meanwhile lands in a new inbox.
   const std::filesystem::path taken = file_.string() + ".taken";
   std::filesystem::rename(file_, taken, ec);
   if (ec) return out;
-  std::ifstream in(taken);
+  const FileRead read = readRegularFile(taken, FileLimit::kDataFile);
+  if (!read.bytes) {
+    setAside(taken, read.error);
+    return out;
+  }
+  std::istringstream in(*read.bytes);
   int lineNumber = 0;
   for (std::string line; std::getline(in, line);) {
     ++lineNumber;
@@ -27,7 +46,6 @@ std::vector<PushMessage> PushInbox::take() {
       Log::warning("push: " + file_.string() + " line " + std::to_string(lineNumber) + " is not a message; skipped");
     }
   }
-  in.close();
   std::filesystem::remove(taken, ec);
   return out;
 }

@@ -1,6 +1,7 @@
 #include "platform/services/ServicesModule.h"
 
 #include "platform/core/Engine.h"
+#include "platform/core/WallClock.h"
 #include "platform/services/DesktopNotifications.h"
 
 namespace engine {
@@ -13,6 +14,11 @@ const ServicesConfig& ServicesModule::config() {
 SystemShell& ServicesModule::shell() {
   if (!shell_) shell_ = engine_.config().headless ? std::make_unique<RecordingShell>() : SystemShell::desktop();
   return *shell_;
+}
+
+NotificationTime ServicesModule::now() const {
+  if (clock_) return clock_();
+  return NotificationTime(std::chrono::seconds(engine_.module<WallClock>().now().utcSeconds));
 }
 
 NotificationService& ServicesModule::notifications() {

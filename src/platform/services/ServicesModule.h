@@ -26,16 +26,16 @@ class ServicesModule : public EngineModule {
   /// The desktop schedule in the data folder.
   NotificationService& notifications();
   void setNotifications(std::unique_ptr<NotificationService> n) { notifications_ = std::move(n); }
-  /// Local time now; tests move it.
-  WallTime now() const { return clock_ ? clock_() : std::chrono::system_clock::now(); }
-  void setClock(std::function<WallTime()> clock) { clock_ = std::move(clock); }
+  /// Now on the game's wall clock (so `--wall-clock` moves it too); tests may replace it.
+  NotificationTime now() const;
+  void setClock(std::function<NotificationTime()> clock) { clock_ = std::move(clock); }
 
  private:
   Engine& engine_;
   std::optional<ServicesConfig> config_;
   std::unique_ptr<SystemShell> shell_;
   std::unique_ptr<NotificationService> notifications_;
-  std::function<WallTime()> clock_;
+  std::function<NotificationTime()> clock_;
 };
 
 }  // namespace engine

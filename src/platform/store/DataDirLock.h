@@ -11,9 +11,10 @@ namespace engine {
 class DataDirLock {
 public:
     enum class State {
-        Held,      // this process owns the folder
-        InUse,     // another process holds it
-        Unlockable // the lock file cannot be made (read-only or missing folder): not held
+        Held,       // this process owns the folder
+        InUse,      // another process holds it
+        Unwritable, // no lock file and the folder cannot be written: nothing to guard
+        Unlockable  // the lock cannot be taken (a directory in its place, an I/O error)
     };
 
     explicit DataDirLock(const std::filesystem::path& dataDir);

@@ -10,6 +10,7 @@
 #include "platform/store/Prefs.h"
 #include "services/AnalyticsEventLog.h"
 #include "services/Analyticsmanager.h"
+#include "platform/core/WallClock.h"
 #include "support/EngineFixture.h"
 
 namespace services::test {
@@ -68,12 +69,12 @@ TEST_F(AnalyticsmanagerTest, DebugLinesGoToTheLogWhenAskedFor) {
   EXPECT_TRUE(log.contains("<color=green> Analytic Failed </color>SML4"));
 }
 
-TEST_F(AnalyticsmanagerTest, AnUnwritableLogCostsTheEventAndOneLine) {
+TEST_F(AnalyticsmanagerTest, AnUnwritableLogCostsTheEventsAndOneLine) {
   fs::create_directories(dir_.parent_path());
   std::ofstream(dir_) << "a file where the folder should be";
-  auto* sender = create("Analytics")->addComponent<Analyticsmanager>();  // its session record is lost too
   engine::test::LogCapture log(engine());
-  sender->LevelStartEvent("SML", 1);
+  auto* sender = create("Analytics")->addComponent<Analyticsmanager>();  // its session record is lost too
+  for (int level = 1; level <= 20; ++level) sender->LevelStartEvent("SML", level);
   EXPECT_EQ(log.count(engine::LogLevel::Warning), 1);
   fs::remove(dir_);
 }
@@ -159,6 +160,14 @@ TEST_F(AnalyticsmanagerTest, TheLogIsRotatedAtItsSizeKeepingTheNewestFiles) {
   while (std::getline(older, line)) last = line;
   const int lastOlder = std::stoi(nlohmann::json::parse(last)["name"].get<std::string>().substr(1));
   EXPECT_EQ(lastOlder + 1, std::stoi(lines().front()["name"].get<std::string>().substr(1)));
+}
+
+TEST_F(AnalyticsmanagerTest, EventTimesComeFromTheGamesWallClock) {
+  const engine::WallTime pinned{1'700'000'000, 3600};
+  engine().module<engine::WallClock>().set(pinned);
+  auto* sender = create("Analytics")->addComponent<Analyticsmanager>();
+  sender->LevelStartEvent("ZML", 1);
+  for (const auto& line : lines()) EXPECT_EQ(line["time"], engine::formatIso8601(pinned)) << line;
 }
 
 }  // namespace

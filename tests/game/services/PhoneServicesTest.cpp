@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "platform/core/Objects.h"
+#include "platform/core/WallClock.h"
 #include "platform/services/DesktopNotifications.h"
 #include "platform/services/PushInbox.h"
 #include "platform/services/ServicesModule.h"
@@ -33,7 +34,7 @@ class PhoneServicesTest : public engine::test::ShippedContentFixture {
   std::vector<engine::ScheduledNotification> pending() {
     return engine::DesktopNotifications(dataDir_).pending();
   }
-  engine::WallTime now = engine::WallTime(std::chrono::hours(24 * 20000));
+  engine::NotificationTime now = engine::NotificationTime(std::chrono::hours(24 * 20000));
 };
 
 TEST_F(PhoneServicesTest, EachStartReplacesTheRemindersAndTheFirstOneRotates) {
@@ -115,6 +116,16 @@ TEST_F(PhoneServicesTest, ThePushInboxHandsOverEachMessageOnce) {
   EXPECT_EQ(messages[0].from, "liveops");
   EXPECT_EQ(log.count(engine::LogLevel::Warning), 1);
   EXPECT_TRUE(inbox.take().empty());
+}
+
+TEST_F(PhoneServicesTest, RemindersAreTimedByTheGamesWallClock) {
+  services().setClock({});
+  const engine::WallTime pinned{1'700'000'000, 0};
+  engine().module<engine::WallClock>().set(pinned);
+  startGame();
+  const auto reminders = pending();
+  ASSERT_FALSE(reminders.empty());
+  EXPECT_EQ(reminders[0].fireAt, engine::NotificationTime(std::chrono::seconds(pinned.utcSeconds)) + 45min);
 }
 
 }  // namespace
