@@ -9,6 +9,7 @@
 #include "game_flow/LevelManager.h"
 #include "platform/core/Objects.h"
 #include "platform/core/Random.h"
+#include "platform/nav/NavigationModule.h"
 #include "platform/physics/ConeTwistJoint.h"
 
 namespace Rotwalk {
@@ -23,6 +24,7 @@ constexpr float kDestroyAfterDeath = 2.0f;
 constexpr float kTurningAgentSpeed = 0.1f;
 constexpr float kDetailPeriod = 0.5f;
 constexpr float kCoarseAvoidanceDistance = 15.0f;
+constexpr float kMarkerSnap = 3.0f;
 
 bool isPlayerOrNoise(const std::string& tag) { return tag == "Player" || tag == "AwarenessTrigger"; }
 }  // namespace
@@ -80,8 +82,12 @@ void RotwalkZombieStateManager::onEnable() {
   // Routines stop with the object, so they start again with every activation.
   if (currentZombieState == ZombieStates::Die) return;
   if (!spawnRecord_) spawnRecord_ = getComponent<ZombieSpawnRecord>();
-  startRoutine(sightBehaviour.SearchTargetsRoutine());
-  startRoutine(attackBehaviour.SearchAttackTargetsRoutine());
+  // A horde made in one frame would search all in the same frames, so each zombie searches at
+  // its own point of the period; but sight and attack share it, sight first, so that a zombie at
+  // its target is back to Attacking in the very frame sight made it chase (as when neither waits).
+  const float phase = engine::Random::range(0.0f, 1.0f);
+  startRoutine(sightBehaviour.SearchTargetsRoutine(phase));
+  startRoutine(attackBehaviour.SearchAttackTargetsRoutine(phase));
   startRoutine(eatingBehaviour.DepleteHunger());
   startRoutine(MoanRoutine());
   startRoutine(DetailRoutine());
@@ -169,15 +175,20 @@ void RotwalkZombieStateManager::TraverseOffMesh() {
 }
 
 void RotwalkZombieStateManager::onTriggerEnter(Collider* other) {
-  if (!other || attackBehaviour.isAttackingBarricades || spawnRecord()) return;
+  if (!other || attackBehaviour.isAttackingBarricades) return;
   engine::GameObject* o = other->gameObject();
+  // Food the zombie reserved is its own choice, not something it perceived: a wave zombie that
+  // took some eats it too, or it would hold it for ever.
+  if (eatingBehaviour.currentFoodSource && o->transform() == eatingBehaviour.currentFoodSource.get()) {
+    currentZombieState = ZombieStates::Eating;
+    return;
+  }
+  if (spawnRecord()) return;
   if (o->compareTag("AwarenessTrigger")) {
     if (isPlayerOrNoise(chaseBehaviour.currentChasingTargetTag)) return;
     chaseBehaviour.CanChaseThisTarget(o->transform());
   }
   if (o->compareTag("Destination") && !eatingBehaviour.currentFoodSource) OnDestinationReached();
-  if (eatingBehaviour.currentFoodSource && o->transform() == eatingBehaviour.currentFoodSource.get())
-    currentZombieState = ZombieStates::Eating;
 }
 
 void RotwalkZombieStateManager::onTriggerExit(Collider* other) {
@@ -189,7 +200,9 @@ void RotwalkZombieStateManager::SetLastPlayerPositionVector(Transform* p) {
   if (!marker || !p) return;
   if (!isPlayerOrNoise(p->gameObject()->tag()) || !isPlayerOrNoise(chaseBehaviour.currentChasingTargetTag)) return;
   chaseBehaviour.currentChasingTargetTag.clear();
-  marker->transform()->setPosition(p->position());
+  // On the mesh, or the zombie could stop short of a marker beside a wall and never arrive.
+  const auto onMesh = engine::Navigation::samplePosition(p->position(), kMarkerSnap);
+  marker->transform()->setPosition(onMesh ? onMesh->position : p->position());
   chaseBehaviour.targetPosition = marker->transform();
   marker->setActive(true);
 }

@@ -22,6 +22,8 @@ constexpr float kOutsideZombieModeReach = 3.0f;
 constexpr float kStandBlendRate = 5.0f;
 constexpr float kMinAttackDelay = 0.5f;
 constexpr float kMaxAttackDelay = 2.0f;
+// The search reaches the player's capsule, whose centre may stand its radius further off.
+constexpr float kReachSlack = 0.5f;
 }  // namespace
 
 engine::Ref<RotwalkZombieStateManager> ZombieAttackBehaviour::localInstance;
@@ -37,10 +39,8 @@ void ZombieAttackBehaviour::Initialize(RotwalkZombieStateManager* mgr, engine::N
   _stateManager = mgr;
 }
 
-engine::Routine ZombieAttackBehaviour::SearchAttackTargetsRoutine() {
-  // Zombies made in the same frame would all search in the same frames: the first wait is
-  // spread over one period so that a horde's searches share the frames out evenly.
-  co_await engine::wait(ZombieMath::staggered(SearchIterationTime));
+engine::Routine ZombieAttackBehaviour::SearchAttackTargetsRoutine(float phase) {
+  co_await engine::wait(phase * SearchIterationTime);
   for (;;) {
     SearchAttackTargets();
     co_await engine::wait(SearchIterationTime);
@@ -127,6 +127,13 @@ void ZombieAttackBehaviour::Attack() {
   }
   engine::NavMeshAgent* nav = _nav.get();
   if (!nav) return;
+  if (playerOutOfReach()) {
+    // A bite needs its target at hand: a player who got away is chased, not bitten from afar.
+    _stateManager->currentZombieState = ZombieStates::Chasing;
+    _stateManager->chaseBehaviour.targetPosition = Player->transform();
+    if (engine::Animator* anim = _anim.get()) anim->setTrigger("Null");
+    return;
+  }
   AttackDelay = engine::Random::range(kMinAttackDelay, kMaxAttackDelay);
   if (engine::Transform* target = activeTarget()) ZombieMath::face(*self, target->position());
   nav->setIsStopped(true);
@@ -147,6 +154,13 @@ void ZombieAttackBehaviour::Attack() {
   dealHit();
   _stateManager->ZombieSFX.PlayRandom(_stateManager->ZombieSFX._attackSFX);
   hasAttacked = true;
+}
+
+bool ZombieAttackBehaviour::playerOutOfReach() const {
+  playercontroller* player = Player.get();
+  if (!player || Barricade || ShooterAI) return false;
+  const Vec3 d = player->transform()->position() - _stateManager->transform()->position();
+  return glm::length(Vec3(d.x, 0.0f, d.z)) > AttackDistance + kReachSlack;
 }
 
 void ZombieAttackBehaviour::armNextAttack() {

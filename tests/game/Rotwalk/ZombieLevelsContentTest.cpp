@@ -37,7 +37,7 @@ class ZombieLevelsContentTest : public engine::test::ShippedContentFixture {
   }
 };
 
-TEST_F(ZombieLevelsContentTest, TwentyLevelsFollowTheDesignWithSpawnPointsAllRoundTheirStart) {
+TEST_F(ZombieLevelsContentTest, TwentyLevelsFollowTheDesignWithSpawnPointsAllOverTheYard) {
   play(1);
   LevelManager* zombies = LevelManager::Instance();
   ASSERT_NE(zombies, nullptr);
@@ -56,18 +56,24 @@ TEST_F(ZombieLevelsContentTest, TwentyLevelsFollowTheDesignWithSpawnPointsAllRou
       EXPECT_EQ(wave.NoOfZombies, 5 + n);
       EXPECT_FALSE(wave._ZombieTypes.empty());
     }
-    // A crowd from several sides: spawn points in at least six of the eight directions, all in reach.
+    // Waves find the player anywhere in the yard: from its start and from each corner, spawn
+    // points at a spawn distance lie on at least five of the eight sides.
+    EXPECT_TRUE(spawner->chooseByDistance);
+    EXPECT_TRUE(spawner->spawnOutOfView);
+    EXPECT_GE(spawner->minSpawnDistance, 5.0f);
     const engine::Vec3 start = zombies->playerSpwanPosition[i]->position();
-    std::set<int> sides;
-    for (const WaveSpawnPoint& point : spawner->_SpawnPoints) {
-      ASSERT_TRUE(point.SpawnPoint);
-      const engine::Vec3 d = point.SpawnPoint->position() - start;
-      EXPECT_LE(glm::length(d), spawner->maxSpawnDistance);
-      EXPECT_GE(glm::length(d), 6.0f);
-      const float bearing = std::fmod(glm::degrees(std::atan2(d.x, d.z)) + 360.0f + 22.5f, 360.0f);
-      sides.insert(static_cast<int>(bearing / 45.0f));
+    for (const engine::Vec3& stand : {start, engine::Vec3(-40, 0, -40), engine::Vec3(40, 0, -40),
+                                      engine::Vec3(-40, 0, 40), engine::Vec3(40, 0, 40)}) {
+      std::set<int> sides;
+      for (const WaveSpawnPoint& point : spawner->_SpawnPoints) {
+        ASSERT_TRUE(point.SpawnPoint);
+        const engine::Vec3 d = point.SpawnPoint->position() - stand;
+        if (glm::length(d) > spawner->maxSpawnDistance || glm::length(d) < spawner->minSpawnDistance) continue;
+        const float bearing = std::fmod(glm::degrees(std::atan2(d.x, d.z)) + 360.0f + 22.5f, 360.0f);
+        sides.insert(static_cast<int>(bearing / 45.0f));
+      }
+      EXPECT_GE(sides.size(), 5u) << "standing at " << stand.x << ", " << stand.z;
     }
-    EXPECT_GE(sides.size(), 6u);
     EXPECT_EQ(spawner->Target.get(), zombies->gameManager->playerController->transform());
   }
 }
