@@ -26,11 +26,15 @@ FIRST_ID = 5000  # clear of the ids gen_scenes.py hands out
 MANAGER_ID = FIRST_ID - 1  # the LevelManager, named by the zombie victory panel's button
 
 
-def waves(n): return 2 + n // 4
-def zombies_per_wave(n): return 5 + n
-# Six more per level, not twelve: a level-20 wave of 25 zombies then takes about 125 hits of the
-# starting carbine, within one restocked reserve for a steady shot.
-def zombie_health(n): return 50 + 6 * (n - 1)
+# Danger rises with the level more than length does: waves grow slowly, while more of a wave is
+# out at once and every bite hurts more.
+def waves(n): return 2 + n // 5
+def zombies_per_wave(n): return 6 + n // 2
+# Five more per level: a level-20 zombie (145) takes five body rounds of the starting carbine or
+# two through the head.
+def zombie_health(n): return 50 + 5 * (n - 1)
+# Bite strength, percent of the templates' bite.
+def zombie_damage(n): return 100 + 25 * (n - 1)
 def grenades(n): return 3 + n // 5
 def reward(n): return 300 + 100 * (n - 1)
 # From this level on an allied gunner holds the start point with the player.
@@ -260,6 +264,7 @@ def scene_objects(refs):
         "gameManager": refs["game_manager"],
         "ZombieModeStart": banner_id,
         "ZombiesHealth": [zombie_health(n) for n in range(1, LEVELS + 1)],
+        "ZombiesDamage": [zombie_damage(n) for n in range(1, LEVELS + 1)],
         "ZombiesFailKills": refs["fail_kills"],
         "zombieLook": look_id}}],
         "children": [zombie_scenery, {"id": ids(), "name": "ZombieLevels", "children": groups}]}

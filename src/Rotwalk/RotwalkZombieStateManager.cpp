@@ -24,7 +24,8 @@ constexpr float kDestroyAfterDeath = 2.0f;
 constexpr float kTurningAgentSpeed = 0.1f;
 constexpr float kDetailPeriod = 0.5f;
 constexpr float kCoarseAvoidanceDistance = 15.0f;
-constexpr float kMarkerSnap = 3.0f;
+// Near the height it was seen at: a container roof a metre off is not where the player stood.
+constexpr float kMarkerSnap = 1.0f;
 
 bool isPlayerOrNoise(const std::string& tag) { return tag == "Player" || tag == "AwarenessTrigger"; }
 }  // namespace

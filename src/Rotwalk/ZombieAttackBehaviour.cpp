@@ -1,11 +1,15 @@
 #include "Rotwalk/ZombieAttackBehaviour.h"
 
+#include <algorithm>
+
 #include "Rotwalk/RotwalkZombieStateManager.h"
 #include "Rotwalk/ZombieMath.h"
 #include "Veltroop/DynamicBarricades.h"
 #include "Veltroop/ShooterAIStateManager.h"
 #include "game_flow/GameKeys.h"
 #include "game_flow/InGameProperties.h"
+#include "game_flow/LevelManager.h"
+#include "game_flow/LevelTable.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 #include "platform/core/Objects.h"
@@ -37,6 +41,17 @@ void ZombieAttackBehaviour::Initialize(RotwalkZombieStateManager* mgr, engine::N
                                        engine::Animator* anim) {
   ZombieBehaviour::Initialize(mgr, nav, anim);
   _stateManager = mgr;
+  scaleDamageToLevel();
+}
+
+void ZombieAttackBehaviour::scaleDamageToLevel() {
+  // Without a zombie level (the test range, other modes) the template's bite stands.
+  const LevelManager* level = LevelManager::Instance();
+  if (!level || level->ZombiesDamage.empty()) return;
+  const int percent =
+      std::max(LevelTable::valueOr(level->ZombiesDamage, level->currentLevel - 1, "LevelManager.ZombiesDamage", 100), 0);
+  minDamage = minDamage * percent / 100;
+  maxDamage = std::max(maxDamage * percent / 100, minDamage + 1);
 }
 
 engine::Routine ZombieAttackBehaviour::SearchAttackTargetsRoutine(float phase) {

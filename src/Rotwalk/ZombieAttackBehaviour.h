@@ -71,6 +71,8 @@ struct ZombieAttackBehaviour : ZombieBehaviour {
   void clearChase();
   engine::Transform* activeTarget() const;
   void armNextAttack();
+  /// Scales the bite by the zombie level's damage table.
+  void scaleDamageToLevel();
   /// The player is the target and stands beyond the bite's reach.
   bool playerOutOfReach() const;
   void dealHit();

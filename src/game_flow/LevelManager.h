@@ -45,6 +45,8 @@ class LevelManager : public engine::Component {
   engine::Ref<engine::GameObject> ZombieModeStart;
   /// Health of every zombie of the level.
   std::vector<int> ZombiesHealth;
+  /// How hard the level's zombies bite, percent of their templates' damage.
+  std::vector<int> ZombiesDamage;
   /// Kill count on the defeat panel (written by the level run).
   UiTextRef ZombiesFailKills;
   int totalReward = 0;

@@ -9,12 +9,29 @@ namespace engine {
 void StaticGeometry::clear() {
   for (auto& p : parts_) world_.removeCollisionObject(p->object.get());
   parts_.clear();
+  boxes_.clear();
 }
 
 std::size_t StaticGeometry::triangleCount() const {
   std::size_t n = 0;
   for (const auto& p : parts_) n += p->triangleOwner.size();
   return n;
+}
+
+std::optional<glm::vec3> StaticGeometry::sidewaysExit(const glm::vec3& point, float margin,
+                                                      std::uint32_t layerBits) const {
+  for (const Box& box : boxes_) {
+    if (!(layerBits & (1u << box.layer))) continue;
+    const glm::vec3 local = glm::inverse(box.pose.rotation) * (point - box.pose.position);
+    if (glm::any(glm::greaterThan(glm::abs(local), box.half))) continue;
+    // Out through the nearer of the side faces (x or z): never up onto a wall or down through a floor.
+    glm::vec3 out = local;
+    const float dx = box.half.x - std::abs(local.x), dz = box.half.z - std::abs(local.z);
+    if (dx <= dz) out.x = (local.x < 0.0f ? -1.0f : 1.0f) * (box.half.x + margin);
+    else out.z = (local.z < 0.0f ? -1.0f : 1.0f) * (box.half.z + margin);
+    return box.pose.position + box.pose.rotation * out;
+  }
+  return std::nullopt;
 }
 
 void StaticGeometry::rebuild(const std::vector<Source>& sources) {
@@ -26,6 +43,8 @@ void StaticGeometry::rebuild(const std::vector<Source>& sources) {
     if (!part) part = std::make_unique<Part>();
     const std::size_t before = part->indices.size();
     shapes::appendTriangles(*s.shape, s.pose, part->vertices, part->indices);
+    if (s.shape->kind == ShapeKind::Box)
+      boxes_.push_back({shapes::shapePose(*s.shape, s.pose), shapes::boxHalfExtents(*s.shape), s.layer});
     part->triangleOwner.insert(part->triangleOwner.end(), (part->indices.size() - before) / 3, s.id);
   }
   for (int layer = 0; layer < 32; ++layer) {

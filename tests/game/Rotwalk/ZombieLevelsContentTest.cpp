@@ -47,13 +47,14 @@ TEST_F(ZombieLevelsContentTest, TwentyLevelsFollowTheDesignWithSpawnPointsAllOve
     SCOPED_TRACE("zombie level " + std::to_string(n));
     const size_t i = static_cast<size_t>(n - 1);
     EXPECT_EQ(zombies->levelsCash[i], 300 + 100 * (n - 1));
-    EXPECT_EQ(zombies->ZombiesHealth[i], 50 + 6 * (n - 1));
+    EXPECT_EQ(zombies->ZombiesHealth[i], 50 + 5 * (n - 1));
+    EXPECT_EQ(zombies->ZombiesDamage[i], 100 + 25 * (n - 1));
     EXPECT_EQ(zombies->grenades[i], 3 + n / 5);
     const WaveSpawner* spawner = zombies->levelsList[i]->getComponent<WaveSpawner>();
     ASSERT_NE(spawner, nullptr);
-    ASSERT_EQ(spawner->_Waves.size(), static_cast<size_t>(2 + n / 4));
+    ASSERT_EQ(spawner->_Waves.size(), static_cast<size_t>(2 + n / 5));
     for (const Wave& wave : spawner->_Waves) {
-      EXPECT_EQ(wave.NoOfZombies, 5 + n);
+      EXPECT_EQ(wave.NoOfZombies, 6 + n / 2);
       EXPECT_FALSE(wave._ZombieTypes.empty());
     }
     // Waves find the player anywhere in the yard: from its start and from each corner, spawn
@@ -90,7 +91,7 @@ TEST_F(ZombieLevelsContentTest, ALevelPlacesThePlayerAndItsFirstWaveClosesInFrom
   ASSERT_TRUE(WaveSpawner::Instance);
   EXPECT_EQ(WaveSpawner::Instance->gameObject(), zombies->levelsList[5].get());
   for (int n = 1; n <= 20; ++n) EXPECT_EQ(zombies->levelsList[static_cast<size_t>(n - 1)]->activeSelf(), n == 6);
-  EXPECT_EQ(WaveSpawner::Instance->_totalZombiesSpawned, 3 * 11);
+  EXPECT_EQ(WaveSpawner::Instance->_totalZombiesSpawned, 3 * 9);
 
   seconds(5.0f + 1.5f * 4 + 0.2f);
   int out = 0;
