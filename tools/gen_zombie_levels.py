@@ -28,26 +28,38 @@ MANAGER_ID = FIRST_ID - 1  # the LevelManager, named by the zombie victory panel
 
 # Danger rises with the level more than length does: waves grow slowly, while more of a wave is
 # out at once and every bite hurts more.
-def waves(n): return 2 + n // 5
+def waves(n): return min(5, 2 + n // 5)
 def zombies_per_wave(n): return 6 + n // 2
 # Five more per level: a level-20 zombie (145) takes five body rounds of the starting carbine or
 # two through the head.
 def zombie_health(n): return 50 + 5 * (n - 1)
 # Bite strength, percent of the templates' bite.
-def zombie_damage(n): return 100 + 25 * (n - 1)
+def zombie_damage(n): return 150 + 20 * (n - 1)
+# Pace, percent of the templates': a level-20 walker shuffles at 1.7 m/s, a runner sprints at 3.8.
+def zombie_speed(n): return 100 + 3 * (n - 1)
+def extra_runners(n): return n // 3
 def grenades(n): return 3 + n // 5
 def reward(n): return 300 + 100 * (n - 1)
 # From this level on an allied gunner holds the start point with the player.
 ALLY_FROM = 10
 # Zombies of a wave out at once: the danger rises with the level more than the length does.
-def max_alive(n): return 4 + n // 2
+def max_alive(n): return 5 + n // 2
 def wave_delay(n): return 5 if n <= 10 else 4
 # Spawn points: one every YARD_SPACING metres over the yard; a zombie comes out of view, at least
 # SPAWN_NEAREST metres from the player, at one of the nearest few within SPAWN_REACH.
 YARD_SPACING = 9.0
+NOISE_SOURCES = "NoiseSources"
+YARD_ZOMBIES = [("walker", -38, 36), ("brute", 38, -36), ("walker", 36, 38)]
 YARD_EXTENT = 50.0
-SPAWN_NEAREST = 7.0
+SPAWN_NEAREST = 5.0
 SPAWN_REACH = 20.0
+
+
+def wave_types(types, n):
+    """Every type once, then the runner again EXTRA_RUNNERS(n) times: the random fill of a wave
+    takes each listed entry by turns, so later levels bring more runners."""
+    runner = [t for t in types if t.endswith("runner.json")]
+    return types + runner * extra_runners(n)
 
 
 def zombie_templates():
@@ -189,13 +201,21 @@ def scenery(ids, starts):
                                                     "material": "materials/noise_marker.json"}},
                 {"type": "Rotwalk.SimpleRotation"}]}]})
         indicators.append(mid)
-    children.append({"id": ids(), "name": "NoiseSources", "components": [
+    children.append({"id": ids(), "name": NOISE_SOURCES, "components": [
         {"type": "Rotwalk.AudioTargetEnabler", "fields": {"_targets": [n["id"] for n in noises], "Indicators": indicators,
                                                          "i": -1}}], "children": noises})
     waypoints = [{"id": ids(), "name": "Waypoint%d" % i, "position": [x, 0, z]}
                  for i, (x, z) in enumerate([(-40, 40), (40, 40), (40, -40), (-40, -40), (0, 0)])]
-    children.append({"id": ids(), "name": "PatrolPath", "components": [
+    path_id = ids()
+    children.append({"id": path_id, "name": "PatrolPath", "components": [
         {"type": "Rotwalk.WaypointsPath", "fields": {"waypoints": [w["id"] for w in waypoints]}}], "children": waypoints})
+    # Zombies of the yard itself, without a wave: they walk the patrol path from the start, go
+    # to the noises each wave sets off and come for the player they see.
+    children.append({"id": ids(), "name": "YardZombies", "children": [
+        {"id": ids(), "name": "YardZombie%d" % i, "template": "templates/zombies/%s.json" % kind,
+         "position": [x, 0, z], "active": True, "overrides": {"Rotwalk.RotwalkZombieStateManager": {
+             "patrolBehaviour": {"PatrolPath": path_id, "PatrolDelay": 3}}}}
+        for i, (kind, x, z) in enumerate(YARD_ZOMBIES)]})
     return children
 
 
@@ -225,6 +245,7 @@ def scene_objects(refs):
     scenery_id = ids()
     look_children = scenery(ids, starts)
     look_id = look_children[0]["id"]
+    noise_id = next(c["id"] for c in look_children if c.get("name") == NOISE_SOURCES)
     hud = zombie_hud(ids, kills_id, timer_id, banner_id)
     zombie_scenery = {"id": scenery_id, "name": "ZombieScenery", "active": False,
                       "components": [{"type": "ZombieWaveSupply"}],
@@ -233,7 +254,7 @@ def scene_objects(refs):
     groups, yaws = [], []
     for n in range(1, LEVELS + 1):
         s = (n - 1) % STARTS
-        wave_list = [{"NoOfZombies": zombies_per_wave(n), "_ZombieTypes": types} for _ in range(waves(n))]
+        wave_list = [{"NoOfZombies": zombies_per_wave(n), "_ZombieTypes": wave_types(types, n)} for _ in range(waves(n))]
         start = starts[s]
         allies = [] if n < ALLY_FROM else [
             {"id": ids(), "name": "AllyGunner%d" % n, "template": "templates/zombies/ally_gunner.json",
@@ -244,7 +265,7 @@ def scene_objects(refs):
                 "WaveStartDelay": wave_delay(n), "_Waves": wave_list,
                 "_SpawnPoints": [{"SpawnPoint": p, "maxAllowed": 1} for p in spawn_ids],
                 "chooseByDistance": True, "minSpawnDistance": SPAWN_NEAREST, "spawnOutOfView": True,
-                "maxAlive": max_alive(n),
+                "maxAlive": max_alive(n), "waveNoise": noise_id,
                 "_soundProperties": {"WaveStartClip": "synth/wave_start", "WaveEndClip": "synth/wave_end",
                                      "WaveFinishClip": "synth/wave_finish"},
                 "WavesHUD": banner_id}}]})
@@ -265,6 +286,7 @@ def scene_objects(refs):
         "ZombieModeStart": banner_id,
         "ZombiesHealth": [zombie_health(n) for n in range(1, LEVELS + 1)],
         "ZombiesDamage": [zombie_damage(n) for n in range(1, LEVELS + 1)],
+        "ZombiesSpeed": [zombie_speed(n) for n in range(1, LEVELS + 1)],
         "ZombiesFailKills": refs["fail_kills"],
         "zombieLook": look_id}}],
         "children": [zombie_scenery, {"id": ids(), "name": "ZombieLevels", "children": groups}]}

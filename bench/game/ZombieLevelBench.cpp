@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "Rotwalk/WaveSpawner.h"
@@ -18,6 +19,8 @@ namespace {
 
 constexpr int kWarmUpFrames = 60 * 15;  // the wave delay and the first zombies coming out
 constexpr int kMeasuredFrames = 60 * 60;
+// The most crowded level must keep its 99th-percentile frame within this, headless.
+constexpr double kP99BudgetMs = 2.0;
 
 void ZombieLevel20Frame(benchmark::State& state) {
   engine::EngineConfig config;
@@ -52,6 +55,10 @@ void ZombieLevel20Frame(benchmark::State& state) {
   const auto at = [&](double q) { return frameMs[static_cast<size_t>(q * static_cast<double>(frameMs.size() - 1))]; };
   state.counters["median_ms"] = at(0.5);
   state.counters["p99_ms"] = at(0.99);
+  if (at(0.99) > kP99BudgetMs) {
+    const std::string why = "zombie level 20: frame p99 " + std::to_string(at(0.99)) + " ms, over its 2 ms budget";
+    state.SkipWithError(why.c_str());
+  }
   state.counters["worst_ms"] = frameMs.back();
   const Rotwalk::WaveSpawner* spawner = Rotwalk::WaveSpawner::Instance.get();
   state.counters["wave"] = spawner ? spawner->_currentWave + 1 : 0;

@@ -1,5 +1,6 @@
 #include "Rotwalk/RotwalkZombieStateManager.h"
 
+#include <algorithm>
 #include <string>
 
 #include "Rotwalk/ZombieMath.h"
@@ -7,6 +8,7 @@
 #include "front_end/SoundController.h"
 #include "game_flow/InGameProperties.h"
 #include "game_flow/LevelManager.h"
+#include "game_flow/LevelTable.h"
 #include "platform/core/Objects.h"
 #include "platform/core/Random.h"
 #include "platform/nav/NavigationModule.h"
@@ -74,9 +76,20 @@ void RotwalkZombieStateManager::awake() {
   if (spawnRecord() && sensor)
     if (auto* sphere = sensor->getComponent<Collider>()) sphere->setEnabled(false);
   ZombieHealthStats.Initialize(this, nav, anim);
+  scaleSpeedToLevel(nav);
   ZombieSFX.Initialize(transform());
   if (ZombieSpawnRecord* record = spawnRecord()) chaseBehaviour.targetPosition = record->Target;
   gatherBodies();
+}
+
+void RotwalkZombieStateManager::scaleSpeedToLevel(engine::NavMeshAgent* nav) {
+  // Without a zombie level (the test range, other modes) the template's pace stands.
+  const LevelManager* level = LevelManager::Instance();
+  if (!level || level->ZombiesSpeed.empty()) return;
+  const int percent =
+      std::max(LevelTable::valueOr(level->ZombiesSpeed, level->currentLevel - 1, "LevelManager.ZombiesSpeed", 100), 1);
+  zombieSpeed *= static_cast<float>(percent) / 100.0f;
+  if (nav) nav->speed *= static_cast<float>(percent) / 100.0f;
 }
 
 void RotwalkZombieStateManager::onEnable() {
@@ -147,6 +160,10 @@ void RotwalkZombieStateManager::IdentifyStates() {
   if (offmeshBehaviour.isTraversing) {
     if (currentZombieState != ZombieStates::Patrolling) return;
   } else if (currentZombieState == ZombieStates::Chasing) {
+    // The attack search sends a zombie chasing when a wall stands between it and the target it
+    // had just cleared: a wave zombie then takes its record's target again, or it would stand.
+    if (ZombieSpawnRecord* record = spawnRecord(); record && !chaseBehaviour.targetPosition && !attackBehaviour.Barricade)
+      chaseBehaviour.targetPosition = record->Target;
     return;
   }
   if (ZombieSpawnRecord* record = spawnRecord(); record && !attackBehaviour.Barricade) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "Rotwalk/AudioTargetEnabler.h"
 #include "Rotwalk/SpawnHelper.h"
 #include "game_flow/GameManager.h"
 #include "game_flow/LevelManager.h"
@@ -61,6 +62,7 @@ void WaveSpawner::reflect(engine::TypeBuilder<WaveSpawner>& t) {
       .field("minSpawnDistance", &WaveSpawner::minSpawnDistance)
       .field("spawnOutOfView", &WaveSpawner::spawnOutOfView)
       .field("maxAlive", &WaveSpawner::maxAlive)
+      .field("waveNoise", &WaveSpawner::waveNoise)
       .message("StartWave", &WaveSpawner::StartWave)
       .message("StartWaveRoutine", &WaveSpawner::StartWaveRoutine)
       .message("InitializeWaves", &WaveSpawner::InitializeWaves)
@@ -173,6 +175,7 @@ engine::Routine WaveSpawner::StartWave(bool shouldPlayStartClip) {
 
 void WaveSpawner::SpawnThisWaveZombies(bool shouldPlayStartClip) {
   if (shouldPlayStartClip) {
+    if (AudioTargetEnabler* noises = waveNoise.get()) noises->EnableTarget();
     _soundProperties.PlayClip(WaveClipType::Start);
     startRoutine(Banner("Wave " + std::to_string(_currentWave + 1)));
   }

@@ -13,6 +13,8 @@ class CanvasGroup;
 
 namespace Rotwalk {
 
+class AudioTargetEnabler;
+
 /// Runs the waves of a zombie level: creates every zombie of every wave inactive at the start,
 /// then wave by wave, after a delay, activates the wave's zombies one at a time at free spawn
 /// points near the player. When the last wave is cleared it declares the level won and pays it.
@@ -50,6 +52,9 @@ class WaveSpawner : public engine::Component {
   bool spawnOutOfView = false;
   /// Zombies of the wave out at once; 0 leaves it to the spawn points' room.
   int maxAlive = 0;
+  /// Noise sources set off, the next one in turn, as each wave starts (optional): they draw the
+  /// zombies that belong to no wave.
+  engine::Ref<AudioTargetEnabler> waveNoise;
 
   /// Seconds until the current wave's zombies start to come, or a negative value when they
   /// are coming (or every wave is done).

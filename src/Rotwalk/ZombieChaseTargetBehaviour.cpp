@@ -27,6 +27,7 @@ constexpr float kStillBeforeDetour = 1.0f;
 constexpr float kDetourSeconds = 2.5f;
 constexpr float kDetourRadius = 3.5f;
 constexpr float kNavSnap = 2.0f;
+constexpr float kRepathDistance = 0.1f;
 // Food is eaten from beside it; a zombie that cannot get there for this long gives it up.
 constexpr float kFoodReach = 1.2f;
 constexpr float kFoodGiveUp = 3.0f;
@@ -61,11 +62,19 @@ void ZombieChaseTargetBehaviour::Chase() {
     stillTarget_ = target;
     stillFor_ = 0.0f;
     detourLeft_ = 0.0f;
+    hasRequested_ = false;
   }
   trackStillness(*nav);
   if (!followDetour(*nav, *target)) {
-    const engine::Vec3 d = nav->destination() - target->position();
-    if (glm::dot(d, d) >= 1e-10f) nav->setDestination(target->position());
+    // Asked again only once the target has moved a little from where it was asked for: a
+    // target off the mesh never matches the agent's snapped destination, and a path asked for
+    // anew every tick is never found.
+    const engine::Vec3 d = requested_ - target->position();
+    if (!hasRequested_ || glm::dot(d, d) >= kRepathDistance * kRepathDistance) {
+      nav->setDestination(target->position());
+      requested_ = target->position();
+      hasRequested_ = true;
+    }
   }
   if (lastPlayerPosition && target == lastPlayerPosition->transform() && _mgr->eatingBehaviour.currentFoodSource)
     _mgr->eatingBehaviour.ExitEatBehaviour();
@@ -100,8 +109,8 @@ bool ZombieChaseTargetBehaviour::arrivedAtMarker(const engine::NavMeshAgent& nav
 
 void ZombieChaseTargetBehaviour::trackStillness(const engine::NavMeshAgent& nav) {
   const engine::Vec3 v = nav.velocity();
-  const engine::Animator* anim = _anim.get();
-  const bool busy = nav.pathPending() || (anim && anim->getBool("ZombieIsTurning")) || _mgr->offmeshBehaviour.isTraversing;
+  // Turning on the spot counts: a zombie can turn to and fro for ever where its path bends back.
+  const bool busy = _mgr->offmeshBehaviour.isTraversing;
   if (!busy && glm::length(engine::Vec3(v.x, 0.0f, v.z)) < kStillSpeed) stillFor_ += engine::Time::fixedDeltaTime();
   else stillFor_ = 0.0f;
 }
@@ -113,11 +122,12 @@ bool ZombieChaseTargetBehaviour::followDetour(engine::NavMeshAgent& nav, const e
     if (detourLeft_ > 0.0f && flatDistance(detourPoint_, self) > nav.stoppingDistance + kMarkerReach) return true;
     detourLeft_ = 0.0f;
     stillFor_ = 0.0f;
+    hasRequested_ = false;
     return false;
   }
   if (stillFor_ < kStillBeforeDetour || target.gameObject()->compareTag("Destination")) return false;
-  if (flatDistance(target.position(), self) <= _mgr->attackBehaviour.AttackDistance) return false;
-  // Held up short of the player (a corner, a crowd, a ledge): come round another side of it.
+  // Held up short of the player (a corner, a crowd, a container between them, however near):
+  // come round another side of it. A zombie that could bite would be attacking, not chasing.
   const float a = engine::Random::range(0.0f, 6.2831853f);
   const engine::Vec3 probe = target.position() + engine::Vec3(std::sin(a), 0.0f, std::cos(a)) * kDetourRadius;
   const auto hit = engine::Navigation::samplePosition(probe, kNavSnap);

@@ -48,6 +48,8 @@ struct ZombieChaseTargetBehaviour : ZombieBehaviour {
   float stillFor_ = 0.0f;
   float detourLeft_ = 0.0f;
   engine::Vec3 detourPoint_{0.0f};
+  engine::Vec3 requested_{0.0f};
+  bool hasRequested_ = false;
 };
 
 }  // namespace Rotwalk

@@ -52,6 +52,7 @@ void LevelManager::reflect(engine::TypeBuilder<LevelManager>& t) {
       .field("ZombieModeStart", &LevelManager::ZombieModeStart)
       .field("ZombiesHealth", &LevelManager::ZombiesHealth)
       .field("ZombiesDamage", &LevelManager::ZombiesDamage)
+      .field("ZombiesSpeed", &LevelManager::ZombiesSpeed)
       .field("ZombiesFailKills", &LevelManager::ZombiesFailKills)
       .field("totalReward", &LevelManager::totalReward)
       .field("isRewarded", &LevelManager::isRewarded)

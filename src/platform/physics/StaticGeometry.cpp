@@ -1,6 +1,8 @@
 #include "platform/physics/StaticGeometry.h"
 
+#include <algorithm>
 #include <array>
+#include <utility>
 
 #include "platform/physics/ShapeBuilder.h"
 
@@ -18,18 +20,33 @@ std::size_t StaticGeometry::triangleCount() const {
   return n;
 }
 
+bool StaticGeometry::Box::contains(const glm::vec3& point, float margin) const {
+  const glm::vec3 local = glm::inverse(pose.rotation) * (point - pose.position);
+  return glm::all(glm::lessThanEqual(glm::abs(local), half + glm::vec3(margin, 0.0f, margin)));
+}
+
 std::optional<glm::vec3> StaticGeometry::sidewaysExit(const glm::vec3& point, float margin,
                                                       std::uint32_t layerBits) const {
+  const auto blocks = [&](const Box& box) { return (layerBits & (1u << box.layer)) != 0; };
   for (const Box& box : boxes_) {
-    if (!(layerBits & (1u << box.layer))) continue;
+    if (!blocks(box) || !box.contains(point, 0.0f)) continue;
+    // Out through a side face (never up onto a wall or down through a floor), the nearest one
+    // that does not lead into the next box: containers stand side by side.
     const glm::vec3 local = glm::inverse(box.pose.rotation) * (point - box.pose.position);
-    if (glm::any(glm::greaterThan(glm::abs(local), box.half))) continue;
-    // Out through the nearer of the side faces (x or z): never up onto a wall or down through a floor.
-    glm::vec3 out = local;
-    const float dx = box.half.x - std::abs(local.x), dz = box.half.z - std::abs(local.z);
-    if (dx <= dz) out.x = (local.x < 0.0f ? -1.0f : 1.0f) * (box.half.x + margin);
-    else out.z = (local.z < 0.0f ? -1.0f : 1.0f) * (box.half.z + margin);
-    return box.pose.position + box.pose.rotation * out;
+    std::vector<std::pair<float, glm::vec3>> exits;
+    for (int axis : {0, 2})
+      for (float side : {-1.0f, 1.0f}) {
+        glm::vec3 out = local;
+        out[axis] = side * (box.half[axis] + margin);
+        exits.emplace_back(std::abs(out[axis] - local[axis]), box.pose.position + box.pose.rotation * out);
+      }
+    std::sort(exits.begin(), exits.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [distance, exit] : exits) {
+      const bool clear = std::none_of(boxes_.begin(), boxes_.end(),
+                                      [&](const Box& other) { return blocks(other) && other.contains(exit, margin); });
+      if (clear) return exit;
+    }
+    return exits.front().second;
   }
   return std::nullopt;
 }

@@ -53,6 +53,8 @@ class StaticGeometry {
     PhysicsPose pose;
     glm::vec3 half{0.0f};
     int layer = 0;
+    /// Inside, or within `margin` of its sides.
+    bool contains(const glm::vec3& point, float margin) const;
   };
   btCollisionWorld& world_;
   std::vector<std::unique_ptr<Part>> parts_;

@@ -62,7 +62,7 @@ class ZombieFightOnNukeAreaTest : public engine::test::ShippedContentFixture {
 
 TEST_F(ZombieFightOnNukeAreaTest, AMarkerBesideTheContainersLiesOnTheMeshAndTheChaseArrivesThenHuntsOn) {
   // West of ContainersB_2 (x 9.9-12.5, z -9 to -3), in the strip a zombie is too wide to enter.
-  placePlayer({2.0f, 0.1f, -6.0f});
+  placePlayer({-30.0f, 0.1f, 30.0f});  // far out of sight: only the marker leads the brute
   RotwalkZombieStateManager* brute = waveZombie("brute", {4.0f, 0.0f, -12.0f});
   frames(2);
   engine::GameObject* seen = engine::createObject("SeenThere");

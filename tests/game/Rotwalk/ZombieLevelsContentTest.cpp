@@ -1,6 +1,8 @@
 // The shipped zombie levels: the tables follow the design, every level's spawn points surround
 // its start point within reach, and a level played in the shipped scene sends its first wave.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <unistd.h>
 
 #include <filesystem>
@@ -48,11 +50,12 @@ TEST_F(ZombieLevelsContentTest, TwentyLevelsFollowTheDesignWithSpawnPointsAllOve
     const size_t i = static_cast<size_t>(n - 1);
     EXPECT_EQ(zombies->levelsCash[i], 300 + 100 * (n - 1));
     EXPECT_EQ(zombies->ZombiesHealth[i], 50 + 5 * (n - 1));
-    EXPECT_EQ(zombies->ZombiesDamage[i], 100 + 25 * (n - 1));
+    EXPECT_EQ(zombies->ZombiesDamage[i], 150 + 20 * (n - 1));
+    EXPECT_EQ(zombies->ZombiesSpeed[i], 100 + 3 * (n - 1));
     EXPECT_EQ(zombies->grenades[i], 3 + n / 5);
     const WaveSpawner* spawner = zombies->levelsList[i]->getComponent<WaveSpawner>();
     ASSERT_NE(spawner, nullptr);
-    ASSERT_EQ(spawner->_Waves.size(), static_cast<size_t>(2 + n / 5));
+    ASSERT_EQ(spawner->_Waves.size(), static_cast<size_t>(std::min(5, 2 + n / 5)));
     for (const Wave& wave : spawner->_Waves) {
       EXPECT_EQ(wave.NoOfZombies, 6 + n / 2);
       EXPECT_FALSE(wave._ZombieTypes.empty());
