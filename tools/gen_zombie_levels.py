@@ -26,17 +26,40 @@ FIRST_ID = 5000  # clear of the ids gen_scenes.py hands out
 MANAGER_ID = FIRST_ID - 1  # the LevelManager, named by the zombie victory panel's button
 
 
-def waves(n): return 2 + n // 4
-def zombies_per_wave(n): return 5 + n
-# Six more per level, not twelve: a level-20 wave of 25 zombies then takes about 125 hits of the
-# starting carbine, within one restocked reserve for a steady shot.
-def zombie_health(n): return 50 + 6 * (n - 1)
+# Danger rises with the level more than length does: waves grow slowly, while more of a wave is
+# out at once and every bite hurts more.
+def waves(n): return min(5, 2 + n // 5)
+def zombies_per_wave(n): return 6 + n // 2
+# Five more per level: a level-20 zombie (145) takes five body rounds of the starting carbine or
+# two through the head.
+def zombie_health(n): return 50 + 5 * (n - 1)
+# Bite strength, percent of the templates' bite.
+def zombie_damage(n): return 150 + 20 * (n - 1)
+# Pace, percent of the templates': a level-20 walker shuffles at 1.7 m/s, a runner sprints at 3.8.
+def zombie_speed(n): return 100 + 3 * (n - 1)
+def extra_runners(n): return n // 3
 def grenades(n): return 3 + n // 5
 def reward(n): return 300 + 100 * (n - 1)
 # From this level on an allied gunner holds the start point with the player.
 ALLY_FROM = 10
-# Early levels let one zombie per spawn point out at a time; later ones two.
-def per_point(n): return 1 if n <= 5 else 2
+# Zombies of a wave out at once: the danger rises with the level more than the length does.
+def max_alive(n): return 5 + n // 2
+def wave_delay(n): return 5 if n <= 10 else 4
+# Spawn points: one every YARD_SPACING metres over the yard; a zombie comes out of view, at least
+# SPAWN_NEAREST metres from the player, at one of the nearest few within SPAWN_REACH.
+YARD_SPACING = 9.0
+NOISE_SOURCES = "NoiseSources"
+YARD_ZOMBIES = [("walker", -38, 36), ("brute", 38, -36), ("walker", 36, 38)]
+YARD_EXTENT = 50.0
+SPAWN_NEAREST = 5.0
+SPAWN_REACH = 20.0
+
+
+def wave_types(types, n):
+    """Every type once, then the runner again EXTRA_RUNNERS(n) times: the random fill of a wave
+    takes each listed entry by turns, so later levels bring more runners."""
+    runner = [t for t in types if t.endswith("runner.json")]
+    return types + runner * extra_runners(n)
 
 
 def zombie_templates():
@@ -68,6 +91,18 @@ def ring_around(start, points):
         if octant not in best or abs(d - mid) < abs(best[octant][1] - mid):
             best[octant] = (p, d)
     return [best[k][0] for k in sorted(best)]
+
+
+def yard_points(points):
+    """Spawn points all over the yard, about YARD_SPACING metres apart, so that a wave finds the
+    player wherever they stand."""
+    chosen = []
+    for p in sorted(points, key=lambda p: (p[0], p[2])):
+        if abs(p[0]) > YARD_EXTENT or abs(p[2]) > YARD_EXTENT:
+            continue
+        if all(math.dist((p[0], p[2]), (q[0], q[2])) >= YARD_SPACING for q in chosen):
+            chosen.append(p)
+    return chosen
 
 
 def choose_starts(points):
@@ -111,11 +146,22 @@ def zombie_hud(ids, kills_id, timer_id, banner_id):
         label(ids(), "WaveIncoming", "THEY ARE COMING", (0.5, 0.5), (0, -48), (700, 36), 24, "#ff8c6b"),
         {"id": ids(), "name": "WaveStripe", "layer": "UI", "components": [
             rect((0.5, 0.5), (0.5, 0.5), (0, 46), (520, 6)), {"type": "Image", "fields": {"color": "#9fdc5ac0"}}]}]}
+    wave_id, left_id, next_id = ids(), ids(), ids()
+    # The kill count is the HUD's own KILLS row; the zombie HUD tells how the waves stand instead.
+    kills = label(kills_id, "KillsText", "Kills = 0", (1, 1), (-220, -50), (220, 50), 30, "#e8f5c8")
+    kills["active"] = False
+    next_wave = ui_style.on_readout(label(next_id, "NextWaveText", "NEXT WAVE IN 5", (0.5, 1), (0, -88), (340, 44), 28,
+                                          "#ffb07a"))
     return {"id": ids(), "name": "ZombieHUD", "layer": "UI", "components": [
         {"type": "Canvas", "fields": {"sortOrder": 12, "referenceResolution": [1280, 720]}},
-        {"type": "Timer", "fields": {"timer": timer_id}}], "children": [
-        ui_style.on_readout(label(kills_id, "KillsText", "Kills = 0", (1, 1), (-220, -50), (220, 50), 30, "#e8f5c8")),
+        {"type": "Timer", "fields": {"timer": timer_id}},
+        {"type": "Rotwalk.WaveReadout", "fields": {"waveText": wave_id, "leftText": left_id, "nextWaveText": next_id}}],
+        "children": [
+        kills,
+        ui_style.on_readout(label(wave_id, "WaveCountText", "WAVE 1 OF 2", (1, 1), (-170, -46), (300, 46), 30, "#e8f5c8")),
+        ui_style.on_readout(label(left_id, "ZombiesLeftText", "6 ZOMBIES LEFT", (1, 1), (-170, -96), (300, 40), 26)),
         ui_style.on_readout(label(timer_id, "SurvivalClock", "00:00", (0.5, 1), (0, -36), (200, 50), 32)),
+        next_wave,
         banner]}
 
 
@@ -155,13 +201,21 @@ def scenery(ids, starts):
                                                     "material": "materials/noise_marker.json"}},
                 {"type": "Rotwalk.SimpleRotation"}]}]})
         indicators.append(mid)
-    children.append({"id": ids(), "name": "NoiseSources", "components": [
+    children.append({"id": ids(), "name": NOISE_SOURCES, "components": [
         {"type": "Rotwalk.AudioTargetEnabler", "fields": {"_targets": [n["id"] for n in noises], "Indicators": indicators,
                                                          "i": -1}}], "children": noises})
     waypoints = [{"id": ids(), "name": "Waypoint%d" % i, "position": [x, 0, z]}
                  for i, (x, z) in enumerate([(-40, 40), (40, 40), (40, -40), (-40, -40), (0, 0)])]
-    children.append({"id": ids(), "name": "PatrolPath", "components": [
+    path_id = ids()
+    children.append({"id": path_id, "name": "PatrolPath", "components": [
         {"type": "Rotwalk.WaypointsPath", "fields": {"waypoints": [w["id"] for w in waypoints]}}], "children": waypoints})
+    # Zombies of the yard itself, without a wave: they walk the patrol path from the start, go
+    # to the noises each wave sets off and come for the player they see.
+    children.append({"id": ids(), "name": "YardZombies", "children": [
+        {"id": ids(), "name": "YardZombie%d" % i, "template": "templates/zombies/%s.json" % kind,
+         "position": [x, 0, z], "active": True, "overrides": {"Rotwalk.RotwalkZombieStateManager": {
+             "patrolBehaviour": {"PatrolPath": path_id, "PatrolDelay": 3}}}}
+        for i, (kind, x, z) in enumerate(YARD_ZOMBIES)]})
     return children
 
 
@@ -174,26 +228,24 @@ def scene_objects(refs):
     ids = Ids()
     points = open_points()
     starts = choose_starts(points)
-    rings = [ring_around(s, points) for s in starts]
     kills_id, timer_id, banner_id = ids(), ids(), ids()
 
-    start_ids, spawn_ids, start_nodes = [], [], []
-    for i, (s, ring) in enumerate(zip(starts, rings)):
+    start_ids, start_nodes = [], []
+    for i, s in enumerate(starts):
         sid = ids()
         start_ids.append(sid)
         yaw = round(math.degrees(math.atan2(-s[0], -s[2])), 1) if (s[0], s[2]) != (0, 0) else 0.0
-        ring_nodes = []
-        for k, p in enumerate(ring):
-            pid = ids()
-            ring_nodes.append({"id": pid, "name": "SpawnPoint%d_%d" % (i, k), "position": [p[0], 0.0, p[2]]})
-        spawn_ids.append([n["id"] for n in ring_nodes])
         start_nodes.append({"id": sid, "name": "ZombieStart%d" % i, "position": [s[0], 0.0, s[2]],
                             "rotation": [0, yaw, 0]})
-        start_nodes.append({"id": ids(), "name": "SpawnRing%d" % i, "children": ring_nodes})
+    yard = [{"id": ids(), "name": "SpawnPoint%d" % k, "position": [p[0], 0.0, p[2]]}
+            for k, p in enumerate(yard_points(points))]
+    spawn_ids = [n["id"] for n in yard]
+    start_nodes.append({"id": ids(), "name": "SpawnPoints", "children": yard})
 
     scenery_id = ids()
     look_children = scenery(ids, starts)
     look_id = look_children[0]["id"]
+    noise_id = next(c["id"] for c in look_children if c.get("name") == NOISE_SOURCES)
     hud = zombie_hud(ids, kills_id, timer_id, banner_id)
     zombie_scenery = {"id": scenery_id, "name": "ZombieScenery", "active": False,
                       "components": [{"type": "ZombieWaveSupply"}],
@@ -202,20 +254,22 @@ def scene_objects(refs):
     groups, yaws = [], []
     for n in range(1, LEVELS + 1):
         s = (n - 1) % STARTS
-        wave_list = [{"NoOfZombies": zombies_per_wave(n), "_ZombieTypes": types} for _ in range(waves(n))]
+        wave_list = [{"NoOfZombies": zombies_per_wave(n), "_ZombieTypes": wave_types(types, n)} for _ in range(waves(n))]
         start = starts[s]
         allies = [] if n < ALLY_FROM else [
             {"id": ids(), "name": "AllyGunner%d" % n, "template": "templates/zombies/ally_gunner.json",
              "position": [start[0] + 2.0, 0, start[2] - 2.5]}]
         groups.append({"id": ids(), "name": "ZombieLevel%d" % n, "active": False, "children": allies, "components": [
             {"type": "Rotwalk.WaveSpawner", "fields": {
-                "Target": refs["player"], "maxSpawnDistance": 15, "UIDuration": 2, "WaveStartDelay": 5,
-                "_Waves": wave_list,
-                "_SpawnPoints": [{"SpawnPoint": p, "maxAllowed": per_point(n)} for p in spawn_ids[s]],
+                "Target": refs["player"], "maxSpawnDistance": SPAWN_REACH, "UIDuration": 2,
+                "WaveStartDelay": wave_delay(n), "_Waves": wave_list,
+                "_SpawnPoints": [{"SpawnPoint": p, "maxAllowed": 1} for p in spawn_ids],
+                "chooseByDistance": True, "minSpawnDistance": SPAWN_NEAREST, "spawnOutOfView": True,
+                "maxAlive": max_alive(n), "waveNoise": noise_id,
                 "_soundProperties": {"WaveStartClip": "synth/wave_start", "WaveEndClip": "synth/wave_end",
                                      "WaveFinishClip": "synth/wave_finish"},
                 "WavesHUD": banner_id}}]})
-        yaws.append(start_nodes[2 * s]["rotation"][1])
+        yaws.append(start_nodes[s]["rotation"][1])
 
     manager = {"id": MANAGER_ID, "name": "LevelManager", "components": [{"type": "LevelManager", "fields": {
         "coinsText": kills_id,
@@ -231,6 +285,8 @@ def scene_objects(refs):
         "gameManager": refs["game_manager"],
         "ZombieModeStart": banner_id,
         "ZombiesHealth": [zombie_health(n) for n in range(1, LEVELS + 1)],
+        "ZombiesDamage": [zombie_damage(n) for n in range(1, LEVELS + 1)],
+        "ZombiesSpeed": [zombie_speed(n) for n in range(1, LEVELS + 1)],
         "ZombiesFailKills": refs["fail_kills"],
         "zombieLook": look_id}}],
         "children": [zombie_scenery, {"id": ids(), "name": "ZombieLevels", "children": groups}]}

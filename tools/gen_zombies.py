@@ -55,6 +55,11 @@ def mask(*names):
 SIGHT_MASK = mask("Player", "Food")
 ATTACK_MASK = mask("Player", "Ignore Raycast")  # the player and the search volumes of barricades and allies
 OBSTACLE_MASK = mask("Default")  # walls; the ground under a ray along the feet is no obstacle
+# A shot through the head deals three times its damage: a level-1 zombie falls to one carbine round
+# there, two on the body.
+HEAD_MULTIPLIER = 3.0
+# About one zombie in three drops as a ragdoll instead of playing a death clip.
+RAGDOLL_SHARE = 0.3
 
 # Level 1 must be fair with the starting carbine: walkers shuffle, runners are few, brutes slow.
 TYPES = {
@@ -458,7 +463,8 @@ def zombie(kind, t):
                               "DeathID": t["death"], "_cooldownTimer": 0.85, "lookAtCameraOnHit": True,
                               "fadeZombieMesh": True, "faderMaterial": "materials/zombie_fade.json",
                               "allRenderers": [{"ref": n["id"]} for n in renderers],
-                              "fadeDelay": 0.5, "fadeDuration": 0.5},
+                              "fadeDelay": 0.5, "fadeDuration": 0.5,
+                              "headMultiplier": HEAD_MULTIPLIER, "ragdollShare": RAGDOLL_SHARE},
         "ZombieSFX": {"_hurtSFX": ["synth/zombie_groan_2"], "_attackSFX": ["synth/zombie_bite_1", "synth/zombie_bite_2"],
                       "_moanSFX": ["synth/zombie_groan_1", "synth/zombie_groan_3"],
                       "MoanIntervalMin": t["moan"][0], "MoanIntervalMax": t["moan"][1]},

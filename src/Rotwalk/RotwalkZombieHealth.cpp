@@ -1,6 +1,7 @@
 #include "Rotwalk/RotwalkZombieHealth.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "Rotwalk/Healthbar.h"
@@ -10,6 +11,8 @@
 #include "game_flow/LevelTable.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Objects.h"
+#include "platform/core/Random.h"
+#include "platform/physics/SphereCollider.h"
 #include "platform/core/Engine.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderModule.h"
@@ -22,6 +25,8 @@ constexpr float kRagdollRadius = 10.0f;
 constexpr float kHitSpeed = 2.0f;
 constexpr float kHitRunBlend = 2.0f;
 constexpr float kWalkBlend = 1.0f;
+// How far past the point where a shot meets the body it can still be inside the zombie.
+constexpr float kBodyDepth = 0.8f;
 }  // namespace
 
 int RotwalkZombieHealth::levelHealth(int fallback) {
@@ -36,6 +41,24 @@ void RotwalkZombieHealth::Initialize(RotwalkZombieStateManager* mgr, engine::Nav
   // Without a zombie level (the test range, other modes) the template's own health stands.
   Health = levelHealth(Health);
   CurrentHealth = static_cast<float>(Health);
+  if (ragdollShare > 0.0f && engine::Random::value() < ragdollShare) _DeathType = DeathType::Ragdoll;
+}
+
+bool RotwalkZombieHealth::headStruck(const engine::Vec3& origin, const engine::Vec3& direction, float distance) const {
+  // The head's collider stays out of the physics world while the zombie lives (the root capsule
+  // takes the shots), so the shot is tested against its sphere here.
+  engine::Animator* anim = _anim.get();
+  engine::Transform* head = anim ? anim->getBoneTransform(engine::HumanBone::Head) : nullptr;
+  const auto* sphere = head ? head->gameObject()->getComponent<engine::SphereCollider>() : nullptr;
+  if (!sphere) return false;
+  const engine::Vec3 scale = head->lossyScale();
+  const float r = sphere->radius * std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
+  const engine::Vec3 toCentre = head->transformPoint(sphere->center) - origin;
+  const float along = glm::dot(toCentre, direction);
+  // Past the far side of the body the ray has left this zombie.
+  if (along < 0.0f || along > distance + kBodyDepth) return false;
+  const engine::Vec3 off = toCentre - direction * along;
+  return glm::dot(off, off) <= r * r;
 }
 
 engine::Vec3 RotwalkZombieHealth::ragdollCentre() const {
@@ -50,6 +73,9 @@ engine::Vec3 RotwalkZombieHealth::ragdollCentre() const {
 void RotwalkZombieHealth::onDamage(float amt) {
   CurrentHealth -= amt;
   if (Healthbar* bar = healthBar.get()) bar->startRoutine(bar->LerpSlider());
+  // The meal ends before a killing hit's death: ending it after would set the dead zombie
+  // patrolling again on its death controller.
+  if (CurrentHealth <= 0.0f && _mgr->eatingBehaviour.isEating) _mgr->eatingBehaviour.ExitEatBehaviour();
   if (CurrentHealth <= 0.0f) {
     if (_DeathType == DeathType::Ragdoll) _mgr->PerformRagdollDeath(kRagdollForce, ragdollCentre(), kRagdollRadius);
     else _mgr->Die();

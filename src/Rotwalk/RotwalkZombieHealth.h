@@ -34,6 +34,10 @@ struct RotwalkZombieHealth : ZombieBehaviour {
   float _timer = 0.0f;
   engine::Ref<Healthbar> healthBar;
   int check = 0;
+  /// A shot through the head deals this many times its damage.
+  float headMultiplier = 1.0f;
+  /// Share (0-1) of zombies of this template drawn at creation to die as a ragdoll.
+  float ragdollShare = 0.0f;
 
   /// Stores the references and takes the health of the current zombie level.
   void Initialize(RotwalkZombieStateManager* mgr, engine::NavMeshAgent* nav, engine::Animator* anim);
@@ -44,6 +48,9 @@ struct RotwalkZombieHealth : ZombieBehaviour {
   bool ZombieGotHitted() const { return DisableMotion; }
   /// The fade after death; destroys the zombie when done.
   engine::Routine FadeOnDeath();
+  /// Whether a shot from `origin` along the unit `direction`, which met the body `distance`
+  /// away, goes through the head (the head bone's sphere collider).
+  bool headStruck(const engine::Vec3& origin, const engine::Vec3& direction, float distance) const;
   /// The health of the current zombie level, or `fallback` where there is no usable entry.
   static int levelHealth(int fallback);
 
@@ -58,7 +65,9 @@ struct RotwalkZombieHealth : ZombieBehaviour {
         .field("faderMaterial", &RotwalkZombieHealth::faderMaterial)
         .field("allRenderers", &RotwalkZombieHealth::allRenderers)
         .field("fadeDelay", &RotwalkZombieHealth::fadeDelay)
-        .field("fadeDuration", &RotwalkZombieHealth::fadeDuration);
+        .field("fadeDuration", &RotwalkZombieHealth::fadeDuration)
+        .field("headMultiplier", &RotwalkZombieHealth::headMultiplier)
+        .field("ragdollShare", &RotwalkZombieHealth::ragdollShare);
   }
 
  private:

@@ -1,5 +1,6 @@
 #include "Rotwalk/RotwalkZombieStateManager.h"
 
+#include <algorithm>
 #include <string>
 
 #include "Rotwalk/ZombieMath.h"
@@ -8,8 +9,10 @@
 #include "game_flow/InGameProperties.h"
 #include "game_flow/LevelManager.h"
 #include "platform/core/RunStatics.h"
+#include "game_flow/LevelTable.h"
 #include "platform/core/Objects.h"
 #include "platform/core/Random.h"
+#include "platform/nav/NavigationModule.h"
 #include "platform/physics/ConeTwistJoint.h"
 
 namespace Rotwalk {
@@ -27,6 +30,8 @@ constexpr float kDestroyAfterDeath = 2.0f;
 constexpr float kTurningAgentSpeed = 0.1f;
 constexpr float kDetailPeriod = 0.5f;
 constexpr float kCoarseAvoidanceDistance = 15.0f;
+// Near the height it was seen at: a container roof a metre off is not where the player stood.
+constexpr float kMarkerSnap = 1.0f;
 
 bool isPlayerOrNoise(const std::string& tag) { return tag == "Player" || tag == "AwarenessTrigger"; }
 }  // namespace
@@ -75,6 +80,7 @@ void RotwalkZombieStateManager::awake() {
   if (spawnRecord() && sensor)
     if (auto* sphere = sensor->getComponent<Collider>()) sphere->setEnabled(false);
   ZombieHealthStats.Initialize(this, nav, anim);
+  scaleSpeedToLevel(nav);
   ZombieSFX.Initialize(transform());
   if (ZombieSpawnRecord* record = spawnRecord()) chaseBehaviour.targetPosition = record->Target;
   gatherBodies();
@@ -87,13 +93,27 @@ engine::Registry<RotwalkZombieStateManager>& RotwalkZombieStateManager::enabledZ
 
 void RotwalkZombieStateManager::onDisable() { enabledZombies().remove(this); }
 
+void RotwalkZombieStateManager::scaleSpeedToLevel(engine::NavMeshAgent* nav) {
+  // Without a zombie level (the test range, other modes) the template's pace stands.
+  const LevelManager* level = LevelManager::Instance();
+  if (!level || level->ZombiesSpeed.empty()) return;
+  const int percent =
+      std::max(LevelTable::valueOr(level->ZombiesSpeed, level->currentLevel - 1, "LevelManager.ZombiesSpeed", 100), 1);
+  zombieSpeed *= static_cast<float>(percent) / 100.0f;
+  if (nav) nav->speed *= static_cast<float>(percent) / 100.0f;
+}
+
 void RotwalkZombieStateManager::onEnable() {
   enabledZombies().add(this);
   // Routines stop with the object, so they start again with every activation.
   if (currentZombieState == ZombieStates::Die) return;
   if (!spawnRecord_) spawnRecord_ = getComponent<ZombieSpawnRecord>();
-  startRoutine(sightBehaviour.SearchTargetsRoutine());
-  startRoutine(attackBehaviour.SearchAttackTargetsRoutine());
+  // A horde made in one frame would search all in the same frames, so each zombie searches at
+  // its own point of the period; but sight and attack share it, sight first, so that a zombie at
+  // its target is back to Attacking in the very frame sight made it chase (as when neither waits).
+  const float phase = engine::Random::range(0.0f, 1.0f);
+  startRoutine(sightBehaviour.SearchTargetsRoutine(phase));
+  startRoutine(attackBehaviour.SearchAttackTargetsRoutine(phase));
   startRoutine(eatingBehaviour.DepleteHunger());
   startRoutine(MoanRoutine());
   startRoutine(DetailRoutine());
@@ -171,6 +191,10 @@ void RotwalkZombieStateManager::IdentifyStates() {
   if (offmeshBehaviour.isTraversing) {
     if (currentZombieState != ZombieStates::Patrolling) return;
   } else if (currentZombieState == ZombieStates::Chasing) {
+    // The attack search sends a zombie chasing when a wall stands between it and the target it
+    // had just cleared: a wave zombie then takes its record's target again, or it would stand.
+    if (ZombieSpawnRecord* record = spawnRecord(); record && !chaseBehaviour.targetPosition && !attackBehaviour.Barricade)
+      chaseBehaviour.targetPosition = record->Target;
     return;
   }
   if (ZombieSpawnRecord* record = spawnRecord(); record && !attackBehaviour.Barricade) {
@@ -200,15 +224,20 @@ void RotwalkZombieStateManager::TraverseOffMesh() {
 }
 
 void RotwalkZombieStateManager::onTriggerEnter(Collider* other) {
-  if (!other || attackBehaviour.isAttackingBarricades || spawnRecord()) return;
+  if (!other || attackBehaviour.isAttackingBarricades) return;
   engine::GameObject* o = other->gameObject();
+  // Food the zombie reserved is its own choice, not something it perceived: a wave zombie that
+  // took some eats it too, or it would hold it for ever.
+  if (eatingBehaviour.currentFoodSource && o->transform() == eatingBehaviour.currentFoodSource.get()) {
+    currentZombieState = ZombieStates::Eating;
+    return;
+  }
+  if (spawnRecord()) return;
   if (o->compareTag("AwarenessTrigger")) {
     if (isPlayerOrNoise(chaseBehaviour.currentChasingTargetTag)) return;
     chaseBehaviour.CanChaseThisTarget(o->transform());
   }
   if (o->compareTag("Destination") && !eatingBehaviour.currentFoodSource) OnDestinationReached();
-  if (eatingBehaviour.currentFoodSource && o->transform() == eatingBehaviour.currentFoodSource.get())
-    currentZombieState = ZombieStates::Eating;
 }
 
 void RotwalkZombieStateManager::onTriggerExit(Collider* other) {
@@ -220,7 +249,9 @@ void RotwalkZombieStateManager::SetLastPlayerPositionVector(Transform* p) {
   if (!marker || !p) return;
   if (!isPlayerOrNoise(p->gameObject()->tag()) || !isPlayerOrNoise(chaseBehaviour.currentChasingTargetTag)) return;
   chaseBehaviour.currentChasingTargetTag.clear();
-  marker->transform()->setPosition(p->position());
+  // On the mesh, or the zombie could stop short of a marker beside a wall and never arrive.
+  const auto onMesh = engine::Navigation::samplePosition(p->position(), kMarkerSnap);
+  marker->transform()->setPosition(onMesh ? onMesh->position : p->position());
   chaseBehaviour.targetPosition = marker->transform();
   marker->setActive(true);
 }

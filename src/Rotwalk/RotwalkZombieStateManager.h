@@ -86,6 +86,8 @@ class RotwalkZombieStateManager : public engine::Component {
  private:
   void IdentifyStates();
   void SetState();
+  /// Scales the pace by the zombie level's speed table.
+  void scaleSpeedToLevel(engine::NavMeshAgent* nav);
   void gatherBodies();
   void playDeathAnimation();
   void startFade();

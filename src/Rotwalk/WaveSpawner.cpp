@@ -1,7 +1,10 @@
 #include "Rotwalk/WaveSpawner.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
+#include "Rotwalk/AudioTargetEnabler.h"
 #include "Rotwalk/SpawnHelper.h"
 #include "game_flow/GameManager.h"
 #include "game_flow/LevelManager.h"
@@ -10,6 +13,8 @@
 #include "platform/core/Objects.h"
 #include "platform/core/Random.h"
 #include "platform/core/World.h"
+#include "platform/physics/Physics.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
 
@@ -24,6 +29,11 @@ constexpr float kFinalSlowMotion = 0.1f;
 constexpr float kFinalBannerRealSeconds = 3.0f;
 constexpr int kFinalFontSize = 60;
 constexpr const char* kAllSurvived = "All waves Survived !";
+// Where a player looks at a spawn point: about a zombie's head height.
+constexpr float kSpawnHeadHeight = 1.5f;
+// Half the widest view the game opens (16:9 at the default field of view), with a margin.
+constexpr float kViewHalfAngle = 55.0f;
+constexpr int kNearestChoices = 3;
 
 std::string survivedText(int wavesCleared) { return "Wave " + std::to_string(wavesCleared) + " Survived !"; }
 
@@ -50,6 +60,11 @@ void WaveSpawner::reflect(engine::TypeBuilder<WaveSpawner>& t) {
       .field("_delayTimer", &WaveSpawner::_delayTimer)
       .field("WavesHUD", &WaveSpawner::WavesHUD)
       .field("retryInterval", &WaveSpawner::retryInterval)
+      .field("chooseByDistance", &WaveSpawner::chooseByDistance)
+      .field("minSpawnDistance", &WaveSpawner::minSpawnDistance)
+      .field("spawnOutOfView", &WaveSpawner::spawnOutOfView)
+      .field("maxAlive", &WaveSpawner::maxAlive)
+      .field("waveNoise", &WaveSpawner::waveNoise)
       .message("StartWave", &WaveSpawner::StartWave)
       .message("StartWaveRoutine", &WaveSpawner::StartWaveRoutine)
       .message("InitializeWaves", &WaveSpawner::InitializeWaves)
@@ -168,6 +183,7 @@ engine::Routine WaveSpawner::StartWave(bool shouldPlayStartClip) {
 
 void WaveSpawner::SpawnThisWaveZombies(bool shouldPlayStartClip) {
   if (shouldPlayStartClip) {
+    if (AudioTargetEnabler* noises = waveNoise.get()) noises->EnableTarget();
     _soundProperties.PlayClip(WaveClipType::Start);
     startRoutine(Banner("Wave " + std::to_string(_currentWave + 1)));
   }
@@ -210,22 +226,82 @@ void WaveSpawner::update() {
   startRoutine(Activation());
 }
 
-bool WaveSpawner::anyActivatedAlive() {
-  const Wave* wave = currentWave();
-  if (!wave) return false;
-  for (const auto& zombie : wave->_myZombies)
-    if (zombie && zombie->getComponent<SpawnHelper>()) return true;
-  return false;
-}
+bool WaveSpawner::anyActivatedAlive() { return activatedAlive() > 0; }
 
 engine::Transform* WaveSpawner::ChooseSpawnPoint() {
-  for (WaveSpawnPoint& entry : _SpawnPoints) {
-    if (!entry.SpawnPoint || !entry.hasRoom() || !Target) continue;
-    if (glm::distance(entry.SpawnPoint->position(), Target->position()) > maxSpawnDistance) continue;
-    entry.currentlySpawned += 1;
-    return entry.SpawnPoint.get();
+  if (!Target || (maxAlive > 0 && activatedAlive() >= maxAlive)) return nullptr;
+  WaveSpawnPoint* chosen = nullptr;
+  if (chooseByDistance) {
+    chosen = nearestUsable();
+  } else {
+    for (WaveSpawnPoint& entry : _SpawnPoints) {
+      if (!entry.SpawnPoint) continue;
+      const float d = glm::distance(entry.SpawnPoint->position(), Target->position());
+      if (d <= maxSpawnDistance && usable(entry, d)) {
+        chosen = &entry;
+        break;
+      }
+    }
   }
-  return nullptr;
+  if (!chosen) return nullptr;
+  chosen->currentlySpawned += 1;
+  return chosen->SpawnPoint.get();
+}
+
+bool WaveSpawner::usable(const WaveSpawnPoint& entry, float distance) const {
+  if (!entry.hasRoom() || distance < minSpawnDistance) return false;
+  if (!spawnOutOfView) return true;
+  const engine::Camera* camera = engine::Camera::main();
+  if (!camera) return true;
+  const engine::Transform* eye = camera->transform();
+  const engine::Vec3 head = entry.SpawnPoint->position() + engine::Vec3(0.0f, kSpawnHeadHeight, 0.0f);
+  const engine::Vec3 to = head - eye->position();
+  const float far = glm::length(to);
+  if (far < 1e-3f) return false;
+  const float cosine = glm::dot(to / far, eye->forward());
+  if (cosine < std::cos(glm::radians(kViewHalfAngle))) return true;
+  // In front of the camera but behind a wall is out of view too.
+  return engine::Physics::linecast(eye->position(), head, engine::LayerMask::getMask({"Default"}), false);
+}
+
+WaveSpawnPoint* WaveSpawner::nearestUsable() {
+  std::vector<std::pair<float, WaveSpawnPoint*>> inReach, beyond;
+  for (WaveSpawnPoint& entry : _SpawnPoints) {
+    if (!entry.SpawnPoint) continue;
+    const float d = glm::distance(entry.SpawnPoint->position(), Target->position());
+    if (!usable(entry, d)) continue;
+    (d <= maxSpawnDistance ? inReach : beyond).emplace_back(d, &entry);
+  }
+  const auto byDistance = [](const auto& a, const auto& b) { return a.first < b.first; };
+  if (!inReach.empty()) {
+    // One of the nearest few, so that a wave comes from more than one side.
+    std::sort(inReach.begin(), inReach.end(), byDistance);
+    const int pick = engine::Random::range(0, std::min<int>(kNearestChoices, static_cast<int>(inReach.size())));
+    return inReach[static_cast<size_t>(pick)].second;
+  }
+  if (beyond.empty()) return nullptr;
+  return std::min_element(beyond.begin(), beyond.end(), byDistance)->second;
+}
+
+int WaveSpawner::activatedAlive() const {
+  if (_currentWave < 0 || static_cast<size_t>(_currentWave) >= _Waves.size()) return 0;
+  int alive = 0;
+  for (const auto& zombie : _Waves[static_cast<size_t>(_currentWave)]._myZombies)
+    if (zombie && zombie->getComponent<SpawnHelper>()) ++alive;
+  return alive;
+}
+
+float WaveSpawner::secondsToNextWave() const {
+  if (finished_ || _delayTimer > WaveStartDelay) return -1.0f;
+  return WaveStartDelay - _delayTimer;
+}
+
+int WaveSpawner::zombiesLeft() const {
+  if (_currentWave < 0 || static_cast<size_t>(_currentWave) >= _Waves.size()) return 0;
+  int left = 0;
+  for (const auto& zombie : _Waves[static_cast<size_t>(_currentWave)]._myZombies)
+    if (zombie) ++left;
+  return left;
 }
 
 void WaveSpawner::activate(engine::GameObject& zombie, engine::Transform& point) {
@@ -288,7 +364,8 @@ engine::Routine WaveSpawner::Banner(std::string text) {
       label->fontSize = kFinalFontSize;
     }
     co_await engine::waitRealtime(kFinalBannerRealSeconds);
-    engine::Time::setTimeScale(1.0f);
+    // A pause (or an end panel) taken during the slow motion stopped time: it holds.
+    if (engine::Time::timeScale() == kFinalSlowMotion) engine::Time::setTimeScale(1.0f);
   } else if (text == survivedText(_currentWave)) {
     // The wave-cleared banner shows its text too: a banner with its words hidden tells nothing.
     showBannerElement(0, true);

@@ -13,6 +13,8 @@ class CanvasGroup;
 
 namespace Rotwalk {
 
+class AudioTargetEnabler;
+
 /// Runs the waves of a zombie level: creates every zombie of every wave inactive at the start,
 /// then wave by wave, after a delay, activates the wave's zombies one at a time at free spawn
 /// points near the player. When the last wave is cleared it declares the level won and pays it.
@@ -40,6 +42,27 @@ class WaveSpawner : public engine::Component {
   engine::Ref<engine::CanvasGroup> WavesHUD;
   /// Seconds between attempts to go on activating when every spawn point was full or too far.
   float retryInterval = 1.0f;
+  /// Spawn points by distance to the player (a nearest few, picked at random) instead of in
+  /// list order; with none in maxSpawnDistance the nearest beyond it, so waves find the player
+  /// wherever they stand.
+  bool chooseByDistance = false;
+  /// No zombie appears nearer the player than this, metres.
+  float minSpawnDistance = 0.0f;
+  /// No zombie appears where the player's camera sees it.
+  bool spawnOutOfView = false;
+  /// Zombies of the wave out at once; 0 leaves it to the spawn points' room.
+  int maxAlive = 0;
+  /// Noise sources set off, the next one in turn, as each wave starts (optional): they draw the
+  /// zombies that belong to no wave.
+  engine::Ref<AudioTargetEnabler> waveNoise;
+
+  /// Seconds until the current wave's zombies start to come, or a negative value when they
+  /// are coming (or every wave is done).
+  float secondsToNextWave() const;
+  /// Zombies of the current wave not yet killed (out or still to come).
+  int zombiesLeft() const;
+  int waveCount() const { return static_cast<int>(_Waves.size()); }
+  bool finished() const { return finished_; }
 
   /// Tests whether the current wave is cleared (and the level won), waits out the wave delay,
   /// then activates the wave's zombies.
@@ -69,6 +92,13 @@ class WaveSpawner : public engine::Component {
   engine::Routine Activation();
   /// The first spawn point with room within reach of the target, claimed; null when none.
   engine::Transform* ChooseSpawnPoint();
+  /// Whether `entry` may take a zombie now, apart from its distance to the target.
+  bool usable(const WaveSpawnPoint& entry, float distance) const;
+  /// A free point out of view at a spawn distance: one of the nearest within reach, else the
+  /// nearest beyond it; null when none.
+  WaveSpawnPoint* nearestUsable();
+  /// Zombies of the current wave out and alive.
+  int activatedAlive() const;
   void activate(engine::GameObject& zombie, engine::Transform& point);
   /// True while a zombie of the current wave is out and alive.
   bool anyActivatedAlive();

@@ -1,11 +1,15 @@
 #include "Rotwalk/ZombieAttackBehaviour.h"
 
+#include <algorithm>
+
 #include "Rotwalk/RotwalkZombieStateManager.h"
 #include "Rotwalk/ZombieMath.h"
 #include "Veltroop/DynamicBarricades.h"
 #include "Veltroop/ShooterAIStateManager.h"
 #include "game_flow/GameKeys.h"
 #include "game_flow/InGameProperties.h"
+#include "game_flow/LevelManager.h"
+#include "game_flow/LevelTable.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 #include "platform/core/Objects.h"
@@ -22,6 +26,8 @@ constexpr float kOutsideZombieModeReach = 3.0f;
 constexpr float kStandBlendRate = 5.0f;
 constexpr float kMinAttackDelay = 0.5f;
 constexpr float kMaxAttackDelay = 2.0f;
+// The search reaches the player's capsule, whose centre may stand its radius further off.
+constexpr float kReachSlack = 0.5f;
 }  // namespace
 
 engine::Ref<RotwalkZombieStateManager> ZombieAttackBehaviour::localInstance;
@@ -35,12 +41,21 @@ void ZombieAttackBehaviour::Initialize(RotwalkZombieStateManager* mgr, engine::N
                                        engine::Animator* anim) {
   ZombieBehaviour::Initialize(mgr, nav, anim);
   _stateManager = mgr;
+  scaleDamageToLevel();
 }
 
-engine::Routine ZombieAttackBehaviour::SearchAttackTargetsRoutine() {
-  // Zombies made in the same frame would all search in the same frames: the first wait is
-  // spread over one period so that a horde's searches share the frames out evenly.
-  co_await engine::wait(ZombieMath::staggered(SearchIterationTime));
+void ZombieAttackBehaviour::scaleDamageToLevel() {
+  // Without a zombie level (the test range, other modes) the template's bite stands.
+  const LevelManager* level = LevelManager::Instance();
+  if (!level || level->ZombiesDamage.empty()) return;
+  const int percent =
+      std::max(LevelTable::valueOr(level->ZombiesDamage, level->currentLevel - 1, "LevelManager.ZombiesDamage", 100), 0);
+  minDamage = minDamage * percent / 100;
+  maxDamage = std::max(maxDamage * percent / 100, minDamage + 1);
+}
+
+engine::Routine ZombieAttackBehaviour::SearchAttackTargetsRoutine(float phase) {
+  co_await engine::wait(phase * SearchIterationTime);
   for (;;) {
     SearchAttackTargets();
     co_await engine::wait(SearchIterationTime);
@@ -127,6 +142,13 @@ void ZombieAttackBehaviour::Attack() {
   }
   engine::NavMeshAgent* nav = _nav.get();
   if (!nav) return;
+  if (playerOutOfReach()) {
+    // A bite needs its target at hand: a player who got away is chased, not bitten from afar.
+    _stateManager->currentZombieState = ZombieStates::Chasing;
+    _stateManager->chaseBehaviour.targetPosition = Player->transform();
+    if (engine::Animator* anim = _anim.get()) anim->setTrigger("Null");
+    return;
+  }
   AttackDelay = engine::Random::range(kMinAttackDelay, kMaxAttackDelay);
   if (engine::Transform* target = activeTarget()) ZombieMath::face(*self, target->position());
   nav->setIsStopped(true);
@@ -147,6 +169,13 @@ void ZombieAttackBehaviour::Attack() {
   dealHit();
   _stateManager->ZombieSFX.PlayRandom(_stateManager->ZombieSFX._attackSFX);
   hasAttacked = true;
+}
+
+bool ZombieAttackBehaviour::playerOutOfReach() const {
+  playercontroller* player = Player.get();
+  if (!player || Barricade || ShooterAI) return false;
+  const Vec3 d = player->transform()->position() - _stateManager->transform()->position();
+  return glm::length(Vec3(d.x, 0.0f, d.z)) > AttackDistance + kReachSlack;
 }
 
 void ZombieAttackBehaviour::armNextAttack() {

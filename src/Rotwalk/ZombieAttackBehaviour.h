@@ -46,7 +46,7 @@ struct ZombieAttackBehaviour : ZombieBehaviour {
   /// Stores the references (the owner included).
   void Initialize(RotwalkZombieStateManager* mgr, engine::NavMeshAgent* nav, engine::Animator* anim);
   /// Runs an attack search every SearchIterationTime seconds, in every state.
-  engine::Routine SearchAttackTargetsRoutine();
+  engine::Routine SearchAttackTargetsRoutine(float phase = 1.0f);
   void SearchAttackTargets();
   /// One tick of the Attacking state (also run through hit reactions).
   void Attack();
@@ -71,6 +71,10 @@ struct ZombieAttackBehaviour : ZombieBehaviour {
   void clearChase();
   engine::Transform* activeTarget() const;
   void armNextAttack();
+  /// Scales the bite by the zombie level's damage table.
+  void scaleDamageToLevel();
+  /// The player is the target and stands beyond the bite's reach.
+  bool playerOutOfReach() const;
   void dealHit();
 };
 

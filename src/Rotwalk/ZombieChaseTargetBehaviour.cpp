@@ -1,11 +1,16 @@
 #include "Rotwalk/ZombieChaseTargetBehaviour.h"
 
+#include <cmath>
+
 #include "Rotwalk/RotwalkZombieFood.h"
 #include "Rotwalk/RotwalkZombieStateManager.h"
 #include "Rotwalk/ZombieLayers.h"
 #include "Rotwalk/ZombieMath.h"
 #include "platform/core/Log.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Objects.h"
+#include "platform/core/Random.h"
+#include "platform/nav/NavigationModule.h"
 #include "platform/physics/SphereCollider.h"
 
 namespace Rotwalk {
@@ -13,6 +18,24 @@ namespace Rotwalk {
 namespace {
 constexpr float kRunBlendRate = 5.0f;
 constexpr float kMarkerReach = 0.5f;
+// Below this speed an agent that should be walking counts as standing.
+constexpr float kStillSpeed = 0.15f;
+// A chase toward a marker that stands this long has gone as far as it can: it has arrived.
+constexpr float kStillBeforeArrived = 0.5f;
+// A zombie held this long short of the player tries another side of it.
+constexpr float kStillBeforeDetour = 1.0f;
+constexpr float kDetourSeconds = 2.5f;
+constexpr float kDetourRadius = 3.5f;
+constexpr float kNavSnap = 2.0f;
+constexpr float kRepathDistance = 0.1f;
+// Food is eaten from beside it; a zombie that cannot get there for this long gives it up.
+constexpr float kFoodReach = 1.2f;
+constexpr float kFoodGiveUp = 3.0f;
+
+float flatDistance(const engine::Vec3& a, const engine::Vec3& b) {
+  const engine::Vec3 d = a - b;
+  return glm::length(engine::Vec3(d.x, 0.0f, d.z));
+}
 
 engine::GameObject* makeLastPositionMarker() {
   engine::GameObject* marker = engine::createObject("Last Known Position");
@@ -35,14 +58,31 @@ void ZombieChaseTargetBehaviour::Chase() {
   engine::Transform* target = targetPosition.get();
   const ZombieStates state = _mgr->currentZombieState;
   if (!nav || state == ZombieStates::Hit || state == ZombieStates::Attacking || !target) return;
-  const engine::Vec3 d = nav->destination() - target->position();
-  if (glm::dot(d, d) >= 1e-10f) nav->setDestination(target->position());
+  if (target != stillTarget_.get()) {
+    stillTarget_ = target;
+    stillFor_ = 0.0f;
+    detourLeft_ = 0.0f;
+    hasRequested_ = false;
+  }
+  trackStillness(*nav);
+  if (!followDetour(*nav, *target)) {
+    // Asked again only once the target has moved a little from where it was asked for: a
+    // target off the mesh never matches the agent's snapped destination, and a path asked for
+    // anew every tick is never found.
+    const engine::Vec3 d = requested_ - target->position();
+    if (!hasRequested_ || glm::dot(d, d) >= kRepathDistance * kRepathDistance) {
+      nav->setDestination(target->position());
+      requested_ = target->position();
+      hasRequested_ = true;
+    }
+  }
   if (lastPlayerPosition && target == lastPlayerPosition->transform() && _mgr->eatingBehaviour.currentFoodSource)
     _mgr->eatingBehaviour.ExitEatBehaviour();
   if (arrivedAtMarker(*nav, *target)) {
     _mgr->OnDestinationReached();
     return;
   }
+  if (target == _mgr->eatingBehaviour.currentFoodSource.get() && settleFood(*nav, *target)) return;
   nav->setIsStopped(false);
   nav->speed = _mgr->zombieSpeed;
   engine::Animator* anim = _anim.get();
@@ -58,12 +98,57 @@ void ZombieChaseTargetBehaviour::Chase() {
   ZombieMath::blendWalk(_mgr->Locomotion, anim, chaseAnimation, kRunBlendRate);
 }
 
-bool ZombieChaseTargetBehaviour::arrivedAtMarker(const engine::NavMeshAgent& nav, const engine::Transform& target) {
+bool ZombieChaseTargetBehaviour::arrivedAtMarker(const engine::NavMeshAgent& nav, const engine::Transform& target) const {
   // A marker's trigger can be too small to touch from where the agent stops (a spent noise
-  // shrinks to a point): standing on it counts as arriving, or the zombie would wait for ever.
+  // shrinks to a point), and a marker may lie where the agent cannot stand: standing on it, or
+  // standing still as near as the mesh allows, counts as arriving, or the zombie waits for ever.
   if (!target.gameObject()->compareTag("Destination") || nav.pathPending()) return false;
-  const engine::Vec3 d = target.position() - nav.transform()->position();
-  return glm::length(engine::Vec3(d.x, 0.0f, d.z)) <= nav.stoppingDistance + kMarkerReach;
+  return flatDistance(target.position(), nav.transform()->position()) <= nav.stoppingDistance + kMarkerReach ||
+         stillFor_ >= kStillBeforeArrived;
+}
+
+void ZombieChaseTargetBehaviour::trackStillness(const engine::NavMeshAgent& nav) {
+  const engine::Vec3 v = nav.velocity();
+  // Turning on the spot counts: a zombie can turn to and fro for ever where its path bends back.
+  const bool busy = _mgr->offmeshBehaviour.isTraversing;
+  if (!busy && glm::length(engine::Vec3(v.x, 0.0f, v.z)) < kStillSpeed) stillFor_ += engine::Time::fixedDeltaTime();
+  else stillFor_ = 0.0f;
+}
+
+bool ZombieChaseTargetBehaviour::followDetour(engine::NavMeshAgent& nav, const engine::Transform& target) {
+  const engine::Vec3 self = nav.transform()->position();
+  if (detourLeft_ > 0.0f) {
+    detourLeft_ -= engine::Time::fixedDeltaTime();
+    if (detourLeft_ > 0.0f && flatDistance(detourPoint_, self) > nav.stoppingDistance + kMarkerReach) return true;
+    detourLeft_ = 0.0f;
+    stillFor_ = 0.0f;
+    hasRequested_ = false;
+    return false;
+  }
+  if (stillFor_ < kStillBeforeDetour || target.gameObject()->compareTag("Destination")) return false;
+  // Held up short of the player (a corner, a crowd, a container between them, however near):
+  // come round another side of it. A zombie that could bite would be attacking, not chasing.
+  const float a = engine::Random::range(0.0f, 6.2831853f);
+  const engine::Vec3 probe = target.position() + engine::Vec3(std::sin(a), 0.0f, std::cos(a)) * kDetourRadius;
+  const auto hit = engine::Navigation::samplePosition(probe, kNavSnap);
+  if (!hit) return false;
+  detourPoint_ = hit->position;
+  detourLeft_ = kDetourSeconds;
+  stillFor_ = 0.0f;
+  nav.setDestination(detourPoint_);
+  return true;
+}
+
+bool ZombieChaseTargetBehaviour::settleFood(const engine::NavMeshAgent& nav, const engine::Transform& food) {
+  // The food's trigger may never touch a zombie that stops beside it: beside it is close enough.
+  if (flatDistance(food.position(), nav.transform()->position()) <= nav.stoppingDistance + kFoodReach) {
+    _mgr->currentZombieState = ZombieStates::Eating;
+    return true;
+  }
+  if (stillFor_ < kFoodGiveUp) return false;
+  // Food it cannot reach is given up, for another zombie or for later.
+  _mgr->eatingBehaviour.ExitEatBehaviour();
+  return true;
 }
 
 bool ZombieChaseTargetBehaviour::foodIsWanted(engine::Transform* t) const {

@@ -33,10 +33,23 @@ struct ZombieChaseTargetBehaviour : ZombieBehaviour {
   }
 
  private:
-  static bool arrivedAtMarker(const engine::NavMeshAgent& nav, const engine::Transform& target);
+  bool arrivedAtMarker(const engine::NavMeshAgent& nav, const engine::Transform& target) const;
+  /// Counts how long the agent has stood still while it should be moving.
+  void trackStillness(const engine::NavMeshAgent& nav);
+  /// A zombie held short of the player walks round to another side of it for a while.
+  bool followDetour(engine::NavMeshAgent& nav, const engine::Transform& target);
+  /// Near the reserved food the zombie starts to eat; held away from it, it gives the food up.
+  bool settleFood(const engine::NavMeshAgent& nav, const engine::Transform& food);
   bool foodIsWanted(engine::Transform* t) const;
   void acceptFood(engine::Transform* t);
   void acceptGeneric(engine::Transform* t);
+
+  engine::Ref<engine::Transform> stillTarget_;
+  float stillFor_ = 0.0f;
+  float detourLeft_ = 0.0f;
+  engine::Vec3 detourPoint_{0.0f};
+  engine::Vec3 requested_{0.0f};
+  bool hasRequested_ = false;
 };
 
 }  // namespace Rotwalk

@@ -27,10 +27,8 @@ engine::GameObject* ZombieSightBehaviour::CreateSensorTrigger() {
   return sensor;
 }
 
-engine::Routine ZombieSightBehaviour::SearchTargetsRoutine() {
-  // Zombies made in the same frame would all search in the same frames: the first wait is
-  // spread over one period so that a horde's searches share the frames out evenly.
-  co_await engine::wait(ZombieMath::staggered(SearchIterationTime));
+engine::Routine ZombieSightBehaviour::SearchTargetsRoutine(float phase) {
+  co_await engine::wait(phase * SearchIterationTime);
   for (;;) {
     SearchVisibleTarget();
     co_await engine::wait(SearchIterationTime);

@@ -36,7 +36,7 @@ struct ZombieSightBehaviour {
   /// Adds the "Sensor Trigger" child: a trigger sphere of radius Range on the sensor layer.
   engine::GameObject* CreateSensorTrigger();
   /// Runs a search every SearchIterationTime seconds for the zombie's life.
-  engine::Routine SearchTargetsRoutine();
+  engine::Routine SearchTargetsRoutine(float phase = 1.0f);
   /// One search of the cone: chase what is seen, remember where hidden targets were.
   void SearchVisibleTarget();
   /// The priority listed for `tag` (the last matching entry), 0 when unlisted.

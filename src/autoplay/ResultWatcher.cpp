@@ -14,6 +14,7 @@
 #include "platform/input/InputScript.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UiModule.h"
+#include "player/playercontroller.h"
 
 namespace autoplay {
 
@@ -113,6 +114,9 @@ void ResultWatcher::finish(const std::string& what, int level, int exitCode) {
   RunOutcome& outcome = engine.module<RunOutcome>();
   outcome.line = resultLine(what, level);
   outcome.exitCode = exitCode;
+  // Pacing is read from many runs: how long the level took and what it cost the player.
+  if (const playercontroller* player = engine::findObjectOfType<playercontroller>())
+    std::printf("run: %.1f s of play, player health %.0f\n", engine::Time::timeSinceLevelLoad(), player->hitpoints);
   std::printf("%s\n", outcome.line.c_str());
   std::fflush(stdout);
   engine.requestQuit();

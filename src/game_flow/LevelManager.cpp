@@ -51,6 +51,8 @@ void LevelManager::reflect(engine::TypeBuilder<LevelManager>& t) {
       .field("playerCam", &LevelManager::playerCam)
       .field("ZombieModeStart", &LevelManager::ZombieModeStart)
       .field("ZombiesHealth", &LevelManager::ZombiesHealth)
+      .field("ZombiesDamage", &LevelManager::ZombiesDamage)
+      .field("ZombiesSpeed", &LevelManager::ZombiesSpeed)
       .field("ZombiesFailKills", &LevelManager::ZombiesFailKills)
       .field("totalReward", &LevelManager::totalReward)
       .field("isRewarded", &LevelManager::isRewarded)

@@ -46,6 +46,10 @@ class LevelManager : public engine::Component {
   engine::Ref<engine::GameObject> ZombieModeStart;
   /// Health of every zombie of the level.
   std::vector<int> ZombiesHealth;
+  /// How hard the level's zombies bite, percent of their templates' damage.
+  std::vector<int> ZombiesDamage;
+  /// How fast the level's zombies move, percent of their templates' speed.
+  std::vector<int> ZombiesSpeed;
   /// Kill count on the defeat panel (written by the level run).
   UiTextRef ZombiesFailKills;
   int totalReward = 0;

@@ -62,7 +62,8 @@ bool raycastfire::cast(float spread, float reach) {
   const float b = Random::range(-spread, spread);
   const Vec3 direction = t->forward() + t->up() * a + t->right() * b;
   hitObject_ = nullptr;
-  if (!Physics::raycast(t->position(), math::safeNormalize(direction), hit, reach, mask) || !hit.collider) return false;
+  shotDirection_ = math::safeNormalize(direction);
+  if (!Physics::raycast(t->position(), shotDirection_, hit, reach, mask) || !hit.collider) return false;
   // A collider that belongs to a body counts as part of the body's object.
   hitObject_ = hit.rigidbody ? hit.rigidbody->gameObject() : hit.collider->gameObject();
   return true;
@@ -127,7 +128,13 @@ void raycastfire::damageTarget() {
   } else if (auto* zombie = target->getComponent<Rotwalk::RotwalkZombieStateManager>()) {
     hitObject_->sendMessageUpwards(kDamage, damage);
     if (ZombieBlood) instantiate(ZombieBlood.get(), hit.point, math::euler(-90.0f, 0.0f, 0.0f));
-    zombie->ZombieHealthStats.onDamage(damage);
+    Rotwalk::RotwalkZombieHealth& health = zombie->ZombieHealthStats;
+    const bool head = health.headStruck(transform()->position(), shotDirection_, hit.distance);
+    if (InGameProperties* hud = InGameProperties::Instance()) {
+      hud->isbodyShot = !head;
+      if (head) hud->HeadShotEvent();
+    }
+    health.onDamage(head ? damage * health.headMultiplier : damage);
     zombie->OnHitParticle();
   }
 }

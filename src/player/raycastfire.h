@@ -54,4 +54,6 @@ class raycastfire : public engine::Component {
 
   engine::RaycastHit hit;
   engine::GameObject* hitObject_ = nullptr;
+  /// The spread direction of the last cast.
+  engine::Vec3 shotDirection_{0.0f};
 };

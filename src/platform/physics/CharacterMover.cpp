@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "platform/physics/BulletConvert.h"
 
@@ -53,9 +54,12 @@ struct GroundRay : btCollisionWorld::ClosestRayResultCallback {
 };
 
 struct Penetration : btCollisionWorld::ContactResultCallback {
-  Penetration(const btCollisionObject* s, const LayerCollisionMatrix& l, int layer) : self(s), layers(l), layer(layer) {}
+  Penetration(const btCollisionObject* s, const LayerCollisionMatrix& l, int layer, bool staticOnly)
+      : self(s), layers(l), layer(layer), staticOnly(staticOnly) {}
   bool needsCollision(btBroadphaseProxy* proxy) const override {
-    return blocks(static_cast<btCollisionObject*>(proxy->m_clientObject), self, layers, layer);
+    const auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
+    if (staticOnly && !o->isStaticObject()) return false;
+    return blocks(o, self, layers, layer);
   }
   btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
                            const btCollisionObjectWrapper*, int, int) override {
@@ -69,9 +73,13 @@ struct Penetration : btCollisionWorld::ContactResultCallback {
   const btCollisionObject* self;
   const LayerCollisionMatrix& layers;
   int layer;
+  bool staticOnly;
   btVector3 push{0, 0, 0};
   bool found = false;
 };
+
+constexpr int kRecoveryPasses = 3;
+constexpr int kStaticRecoveryPasses = 6;
 
 bool finite(const glm::vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
@@ -137,15 +145,27 @@ void CharacterMover::place(const glm::vec3& pos) {
   world_.world.updateSingleAabb(rec_.object.get());
 }
 
-void CharacterMover::recover(glm::vec3& pos) {
-  for (int i = 0; i < 3; ++i) {
+void CharacterMover::recover(glm::vec3& pos, bool staticOnly, int passes) {
+  for (int i = 0; i < passes; ++i) {
     place(pos);
-    Penetration cb(rec_.object.get(), world_.layers, rec_.layer);
+    Penetration cb(rec_.object.get(), world_.layers, rec_.layer, staticOnly);
     world_.world.contactTest(rec_.object.get(), cb);
     if (!cb.found) return;
     const glm::vec3 push = bt::vec(cb.push);
     if (!finite(push) || glm::length(push) < 1e-5f) return;
     pos += push;
+  }
+}
+
+void CharacterMover::leaveStaticBoxes(glm::vec3& pos) {
+  // A capsule wholly inside a wall touches none of the merged mesh's faces: ask the boxes.
+  std::uint32_t blocking = 0;
+  for (int layer = 0; layer < 32; ++layer)
+    if (world_.layers.collides(rec_.layer, layer)) blocking |= 1u << layer;
+  const CharacterDesc& d = state_.desc;
+  if (const auto out = world_.statics.sidewaysExit(pos, d.radius + std::max(d.skinWidth, 0.001f), blocking)) {
+    pos = *out;
+    place(pos);
   }
 }
 
@@ -225,8 +245,12 @@ int CharacterMover::move(const glm::vec3& motion, float dt) {
   glm::vec3 pos = start;
   if (state_.needsRecovery) {
     state_.needsRecovery = false;
-    recover(pos);
+    recover(pos, false, kRecoveryPasses);
   }
+  // Whatever pushed the capsule (a body moving into it, a recovery from one), it never stays
+  // inside the level's walls: sweeps that start inside a wall find nothing to stop them.
+  recover(pos, true, kStaticRecoveryPasses);
+  leaveStaticBoxes(pos);
   travelled_ = 0.0f;
   feet_ = pos.y - std::max(d.height * 0.5f, d.radius);
   if (glm::length(motion) < d.minMoveDistance) {

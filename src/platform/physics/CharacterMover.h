@@ -43,7 +43,10 @@ class CharacterMover {
   bool standable(const Sweep& s) const;
   bool groundBelowWalkable(const glm::vec3& pos) const;
   void record(const Sweep& s, const glm::vec3& dir);
-  void recover(glm::vec3& pos);
+  /// Pushes `pos` out of what the capsule overlaps (only the static level with `staticOnly`).
+  void recover(glm::vec3& pos, bool staticOnly, int passes);
+  /// Moves `pos` out of any static box it stands inside.
+  void leaveStaticBoxes(glm::vec3& pos);
   void place(const glm::vec3& pos);
 
   PhysicsWorld::Impl& world_;

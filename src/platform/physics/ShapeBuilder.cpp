@@ -90,6 +90,8 @@ void grow(glm::vec3& min, glm::vec3& max, const glm::vec3& p) {
 
 }  // namespace
 
+glm::vec3 boxHalfExtents(const ShapeDesc& desc) { return boxHalf(desc); }
+
 PhysicsPose shapePose(const ShapeDesc& desc, const PhysicsPose& objectPose) {
   glm::vec3 offset = desc.center * desc.scale;
   if (!std::isfinite(offset.x) || !std::isfinite(offset.y) || !std::isfinite(offset.z)) offset = glm::vec3(0.0f);

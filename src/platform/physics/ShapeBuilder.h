@@ -29,6 +29,8 @@ void appendTriangles(const ShapeDesc& desc, const PhysicsPose& pose, std::vector
 void bounds(const ShapeDesc& desc, const PhysicsPose& pose, glm::vec3& min, glm::vec3& max);
 /// Pose of the shape itself: the object's pose moved by the scaled centre.
 PhysicsPose shapePose(const ShapeDesc& desc, const PhysicsPose& objectPose);
+/// Half the extents of a box, scale included.
+glm::vec3 boxHalfExtents(const ShapeDesc& desc);
 /// Mesh triangles whose indices are all in range, so broken content cannot crash a build.
 std::vector<int> validIndices(const TriangleMeshData& mesh);
 

@@ -1,7 +1,9 @@
 #pragma once
 // The scene's static colliders (boxes and meshes) merged into one BVH triangle mesh per layer:
 // a ray against one mesh is several times cheaper than against thousands of boxes.
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <btBulletDynamicsCommon.h>
@@ -42,10 +44,21 @@ class StaticGeometry {
                                                                                      : kNoPhysicsId;
   }
   std::size_t triangleCount() const;
+  /// Where a point inside one of the merged boxes on `layerBits` leaves it soonest sideways,
+  /// `margin` beyond the face; none when it is inside none. A merged mesh has no inside to tell.
+  std::optional<glm::vec3> sidewaysExit(const glm::vec3& point, float margin, std::uint32_t layerBits) const;
 
  private:
+  struct Box {
+    PhysicsPose pose;
+    glm::vec3 half{0.0f};
+    int layer = 0;
+    /// Inside, or within `margin` of its sides.
+    bool contains(const glm::vec3& point, float margin) const;
+  };
   btCollisionWorld& world_;
   std::vector<std::unique_ptr<Part>> parts_;
+  std::vector<Box> boxes_;
 };
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 // The shipped zombie levels: the tables follow the design, every level's spawn points surround
 // its start point within reach, and a level played in the shipped scene sends its first wave.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <unistd.h>
 
 #include <filesystem>
@@ -37,7 +39,7 @@ class ZombieLevelsContentTest : public engine::test::ShippedContentFixture {
   }
 };
 
-TEST_F(ZombieLevelsContentTest, TwentyLevelsFollowTheDesignWithSpawnPointsAllRoundTheirStart) {
+TEST_F(ZombieLevelsContentTest, TwentyLevelsFollowTheDesignWithSpawnPointsAllOverTheYard) {
   play(1);
   LevelManager* zombies = LevelManager::Instance();
   ASSERT_NE(zombies, nullptr);
@@ -47,27 +49,35 @@ TEST_F(ZombieLevelsContentTest, TwentyLevelsFollowTheDesignWithSpawnPointsAllRou
     SCOPED_TRACE("zombie level " + std::to_string(n));
     const size_t i = static_cast<size_t>(n - 1);
     EXPECT_EQ(zombies->levelsCash[i], 300 + 100 * (n - 1));
-    EXPECT_EQ(zombies->ZombiesHealth[i], 50 + 6 * (n - 1));
+    EXPECT_EQ(zombies->ZombiesHealth[i], 50 + 5 * (n - 1));
+    EXPECT_EQ(zombies->ZombiesDamage[i], 150 + 20 * (n - 1));
+    EXPECT_EQ(zombies->ZombiesSpeed[i], 100 + 3 * (n - 1));
     EXPECT_EQ(zombies->grenades[i], 3 + n / 5);
     const WaveSpawner* spawner = zombies->levelsList[i]->getComponent<WaveSpawner>();
     ASSERT_NE(spawner, nullptr);
-    ASSERT_EQ(spawner->_Waves.size(), static_cast<size_t>(2 + n / 4));
+    ASSERT_EQ(spawner->_Waves.size(), static_cast<size_t>(std::min(5, 2 + n / 5)));
     for (const Wave& wave : spawner->_Waves) {
-      EXPECT_EQ(wave.NoOfZombies, 5 + n);
+      EXPECT_EQ(wave.NoOfZombies, 6 + n / 2);
       EXPECT_FALSE(wave._ZombieTypes.empty());
     }
-    // A crowd from several sides: spawn points in at least six of the eight directions, all in reach.
+    // Waves find the player anywhere in the yard: from its start and from each corner, spawn
+    // points at a spawn distance lie on at least five of the eight sides.
+    EXPECT_TRUE(spawner->chooseByDistance);
+    EXPECT_TRUE(spawner->spawnOutOfView);
+    EXPECT_GE(spawner->minSpawnDistance, 5.0f);
     const engine::Vec3 start = zombies->playerSpwanPosition[i]->position();
-    std::set<int> sides;
-    for (const WaveSpawnPoint& point : spawner->_SpawnPoints) {
-      ASSERT_TRUE(point.SpawnPoint);
-      const engine::Vec3 d = point.SpawnPoint->position() - start;
-      EXPECT_LE(glm::length(d), spawner->maxSpawnDistance);
-      EXPECT_GE(glm::length(d), 6.0f);
-      const float bearing = std::fmod(glm::degrees(std::atan2(d.x, d.z)) + 360.0f + 22.5f, 360.0f);
-      sides.insert(static_cast<int>(bearing / 45.0f));
+    for (const engine::Vec3& stand : {start, engine::Vec3(-40, 0, -40), engine::Vec3(40, 0, -40),
+                                      engine::Vec3(-40, 0, 40), engine::Vec3(40, 0, 40)}) {
+      std::set<int> sides;
+      for (const WaveSpawnPoint& point : spawner->_SpawnPoints) {
+        ASSERT_TRUE(point.SpawnPoint);
+        const engine::Vec3 d = point.SpawnPoint->position() - stand;
+        if (glm::length(d) > spawner->maxSpawnDistance || glm::length(d) < spawner->minSpawnDistance) continue;
+        const float bearing = std::fmod(glm::degrees(std::atan2(d.x, d.z)) + 360.0f + 22.5f, 360.0f);
+        sides.insert(static_cast<int>(bearing / 45.0f));
+      }
+      EXPECT_GE(sides.size(), 5u) << "standing at " << stand.x << ", " << stand.z;
     }
-    EXPECT_GE(sides.size(), 6u);
     EXPECT_EQ(spawner->Target.get(), zombies->gameManager->playerController->transform());
   }
 }
@@ -84,7 +94,7 @@ TEST_F(ZombieLevelsContentTest, ALevelPlacesThePlayerAndItsFirstWaveClosesInFrom
   ASSERT_TRUE(WaveSpawner::Instance);
   EXPECT_EQ(WaveSpawner::Instance->gameObject(), zombies->levelsList[5].get());
   for (int n = 1; n <= 20; ++n) EXPECT_EQ(zombies->levelsList[static_cast<size_t>(n - 1)]->activeSelf(), n == 6);
-  EXPECT_EQ(WaveSpawner::Instance->_totalZombiesSpawned, 3 * 11);
+  EXPECT_EQ(WaveSpawner::Instance->_totalZombiesSpawned, 3 * 9);
 
   seconds(5.0f + 1.5f * 4 + 0.2f);
   int out = 0;

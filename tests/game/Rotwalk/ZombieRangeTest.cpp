@@ -67,6 +67,8 @@ TEST_F(ZombieRangeFixture, DiesOnceCountsOnceAndFadesAway) {
   RotwalkZombieStateManager* walker = zombie("RangeWalker");
   engine::Ref<GameObject> body = walker->gameObject();
   frames(2);
+  // A share of zombies drop as ragdolls, whose limbs collide; this one plays its death clip.
+  walker->ZombieHealthStats._DeathType = Rotwalk::DeathType::Animation;
   const float health = walker->ZombieHealthStats.CurrentHealth;
   walker->ZombieHealthStats.onDamage(health);
   walker->ZombieHealthStats.onDamage(health);
