@@ -6,9 +6,10 @@ materials and the pickups a dying soldier leaves.
 
 A soldier is a rig of primitives with the names the game expects: the root carries health,
 targeting, the mind, the voice, the off-screen marker, the aim outline and a trigger for the
-player's touch; "mixamorig:Hips" holds the limbs side by side (each with a body, a collider on
-the "Ragdoll" layer and a hit box) joined to the spine for the ragdoll; the gun sits in the
-right hand's place and fires the bullet template."""
+player's touch and the legs' animator; "mixamorig:Hips" is the root of the skeleton of
+soldier_rig.py, whose main limbs carry a body, a collider on the "Ragdoll" layer, a hit box and a
+joint to the limb above for the ragdoll; the chest carries the upper body's animator and the gun
+rides in the right hand and fires the bullet template. The clips are soldier_clips.py's."""
 import json
 import os
 
