@@ -6,15 +6,18 @@ materials and the pickups a dying soldier leaves.
 
 A soldier is a rig of primitives with the names the game expects: the root carries health,
 targeting, the mind, the voice, the off-screen marker, the aim outline and a trigger for the
-player's touch; "mixamorig:Hips" holds the limbs side by side (each with a body, a collider on
-the "Ragdoll" layer and a hit box) joined to the spine for the ragdoll; the gun sits in the
-right hand's place and fires the bullet template."""
+player's touch and the legs' animator; "mixamorig:Hips" is the root of the skeleton of
+soldier_rig.py, whose main limbs carry a body, a collider on the "Ragdoll" layer, a hit box and a
+joint to the limb above for the ragdoll; the chest carries the upper body's animator and the gun
+rides in the right hand and fires the bullet template. The clips are soldier_clips.py's."""
 import json
 import os
 
 import gen_effects
 import gun_models
 import soldier_body
+import soldier_clips
+import soldier_rig as rig
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
 
@@ -63,6 +66,7 @@ SNIPER_BEAT = 4.0
 SNIPER_BULLET_DAMAGE = 15.0
 
 RAGDOLL = "Ragdoll"
+RELOAD_TIME = soldier_clips.RELOAD_LENGTH
 
 
 class Ids:
@@ -78,16 +82,57 @@ def mesh(kind, size, material):
     return {"type": "MeshRenderer", "fields": {"mesh": kind, "size": size, "material": "materials/%s.json" % material}}
 
 
-def limb(ids, name, pos, collider, mass, spine_id=None, visuals=None):
-    node = {"id": ids.next(), "name": name, "layer": RAGDOLL, "position": pos,
-            "components": [{"type": "Rigidbody", "fields": {"mass": mass, "isKinematic": True}},
-                           collider,
-                           {"type": "Skirmark.HitBox", "fields": {}}],
-            "children": visuals or []}
-    if spine_id is not None:
-        node["components"].append({"type": "ConeTwistJoint", "fields": {"connectedBody": {"ref": spine_id},
-                                                                        "swing1": 40, "swing2": 40, "twist": 20}})
-    return node
+# Bones that carry a ragdoll body and a hit box: collider (in the bone's frame, at size 1),
+# mass, the bone it hangs from in the ragdoll and where that joint sits on the bone. The rest
+# (chest, neck, hands, feet) ride on the nearest of these.
+LIMBS = {
+    rig.HIPS: (("box", (0.34, 0.18, 0.24), (0, 0.03, 0)), 12, None, (0, 0, 0)),
+    rig.SPINE: (("box", (0.44, 0.5, 0.22), (0, 0.06, 0)), 18, rig.HIPS, (0, -0.2, 0)),
+    rig.HEAD: (("sphere", 0.14, (0, 0, 0)), 5, rig.SPINE, (0, -0.15, 0)),
+}
+for _side in ("Left", "Right"):
+    LIMBS.update({
+        rig.bone("Arm", _side): (("capsule", 0.06, 0.3, (0, -0.15, 0)), 2.5, rig.SPINE, (0, 0, 0)),
+        rig.bone("ForeArm", _side): (("capsule", 0.05, 0.3, (0, -0.14, 0)), 1.5, rig.bone("Arm", _side), (0, 0, 0)),
+        rig.bone("UpLeg", _side): (("capsule", 0.085, 0.42, (0, -0.21, 0)), 8, rig.HIPS, (0, 0, 0)),
+        rig.bone("Leg", _side): (("capsule", 0.07, 0.4, (0, -0.2, 0)), 4, rig.bone("UpLeg", _side), (0, 0, 0)),
+    })
+# Knees and elbows bend far; the rest less.
+HINGES = {rig.bone(p, side) for p in ("ForeArm", "Leg") for side in ("Left", "Right")}
+
+
+def collider(shape, s):
+    kind = shape[0]
+    centre = [round(c * s, 4) for c in shape[-1]]
+    if kind == "box":
+        return {"type": "BoxCollider", "fields": {"size": [round(c * s, 4) for c in shape[1]], "center": centre}}
+    if kind == "sphere":
+        return {"type": "SphereCollider", "fields": {"radius": round(shape[1] * s, 4), "center": centre}}
+    return {"type": "CapsuleCollider", "fields": {"radius": round(shape[1] * s, 4), "height": round(shape[2] * s, 4),
+                                                  "center": centre}}
+
+
+def skeleton(ids, s, looks, extra_children):
+    """The rig's bones as nested objects; ragdoll limbs carry a kinematic body, a collider on the
+    "Ragdoll" layer, a hit box and a joint to the limb above, switched on at death."""
+    nodes = {}
+    for name, parent, _ in rig.SKELETON:
+        node = {"id": ids.next(), "name": name, "layer": RAGDOLL, "position": [round(c, 4) for c in rig.offset(name, s)],
+                "components": [], "children": list(looks.get(name, []))}
+        if name in LIMBS:
+            shape, mass, joint_to, anchor = LIMBS[name]
+            node["components"] += [{"type": "Rigidbody", "fields": {"mass": mass, "isKinematic": True}},
+                                   collider(shape, s), {"type": "Skirmark.HitBox", "fields": {}}]
+            if joint_to:
+                swing = 70 if name in HINGES else 40
+                node["components"].append({"type": "ConeTwistJoint", "enabled": False, "fields": {
+                    "connectedBody": {"ref": nodes[joint_to]["id"]}, "anchor": [round(c * s, 4) for c in anchor],
+                    "swing1": swing, "swing2": swing, "twist": 20}})
+        node["children"] += extra_children.get(name, [])
+        nodes[name] = node
+        if parent:
+            nodes[parent]["children"].append(node)
+    return nodes
 
 
 def materials(t):
@@ -105,38 +150,11 @@ def soldier(name, t, sniper):
     ids = Ids()
     root_id = ids.next()
     s = t["scale"]
-    hips_id = ids.next()
-    spine_id = ids.next()
     gun_model = gun_models.WEAPONS[SNIPER_GUN if sniper else t["gun"]]()
-    looks = soldier_body.soldier_parts(t["look"], s, materials(t), gun_model)
-    spine = limb(ids, "mixamorig:Spine", soldier_body.offset_from_hips("mixamorig:Spine", s),
-                 {"type": "BoxCollider", "fields": {"size": [0.46 * s, 0.62 * s, 0.3 * s]}}, 20,
-                 visuals=looks["mixamorig:Spine"])
-    spine["id"] = spine_id
-    ids.n -= 1  # the limb took an id of its own; the spine keeps the reserved one
-
-    def arm(bone):
-        return limb(ids, bone, soldier_body.offset_from_hips(bone, s),
-                    {"type": "CapsuleCollider", "fields": {"radius": 0.07 * s, "height": 0.62 * s}}, 4, spine_id,
-                    looks[bone])
-
-    def leg(bone):
-        return limb(ids, bone, soldier_body.offset_from_hips(bone, s),
-                    {"type": "CapsuleCollider", "fields": {"radius": 0.09 * s, "height": 0.92 * s}}, 8, spine_id,
-                    looks[bone])
-
-    limbs = [
-        spine,
-        limb(ids, "mixamorig:Head", soldier_body.offset_from_hips("mixamorig:Head", s),
-             {"type": "SphereCollider", "fields": {"radius": 0.14 * s}},
-             5, spine_id, looks["mixamorig:Head"]),
-        arm("mixamorig:LeftArm"), arm("mixamorig:RightArm"),
-        leg("mixamorig:LeftUpLeg"), leg("mixamorig:RightUpLeg"),
-    ]
-    hips = {"id": hips_id, "name": "mixamorig:Hips", "position": [0, soldier_body.HIPS_Y * s, 0], "children": limbs}
+    looks = soldier_body.rig_parts(t["look"], s, materials(t))
 
     gun_id, muzzle_id, flash_id = ids.next(), ids.next(), ids.next()
-    gun = {"id": gun_id, "name": "Gun", "position": soldier_body.gun_at(s),
+    gun = {"id": gun_id, "name": "Gun", "position": [round(c * s, 4) for c in soldier_clips.GUN_IN_HAND],
            "children": soldier_body.carried_gun(gun_model) + [
                {"id": muzzle_id, "name": "Muzzle", "position": gun_model.muzzle,
                 "children": [gen_effects.flash_placement(flash_id, (0, 0, 0), view=False)]}],
@@ -145,8 +163,12 @@ def soldier(name, t, sniper):
                               "hitSpread": SNIPER_HIT_SPREAD if sniper else 0.6, "muzzle": {"ref": muzzle_id}, "flash": {"ref": flash_id},
                               "friendlyTag": "HitBox", "fireRate": 7.0, "burstMin": t["burst"][0],
                               "burstMax": t["burst"][1], "burstPause": t["pause"], "magazine": 24,
-                              "reloadTime": 2.2, "accurateRange": SNIPER_ACCURATE_RANGE if sniper else ACCURATE_RANGE, "fireSound": "synth/rifle_shot", "audioSource": {"ref": root_id}}},
-                          {"type": "Skirmark.RotateToAimGunScript", "fields": {}}]}
+                              "reloadTime": RELOAD_TIME, "accurateRange": SNIPER_ACCURATE_RANGE if sniper else ACCURATE_RANGE, "fireSound": "synth/rifle_shot", "audioSource": {"ref": root_id}}}]}
+    # The gun rides in the right hand, so the clips carry it and the chest's aim points it.
+    bones = skeleton(ids, s, looks, {rig.bone("Hand", "Right"): [gun]})
+    hips = bones[rig.HIPS]
+    chest = bones[rig.CHEST]
+    chest["components"].append({"type": "Animator", "fields": {"controller": soldier_clips.UPPER_PATH}})
     bar_id, fill_id = ids.next(), ids.next()
     bar = {"id": bar_id, "name": "HealthBar", "position": [0, 2.15 * s, 0],
            "children": [{"id": fill_id, "name": "Fill", "position": [0, 0, -0.012],
@@ -156,7 +178,7 @@ def soldier(name, t, sniper):
     health = {"health": t["health"], "shields": t["shields"], "shieldsBlockDamage": t["block"],
               "enemyGun": {"ref": gun_id}, "HealthObject": {"ref": bar_id}, "HealthUI": {"ref": fill_id},
               "myTargetScript": {"ref": root_id}, "myAIBaseScript": {"ref": root_id},
-              "gunScript": {"ref": gun_id}, "rotateToAimGunScript": {"ref": gun_id},
+              "gunScript": {"ref": gun_id}, "animator": {"ref": root_id},
               "canStagger": True, "staggerThreshhold": 30, "staggerOdds": 0.35, "timeBetweenNextStaggers": 2.0,
               t["drop"]: True}
     mind = {"walkSpeed": t["walk"], "runSpeed": t["run"], "preferredRange": t["range"], "dodgeOdds": t["dodge"],
@@ -167,7 +189,9 @@ def soldier(name, t, sniper):
     target = {"sightRange": 160.0 if sniper else 70.0, "viewAngle": 360.0 if sniper else 130.0,
               "reactionPerMetre": SNIPER_REACTION_PER_METRE if sniper else 0.01}
     senses = {"hearing": 2.2 if sniper else t["hearing"], "callOutDelay": 1.5}
-    root = {"id": root_id, "name": name, "active": False, "layer": "Enemy", "children": [hips, gun, bar],
+    animation = {"legs": {"ref": root_id}, "upper": {"ref": chest["id"]}, "chest": {"ref": chest["id"]}}
+    animation.update(soldier_clips.driver_fields(s))
+    root = {"id": root_id, "name": name, "active": False, "layer": "Enemy", "children": [hips, bar],
             "components": [
                 {"type": "NavMeshAgent", "fields": {"speed": t["walk"], "radius": 0.4, "height": 1.8,
                                                     "angularSpeed": 360, "acceleration": 12}},
@@ -184,6 +208,8 @@ def soldier(name, t, sniper):
                     "damagedAudio": ["synth/land"], "suppressedAudio": ["synth/reload_short"],
                     "audioSource": {"ref": root_id}}},
                 {"type": "Skirmark.OffScreenIndicator", "fields": {}},
+                {"type": "Animator", "fields": {"controller": soldier_clips.legs_path(s)}},
+                {"type": "Skirmark.SoldierAnimation", "fields": animation},
                 {"type": "Outline", "enabled": False, "fields": {}},
             ]}
     return {"objects": [root]}
@@ -238,6 +264,13 @@ def write(path, doc):
         f.write("\n")
 
 
+def write_text(path, text):
+    full = os.path.join(ROOT, path)
+    os.makedirs(os.path.dirname(full), exist_ok=True)
+    with open(full, "w") as f:
+        f.write(text)
+
+
 def main():
     for name, m in MATERIALS.items():
         write("materials/%s.json" % name, m)
@@ -245,6 +278,7 @@ def main():
         write("templates/soldiers/soldier_%s.json" % kind, soldier("Soldier_" + kind, t, sniper=False))
     for kind in ("A", "B"):
         write("templates/soldiers/sniper_%s.json" % kind, soldier("SniperTarget_" + kind, TYPES[kind], sniper=True))
+    soldier_clips.write_all(write, write_text, sorted({t["scale"] for t in TYPES.values()}))
     write("templates/soldiers/bullet.json", bullet())
     write("templates/soldiers/sniper_bullet.json", bullet(SNIPER_BULLET_DAMAGE))
     for name, (slot, gun) in WEAPON_PICKUPS.items():

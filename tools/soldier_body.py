@@ -9,6 +9,7 @@ capsule colliders of the arms are not, since shots and the ragdoll need nothing 
 import math
 
 import gun_models
+import soldier_rig
 
 
 def r3(v):
@@ -64,15 +65,17 @@ def offset_from_hips(bone, s):
 
 
 class Body:
-    """Collects parts in the soldier's frame, each under the bone it moves with."""
+    """Collects parts in the soldier's frame, each under the bone it moves with. `origins` gives
+    the bones' places: the still figure's (`bone_origin`) or the animated rig's rest pose."""
 
-    def __init__(self, s, mats):
+    def __init__(self, s, mats, origins=None):
         self.s = s
         self.mats = mats
-        self.parts = {bone: [] for bone in BONES}
+        self.origins = origins or bone_origin
+        self.parts = {}
 
     def origin(self, bone):
-        return bone_origin(bone, self.s)
+        return self.origins(bone, self.s)
 
     def add(self, bone, name, kind, size, at, role, rotation=None):
         o = self.origin(bone)
@@ -80,7 +83,7 @@ class Body:
                 "components": [mesh(kind, [c * self.s for c in size], self.mats[role])]}
         if rotation:
             node["rotation"] = rotation
-        self.parts[bone].append(node)
+        self.parts.setdefault(bone, []).append(node)
 
     def capsule(self, bone, name, a, b, diameter, role):
         """A rounded limb segment from point a to point b (caps included), its thickness nudged
@@ -164,6 +167,58 @@ def legs(b, build):
         b.capsule(bone, "Thigh", hip, knee, 0.17 * t, "trousers")
         b.tube(bone, "Shin", knee, ankle, 0.14 * t, "trousers")
         b.add(bone, "Boot", "box", (0.13 * t, 0.13, 0.28), (x, 0.065, 0.04), "gear")
+
+
+def rig_torso(b, build):
+    """The torso split at the waist: the chest, its gear and the arms turn with the aim."""
+    w = build["width"]
+    hips, spine, chest = soldier_rig.HIPS, soldier_rig.SPINE, soldier_rig.CHEST
+    b.add(hips, "Pelvis", "box", (0.36 * w, 0.16, 0.24 * w), (0, 0.99, 0), "trousers")
+    b.add(spine, "Belly", "box", (0.37 * w, 0.3, 0.235 * w), (0, 1.17, 0), "jacket")
+    b.add(chest, "Torso", "box", (0.4 * w, 0.3, 0.25 * w), (0, 1.42, 0), "jacket")
+    if build.get("vest"):
+        b.add(chest, "Vest", "box", (0.43 * w, 0.32, 0.29 * w), (0, 1.36, 0), "vest")
+    if build.get("pouches"):
+        b.add(spine, "Pouches", "box", (0.3, 0.1, 0.06), (0, 1.17, 0.14), "gear")
+    if build.get("backpack"):
+        b.add(chest, "Backpack", "box", (0.34, 0.42, 0.18), (0, 1.32, -0.22 * w), "gear")
+        b.add(chest, "Bedroll", "cylinder", (0.12, 0.38, 0.12), (0, 1.58, -0.22 * w), "vest", [0, 0, 90])
+    if build.get("scarf"):
+        b.add(chest, "Scarf", "box", (0.3, 0.07, 0.22), (0, 1.54, 0.0), "trousers")
+        b.add(chest, "Sling", "box", (0.05, 0.62, 0.27), (0, 1.3, 0), "gear", [0, 0, 38])
+    if build.get("plates"):
+        b.add(chest, "ChestPlate", "box", (0.42 * w, 0.36, 0.08), (0, 1.36, 0.14 * w), "armour")
+        b.add(chest, "BackPlate", "box", (0.4 * w, 0.38, 0.08), (0, 1.35, -0.14 * w), "armour")
+
+
+def rig_limbs(b, build):
+    """Arms and legs in the rig's rest pose, hanging straight; the clips bend them."""
+    t = build["limb"]
+    rest = soldier_rig.rest
+    for side in ("Left", "Right"):
+        arm, fore, hand = (soldier_rig.bone(p, side) for p in ("Arm", "ForeArm", "Hand"))
+        shoulder, elbow, wrist = rest(arm), rest(fore), rest(hand)
+        b.capsule(arm, "UpperArm", shoulder, elbow, 0.12 * t, "jacket")
+        b.tube(fore, "Forearm", elbow, wrist, 0.1 * t, "jacket")
+        b.add(hand, "Hand", "box", (0.08, 0.1, 0.08), (wrist[0], wrist[1], 0.02), "gear")
+        if build.get("plates"):
+            x = -1 if side == "Left" else 1
+            b.add(arm, "ShoulderPad", "box", (0.17, 0.08, 0.2), (x * 0.23, 1.51, 0.0), "armour", [0, 0, -x * 18])
+        up, leg, foot = (soldier_rig.bone(p, side) for p in ("UpLeg", "Leg", "Foot"))
+        hip, knee, ankle = rest(up), rest(leg), rest(foot)
+        b.capsule(up, "Thigh", (hip[0], hip[1] + 0.01, 0), knee, 0.17 * t, "trousers")
+        b.tube(leg, "Shin", knee, ankle, 0.14 * t, "trousers")
+        b.add(foot, "Boot", "box", (0.13 * t, 0.11, 0.28), (ankle[0], 0.055, 0.05), "gear")
+
+
+def rig_parts(kind, s, mats):
+    """The visible parts of an animated soldier of `kind` at scale `s`, per rig bone."""
+    build = BUILDS[kind]
+    b = Body(s, mats, soldier_rig.rest)
+    rig_torso(b, build)
+    head(b, build)
+    rig_limbs(b, build)
+    return b.parts
 
 
 def soldier_parts(kind, s, mats, gun):

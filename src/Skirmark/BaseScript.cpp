@@ -233,6 +233,8 @@ void BaseScript::faceTarget(float dt) {
 }
 
 void BaseScript::setCrouched(bool crouched) {
+  crouched_ = crouched;
+  // An animated rig keys the hips itself (its crouch clips); a still one drops them here.
   if (!hips_) return;
   engine::Vec3 p = hips_->localPosition();
   p.y = crouched ? hipsHeight_ - crouchDrop : hipsHeight_;

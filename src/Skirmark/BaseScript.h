@@ -81,6 +81,8 @@ class BaseScript : public engine::Component {
   /// Ends the mind for good; the body is a ragdoll now.
   void KillAi();
   SoldierState state() const { return state_; }
+  /// True while the soldier keeps low (in cover).
+  bool crouched() const { return crouched_; }
   /// State switches since the soldier woke.
   int switches() const { return switches_; }
 
@@ -147,6 +149,7 @@ class BaseScript : public engine::Component {
   engine::Ref<HealthScript> health_;
   engine::Ref<engine::Transform> hips_;
   float hipsHeight_ = 0.0f;
+  bool crouched_ = false;
   SoldierState state_ = SoldierState::Idle;
   float inState_ = 0.0f;
   float unseen_ = 0.0f;

@@ -25,6 +25,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/physics/RagdollRest.h"
+#include "platform/physics/ConeTwistJoint.h"
 #include "platform/physics/Rigidbody.h"
 #include "player/weaponselector.h"
 
@@ -188,8 +189,16 @@ void HealthScript::DeathCheck() {
 
 void HealthScript::KillAI() {
   if (!enabled()) return;
-  for (auto& body : rigidbodies)
-    if (body) body->setKinematic(false);
+  // The clips stop where they are and the limbs fall from that pose; joints are made now, from
+  // the pose, so none pulls a limb back toward the one the rig was built in.
+  for (auto& body : rigidbodies) {
+    if (!body) continue;
+    body->setKinematic(false);
+    if (auto* joint = body->getComponent<engine::ConeTwistJoint>()) {
+      joint->setEnabled(true);
+      joint->connect();
+    }
+  }
   for (auto& collider : collidersToEnable) {
     if (!collider) continue;
     collider->setEnabled(true);
@@ -262,6 +271,8 @@ void HealthScript::reportDeath() {
 void HealthScript::switchOffFighting() {
   if (rotateToAimGunScript) rotateToAimGunScript->setEnabled(false);
   if (animator) animator->setEnabled(false);
+  // The upper body runs its own animator on the chest.
+  for (engine::Animator* a : gameObject()->getComponentsInChildren<engine::Animator>()) a->setEnabled(false);
   if (gunScript) gunScript->setEnabled(false);
 }
 

@@ -359,6 +359,8 @@ void playercontroller::animate() {
     if (!a || !a->controller) continue;
     a->setBool("grounded", grounded);
     a->setFloat("speed", moving, dampTime, 0.1f);
+    // The holder drops into its sprint pose while the player runs.
+    if (a == weaponanimator.get()) a->setBool("running", running);
   }
 }
 

@@ -152,9 +152,17 @@ std::shared_ptr<AnimGraph> AnimGraph::parse(const nlohmann::json& json, const st
     for (size_t i = 0; i < stateList.node().size(); ++i) {
         AnimStateDef& def = g->states_[i];
         const AnimJson s(stateList.node()[i], source + ": state '" + def.name.str() + "'");
-        s.allowOnly({"name", "clip", "speed", "loop", "length", "hooks", "transitions"});
+        s.allowOnly({"name", "clip", "speed", "speedParameter", "loop", "length", "hooks", "transitions"});
         def.clip = s.string("clip", "");
         def.speed = s.number("speed", 1.0f);
+        if (s.has("speedParameter")) {
+            const std::string param = s.string("speedParameter");
+            for (size_t p = 0; p < g->parameters_.size(); ++p)
+                if (g->parameters_[p].name == Name(param))
+                    def.speedParameter = static_cast<int>(p);
+            if (def.speedParameter < 0 || g->parameters_[static_cast<size_t>(def.speedParameter)].type != AnimParamType::Float)
+                s.fail("field 'speedParameter': '" + param + "' is not a float parameter");
+        }
         const AnimClip* clip = nullptr;
         if (!def.clip.empty() && g->clips_) {
             clip = g->clips_->find(def.clip);

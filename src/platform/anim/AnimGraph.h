@@ -41,6 +41,8 @@ struct AnimStateDef {
     Name name;
     std::string clip; // empty: the state holds the pose
     float speed = 1.0f;
+    // Float parameter multiplying `speed` (-1: none), so a walk cycle keeps pace with its mover.
+    int speedParameter = -1;
     bool loop = false;
     float length = 1.0f; // seconds at speed 1
     std::vector<AnimHookDef> hooks;
@@ -54,7 +56,8 @@ struct AnimStateDef {
 //   {"clips": "anim/clips/zombie.json",
 //    "parameters": [{"name": "Vertical", "type": "float|int|bool|trigger", "default": 0}],
 //    "defaultState": "Idle",                       (else the first state)
-//    "states": [{"name": "Idle", "clip": "idle", "speed": 1, "loop": true, "length": 2,
+//    "states": [{"name": "Idle", "clip": "idle", "speed": 1, "speedParameter": "MoveScale",
+//                "loop": true, "length": 2,
 //                "hooks": [{"type": "ToggleZombieMotion", "fields": {...}}],
 //                "transitions": [{"to": "Walk", "exitTime": 0.9, "duration": 0.25,
 //                  "conditions": [{"parameter": "Vertical", "mode": "greater", "value": 0.5}]}]}],

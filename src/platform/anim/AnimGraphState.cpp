@@ -1,5 +1,6 @@
 #include "platform/anim/AnimGraphState.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/anim/ClipSet.h"
@@ -20,7 +21,13 @@ bool AnimGraphState::isName(Name name) const {
 }
 
 float AnimGraphState::lengthOf(int state) const { return graph_->states()[static_cast<size_t>(state)].length; }
-float AnimGraphState::speedOf(int state) const { return graph_->states()[static_cast<size_t>(state)].speed; }
+float AnimGraphState::speedOf(int state) const {
+    const AnimStateDef& def = graph_->states()[static_cast<size_t>(state)];
+    if (def.speedParameter < 0)
+        return def.speed;
+    const float scale = params_.valueAt(def.speedParameter);
+    return std::isfinite(scale) ? def.speed * std::max(scale, 0.0f) : def.speed;
+}
 
 float AnimGraphState::normalizedTime() const { return current_ >= 0 ? time_ / lengthOf(current_) : 0.0f; }
 

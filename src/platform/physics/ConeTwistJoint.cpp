@@ -15,7 +15,10 @@ void ConeTwistJoint::reflect(TypeBuilder<ConeTwistJoint>& t) {
       .field("twist", &ConeTwistJoint::twist);
 }
 
-void ConeTwistJoint::start() {
+void ConeTwistJoint::start() { connect(); }
+
+void ConeTwistJoint::connect() {
+  if (id_ != kNoPhysicsId) return;
   auto* body = getComponent<Rigidbody>();
   if (!body || body->id() == kNoPhysicsId) return;
   ConeTwistDesc d;

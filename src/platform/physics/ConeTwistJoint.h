@@ -18,6 +18,10 @@ class ConeTwistJoint : public Component {
 
   static void reflect(TypeBuilder<ConeTwistJoint>& t);
   void start() override;
+  /// Makes the joint now, from the bodies' present poses, instead of at the next start: a
+  /// ragdoll switched on mid-frame has its limbs held together from its first physics step.
+  /// Does nothing when the joint already exists or its body is not in the world.
+  void connect();
   void onDisable() override;
 
  private:

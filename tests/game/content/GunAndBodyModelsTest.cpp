@@ -98,6 +98,7 @@ TEST_F(GunAndBodyModelsTest, SoldiersWearTheirLookOnTheirBonesAndFireFromTheBarr
     ASSERT_NE(hips, nullptr);
     int parts = 0;
     for (const MeshRenderer* r : hips->gameObject()->getComponentsInChildren<MeshRenderer>(true)) {
+      if (within(r->transform(), gun->transform())) continue;  // the gun rides in the hand
       ++parts;
       const auto* bone = r->gameObject()->getComponentInParent<Skirmark::HitBox>();
       ASSERT_NE(bone, nullptr) << r->gameObject()->name() << " moves with no bone";

@@ -134,3 +134,24 @@ TEST(AnimGraphState, PoseBlendsBetweenStatesDuringATransition) {
     s.samplePose(pose);
     EXPECT_NEAR(pose.find("Body")->position.y, 0.65f * 0.6f + 2.0f * 0.4f, 1e-3f);
 }
+
+TEST(AnimGraphState, ASpeedParameterScalesTheStatesPace) {
+    const char* text = R"({"parameters": [{"name": "Pace", "type": "float", "default": 1}],
+        "states": [{"name": "Walk", "clip": "idle", "speed": 2, "speedParameter": "Pace"}]})";
+    struct Case {
+        float pace;
+        float expected; // normalised time after one second of a 2 s clip at speed 2
+    };
+    for (const Case c : {Case{1.0f, 1.0f}, Case{0.5f, 0.5f}, Case{0.0f, 0.0f}, Case{-3.0f, 0.0f}}) {
+        SCOPED_TRACE(c.pace);
+        AnimGraphState s(animtest::graph(text));
+        s.parameters().setFloat("Pace", c.pace);
+        s.step(0.0f, nullptr);
+        run(s, 1.0f);
+        EXPECT_NEAR(s.normalizedTime(), c.expected, 1e-4f);
+    }
+    // Only a float parameter can pace a state.
+    EXPECT_ANY_THROW(animtest::graph(R"({"parameters": [{"name": "Pace", "type": "bool"}],
+        "states": [{"name": "Walk", "speedParameter": "Pace"}]})"));
+    EXPECT_ANY_THROW(animtest::graph(R"({"states": [{"name": "Walk", "speedParameter": "Pace"}]})"));
+}
