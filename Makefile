@@ -8,7 +8,12 @@ GAME := $(BUILD_DIR)/src/app/gunfront
 # fuzz build has the sanitizers already).
 FUZZ_SECONDS ?= 60
 
-.PHONY: run test build setup configure asan clean
+# The browser build: `make web` writes the page to build/web/, `make serve-web` serves it.
+WEB_BUILD := build/web-build
+WEB_OUT := build/web
+WEB_PORT ?= 8640
+
+.PHONY: run test build setup configure asan clean web serve-web
 
 setup:
 	@bash scripts/bootstrap
@@ -28,6 +33,22 @@ test: build
 
 asan:
 	@$(MAKE) test PRESET=asan FUZZ_SECONDS=0
+
+# Debian's emscripten finds its JavaScript tools (acorn) in Debian's node folder, which a node
+# from elsewhere does not search by itself.
+web: setup
+	@bash scripts/web-deps
+	@emcmake cmake -S . -B $(WEB_BUILD) -DGUNFRONT_PLATFORM=web -DCMAKE_BUILD_TYPE=Release \
+	  "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" "-DCMAKE_C_FLAGS_RELEASE=-O2 -DNDEBUG" >/dev/null
+	@NODE_PATH=/usr/share/nodejs cmake --build $(WEB_BUILD) -j $(JOBS)
+	@mkdir -p $(WEB_OUT)
+	@cp $(WEB_BUILD)/src/app/index.html $(WEB_BUILD)/src/app/index.js $(WEB_BUILD)/src/app/index.wasm \
+	  $(WEB_BUILD)/src/app/index.data $(WEB_OUT)/
+	@echo "web: the page is in $(WEB_OUT)/ (make serve-web serves it)"
+
+serve-web:
+	@test -e $(WEB_OUT)/index.html || { echo "serve-web: no page in $(WEB_OUT)/; run make web first"; exit 1; }
+	@node scripts/serve-web.mjs $(WEB_OUT) $(WEB_PORT)
 
 clean:
 	rm -rf build

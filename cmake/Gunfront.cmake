@@ -11,9 +11,16 @@ if(GF_FUZZ)
   # The fuzz build is clang's: its warnings differ from the GCC build's, which stays the judge.
   set(GF_WARNINGS -Wall -Wno-unknown-warning-option)
 endif()
+if(GUNFRONT_PLATFORM STREQUAL "web")
+  set(GF_WARNINGS -Wall -Wno-unknown-warning-option)  # emscripten's clang; GCC stays the judge
+endif()
 
 function(gf_apply_common target)
   target_compile_options(${target} PRIVATE ${GF_WARNINGS})
+  if(GUNFRONT_PLATFORM STREQUAL "web")
+    # Content errors are exceptions; emscripten turns catching them off unless asked.
+    target_compile_options(${target} PRIVATE -fexceptions)
+  endif()
   if(GF_SANITIZE)
     # The sanitizers' instrumentation makes GCC report false maybe-uninitialized warnings, and
     # GCC 12's bounds check miscompiles calls through member-function pointers held in arrays

@@ -158,8 +158,8 @@ bool GameApp::setUp() {
                                      options_.frames.has_value() || options_.seconds.has_value() ||
                                      !options_.mode.empty() || !options_.sceneFile.empty();
   useBuildCache(e, engine::cacheDirFor(options_.dataDir.empty() ? fs::path() : dataDir_));
-  engine::Prefs::install(std::make_unique<engine::SqlitePrefStore>(
-      dataDir_, [](const std::string& line) { engine::Log::warning(line); }));
+  engine::Prefs::install(shell_->playerStore(std::make_unique<engine::SqlitePrefStore>(
+      dataDir_, [](const std::string& line) { engine::Log::warning(line); })));
 
   if (!options_.headless) {
     if (!openWindow()) return false;
@@ -341,23 +341,24 @@ void GameApp::capFrameRate(uint64_t frameStart) const {
   if (left > 0.0) SDL_Delay(static_cast<Uint32>(left * 1000.0));
 }
 
-int GameApp::run() {
-  if (!setUp()) return 1;
-  uint64_t last = SDL_GetPerformanceCounter();
-  while (!shouldStop()) {
-    if (window_) {
-      if (!pumpEvents()) break;
-      capFrameRate(last);
-      const uint64_t now = SDL_GetPerformanceCounter();
-      const float dt = static_cast<float>(now - last) / static_cast<float>(SDL_GetPerformanceFrequency());
-      last = now;
-      // A screenshot run steps at the fixed frame time so that frame N is the same every time.
-      engine_->step(frameTime(options_.screenshot.empty() ? dt : engine_->config().fixedFrameTime));
-    } else {
-      engine_->step(frameTime(engine_->config().fixedFrameTime));
-    }
-    afterFrame();
+bool GameApp::runFrame() {
+  if (shouldStop()) return false;
+  if (window_) {
+    if (!pumpEvents()) return false;
+    capFrameRate(lastFrameStart_);
+    const uint64_t now = SDL_GetPerformanceCounter();
+    const float dt = static_cast<float>(now - lastFrameStart_) / static_cast<float>(SDL_GetPerformanceFrequency());
+    lastFrameStart_ = now;
+    // A screenshot run steps at the fixed frame time so that frame N is the same every time.
+    engine_->step(frameTime(options_.screenshot.empty() ? dt : engine_->config().fixedFrameTime));
+  } else {
+    engine_->step(frameTime(engine_->config().fixedFrameTime));
   }
+  afterFrame();
+  return true;
+}
+
+int GameApp::finish() {
   autoplay::logFinalStateHash(*engine_);
   engine_->shutdown();
   if (window_) engine_->module<engine::RenderModule>().attachWindow(nullptr);
@@ -367,6 +368,12 @@ int GameApp::run() {
     code = 1;
   }
   return code;
+}
+
+int GameApp::run() {
+  if (!setUp()) return 1;
+  lastFrameStart_ = SDL_GetPerformanceCounter();
+  return shell_->runFrames([this] { return runFrame(); }, [this] { return finish(); });
 }
 
 }  // namespace gunfront

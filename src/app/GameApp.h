@@ -22,7 +22,9 @@ class GameApp {
  public:
   explicit GameApp(Options options);
   ~GameApp();
-  /// Returns the process exit code: 0 on a clean run, 1 on a content or set-up error.
+  /// Returns the process exit code: 0 on a clean run, 1 on a content or set-up error. Where
+  /// the platform runs the frames itself (the browser), returns at once and reports the code
+  /// through the shell when the run ends.
   int run();
 
  private:
@@ -47,6 +49,10 @@ class GameApp {
   bool openWindow();
   /// Sleeps what is left of the frame under the configured frame cap.
   void capFrameRate(uint64_t frameStart) const;
+  /// One frame; false when the run should end.
+  bool runFrame();
+  /// Shuts the engine down after the last frame; returns the exit code.
+  int finish();
   void afterFrame();
   void followNetwork();
   void reportMissingScreenshot() const;
@@ -70,6 +76,7 @@ class GameApp {
   std::chrono::steady_clock::time_point launched_ = std::chrono::steady_clock::now();
   bool firstFrameShown_ = false;
   bool menuShown_ = false;
+  uint64_t lastFrameStart_ = 0;
 };
 
 /// The content folder: --content-dir, else next to the executable, else the installed one

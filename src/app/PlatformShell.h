@@ -1,10 +1,12 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "app/CommandLine.h"
 #include "platform/render/Window.h"
+#include "platform/store/PrefStore.h"
 
 namespace engine {
 struct InputBindings;
@@ -12,9 +14,10 @@ struct InputBindings;
 
 namespace gunfront {
 
-/// What differs between the desktop and the phone around the game: whether a window can be
-/// opened, how it opens, the player's hand-edited settings, and where files go. One
-/// implementation is built per platform (DesktopShell, AndroidShell).
+/// What differs between the desktop, the phone and the browser around the game: whether a
+/// window can be opened, how it opens, the player's hand-edited settings, where files go and
+/// who runs the frames. One implementation is built per platform (DesktopShell, AndroidShell,
+/// WebShell).
 class PlatformShell {
  public:
   virtual ~PlatformShell() = default;
@@ -36,6 +39,16 @@ class PlatformShell {
   virtual std::string settingsNote() const = 0;
   /// Whether the device can reach a network now (ads, double rewards, team deathmatch).
   virtual bool networkReachable() const = 0;
+  /// The player's store as the game uses it; a platform whose files need a push after each
+  /// write wraps it.
+  virtual std::unique_ptr<engine::PrefStore> playerStore(std::unique_ptr<engine::PrefStore> store) { return store; }
+  /// Runs `frame` until it returns false, then `finish`; returns finish's exit code. A
+  /// platform whose frames are called by its host returns at once and reports the code itself.
+  virtual int runFrames(std::function<bool()> frame, std::function<int()> finish) {
+    while (frame()) {
+    }
+    return finish();
+  }
 };
 
 /// The shell of the platform this build is for.

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <optional>
 
+#include "platform/core/NumberText.h"
 #include "platform/core/WallClock.h"
 
 namespace gunfront::RecordedRun {
@@ -18,18 +19,12 @@ struct FlagRule {
   bool reportOnly = false;
 };
 
-template <class Number>
-std::string numberText(Number value) {
-  char text[32];
-  const auto end = std::to_chars(text, text + sizeof text, value).ptr;
-  return std::string(text, end);
-}
+using engine::numberText;
 
 template <class Number>
 bool parseNumber(const std::string& text, Number& out, Number lowest) {
   Number value{};
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc() || end != text.data() + text.size() || !(value >= lowest)) return false;
+  if (!engine::parseNumberText(text, value) || !(value >= lowest)) return false;
   out = value;
   return true;
 }

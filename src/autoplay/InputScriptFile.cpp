@@ -10,6 +10,7 @@
 
 #include "platform/core/RegularFile.h"
 #include "platform/core/TextBrief.h"
+#include "platform/core/NumberText.h"
 #include "platform/input/InputBindings.h"
 
 namespace autoplay {
@@ -47,8 +48,7 @@ bool parseLine(const std::string& raw, int number, ScriptLine& out, std::string&
     return false;
   };
   float at = 0.0f;
-  const auto [end, ec] = std::from_chars(seconds.data(), seconds.data() + seconds.size(), at);
-  if (ec != std::errc() || end != seconds.data() + seconds.size() || !std::isfinite(at) || at < 0.0f)
+  if (!engine::parseNumberText(seconds, at) || !std::isfinite(at) || at < 0.0f)
     return fail("the time \"" + engine::textBrief(seconds) + "\" is not a number of seconds at or after 0");
   out.line = number;
   out.at = at;

@@ -27,6 +27,7 @@
 #include "game_flow/SettingLabel.h"
 #include "player/TriggerWeapon.h"
 #include "player/camerarotate.h"
+#include "platform/core/NumberText.h"
 #include "player/playerrotate.h"
 #include "player/weaponselector.h"
 
@@ -55,11 +56,7 @@ Vec3 normalizedOrZero(const Vec3& v) {
 bool sfxOn() { return GameKeys::get(GameKeys::SfxVolume) == 1; }
 
 // A float as the game has always printed it: the shortest text that reads back the same.
-std::string decimalText(float value) {
-  char buffer[32];
-  auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return ec == std::errc() ? std::string(buffer, end) : std::string("0");
-}
+std::string decimalText(float value) { return engine::numberText(value); }
 
 // The survival clock and the wave reached, for the zombie-mode best values.
 float survivalSeconds() { return Timer::timeGone; }

@@ -6,6 +6,7 @@
 #include "platform/core/ContentError.h"
 #include "platform/core/ContentLoader.h"
 #include "platform/core/Engine.h"
+#include "platform/core/WorkerLaunch.h"
 
 namespace engine {
 
@@ -107,7 +108,7 @@ bool SceneManager::advance(AsyncLoad& op) {
       op.path_ = engine_.project().scenePath(op.buildIndex_);
       if (op.path_.empty())
         throw ContentError("scene " + std::to_string(op.buildIndex_) + " is not in project.json's scene list");
-      op.parsed_ = std::async(std::launch::async, [text = engine_.assets().readText(op.path_), path = op.path_] {
+      op.parsed_ = std::async(kWorkerLaunch, [text = engine_.assets().readText(op.path_), path = op.path_] {
         try {
           return Json::parse(text);
         } catch (const Json::exception& e) {
@@ -119,7 +120,7 @@ bool SceneManager::advance(AsyncLoad& op) {
       return true;
     }
     case 1: {
-      if (!engine_.config().headless && !engine_.config().loadsInStep && op.parsed_.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+      if (!engine_.config().headless && !engine_.config().loadsInStep && op.parsed_.wait_for(std::chrono::seconds(0)) == std::future_status::timeout)
         return true;
       op.document_ = op.parsed_.get();
       op.stage_ = 2;

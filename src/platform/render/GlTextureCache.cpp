@@ -3,6 +3,7 @@
 #include <future>
 #include <vector>
 
+#include "platform/core/WorkerLaunch.h"
 #include "platform/render/ProceduralTexture.h"
 
 namespace engine {
@@ -29,13 +30,24 @@ void GlTextureCache::upload(Entry& e, const TextureImage& img) {
   bool coverage = img.channels == 1;
   size_t expected = static_cast<size_t>(img.width) * static_cast<size_t>(img.height) * (coverage ? 1u : 4u);
   const void* pixels = img.pixels.size() >= expected ? img.pixels.data() : nullptr;
+  // Coverage textures (the glyph atlas) read as white with the coverage as alpha.
+#ifdef __EMSCRIPTEN__
+  // WebGL 2 has no texture swizzle: the white is stored.
+  std::vector<unsigned char> whiteWithAlpha;
+  if (coverage && pixels) {
+    whiteWithAlpha.assign(expected * 4, 255);
+    for (size_t i = 0; i < expected; ++i) whiteWithAlpha[i * 4 + 3] = img.pixels[i];
+    pixels = whiteWithAlpha.data();
+  }
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, img.width, img.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+#else
   glTexImage2D(GL_TEXTURE_2D, 0, coverage ? GL_R8 : GL_RGBA8, img.width, img.height, 0, coverage ? GL_RED : GL_RGBA,
                GL_UNSIGNED_BYTE, pixels);
   if (coverage) {
-    // Coverage textures (the glyph atlas) read as white with the coverage as alpha.
     const GLint swizzle[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
     for (int i = 0; i < 4; ++i) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R + i, swizzle[i]);
   }
+#endif
   GLint wrap = coverage ? GL_CLAMP_TO_EDGE : GL_REPEAT;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
@@ -56,7 +68,7 @@ void GlTextureCache::uploadSurfaceTiles() {
   // Painting is pure CPU work on separate pixels: one worker per tile keeps the first frame short.
   std::vector<std::future<TextureImage>> tiles;
   for (int layer = 0; layer < layers; ++layer)
-    tiles.push_back(std::async(std::launch::async, [layer, size] {
+    tiles.push_back(std::async(kWorkerLaunch, [layer, size] {
       return ProceduralTexture::generate(static_cast<PatternKind>(layer + 1), size);
     }));
   for (int layer = 0; layer < layers; ++layer) {

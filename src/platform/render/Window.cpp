@@ -74,9 +74,12 @@ std::unique_ptr<Window> Window::create(const WindowDesc& desc, std::string* erro
     return nullptr;
   }
   SDL_GL_MakeCurrent(w->window_, w->context_);
-  // Adaptive vsync where the driver has it, plain vsync otherwise.
+#ifndef __EMSCRIPTEN__
+  // Adaptive vsync where the driver has it, plain vsync otherwise. The browser paces its own
+  // frames, and there the call would retime a main loop that does not exist yet.
   if (desc.vsync && SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
   if (!desc.vsync) SDL_GL_SetSwapInterval(0);
+#endif
   w->dialect_ = desc.dialect;
   w->fullscreen_ = desc.fullscreen;
   return w;

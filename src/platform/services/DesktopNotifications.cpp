@@ -1,6 +1,8 @@
 #include "platform/services/DesktopNotifications.h"
 
+#ifndef __EMSCRIPTEN__
 #include <dbus/dbus.h>
+#endif
 
 #include <cstdlib>
 #include <ctime>
@@ -36,6 +38,7 @@ ScheduledNotification fromJson(const json& j) {
   return n;
 }
 
+#ifndef __EMSCRIPTEN__
 // org.freedesktop.Notifications.Notify(app, replaces, icon, summary, body, actions, hints, timeout).
 bool notifyOnBus(DBusConnection* bus, const ScheduledNotification& n) {
   DBusMessage* msg = dbus_message_new_method_call("org.freedesktop.Notifications", "/org/freedesktop/Notifications",
@@ -70,6 +73,8 @@ bool notifyOnBus(DBusConnection* bus, const ScheduledNotification& n) {
   dbus_message_unref(msg);
   return ok;
 }
+
+#endif
 
 }  // namespace
 
@@ -141,6 +146,11 @@ void DesktopNotifications::store(const std::vector<ScheduledNotification>& all) 
 }
 
 bool DesktopNotifications::showOnDesktop(const ScheduledNotification& notification) {
+#ifdef __EMSCRIPTEN__
+  // A browser shows notifications only after a permission prompt; a due reminder is dropped.
+  (void)notification;
+  return false;
+#else
   if (!std::getenv("DBUS_SESSION_BUS_ADDRESS")) return false;
   DBusError error;
   dbus_error_init(&error);
@@ -152,6 +162,7 @@ bool DesktopNotifications::showOnDesktop(const ScheduledNotification& notificati
   dbus_connection_close(bus);
   dbus_connection_unref(bus);
   return shown;
+#endif
 }
 
 }  // namespace engine
