@@ -27,6 +27,8 @@ constexpr int kCartridges = 8;
 constexpr int kShortReloadBelow = 6;
 constexpr float kRefillAt = 0.35f;
 constexpr float kRetractSpeed = 5.0f;
+// Metres within which auto-shoot fires.
+constexpr float kAutoShootReach = 30.0f;
 // Float rounding of the game clock must not push a shot that is due now into the next frame.
 constexpr float kDueSlack = 1e-4f;
 
@@ -95,13 +97,14 @@ void machinegun::update() {
     return;
   }
   showAim(!aimedDown);
-  // Auto-shoot, the settings' switch: the gun fires by itself while the aim rests on an enemy.
-  const bool autoShoot = aimOnEnemy_ && GameKeys::get(GameKeys::AutoShoot) == 1;
+  // Auto-shoot, the settings' switch: the gun fires by itself while the aim rests on an enemy
+  // close enough for its spread to hit (farther off it would only empty the reserve).
+  const bool autoShoot = aimOnEnemy_ && aimDistance_ <= kAutoShootReach && GameKeys::get(GameKeys::AutoShoot) == 1;
   if (triggerHeld() || autoShoot) shoot();
 }
 
 void machinegun::trackAimOnEnemy() {
-  const bool onEnemy = weaponfirer && weaponfirer->aimsAtEnemy();
+  const bool onEnemy = weaponfirer && weaponfirer->aimsAtEnemy(&aimDistance_);
   if (onEnemy == aimOnEnemy_) return;
   aimOnEnemy_ = onEnemy;
   InGameProperties* hud = InGameProperties::Instance();

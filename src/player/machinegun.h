@@ -41,6 +41,8 @@ class machinegun : public Rifle {
 
   engine::Ref<engine::Transform> nextbullet;
   bool aimOnEnemy_ = false;
+  /// How far the aim ray reaches the enemy under it.
+  float aimDistance_ = 0.0f;
   /// Game-clock time the next shot is due.
   float nextShotAt_ = 0.0f;
 };

@@ -139,11 +139,12 @@ void raycastfire::damageTarget() {
   }
 }
 
-bool raycastfire::aimsAtEnemy() const {
+bool raycastfire::aimsAtEnemy(float* distance) const {
   const Transform* t = transform();
   RaycastHit aim;
   if (!Physics::raycast(t->position(), t->forward(), aim, range, mask) || !aim.collider) return false;
   const PlayerShotReceiver* receiver = shotReceiverOn(aim.collider->gameObject());
+  if (distance) *distance = aim.distance;
   return receiver && receiver->hostileToPlayer();
 }
 

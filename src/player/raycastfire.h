@@ -38,7 +38,7 @@ class raycastfire : public engine::Component {
   /// One short punch ray with fixed spread, reach, push and damage; no tracer.
   void fireMelee();
   /// Whether the unspread aim ray, within range, rests on an enemy's hit box.
-  bool aimsAtEnemy() const;
+  bool aimsAtEnemy(float* distance = nullptr) const;
 
  private:
   /// Casts along a spread forward axis; false when nothing is in reach.

@@ -171,6 +171,7 @@ void sniper::updatePose(float poseStep) {
 }
 
 int sniper::zoomSteps() {
+  if (Time::timeScale() <= 0.0f) return 0;  // the pause panel has the wheel
   const float wheel = PlayerInput::axisRaw("Mouse ScrollWheel");
   int steps = wheel > 0.0f ? 1 : wheel < 0.0f ? -1 : 0;
   if (PlayerInput::buttonDown("ZoomIn")) ++steps;

@@ -7,6 +7,7 @@
 #include "game_flow/LevelSelection.h"
 #include "game_flow/SceneInstance.h"
 #include "game_flow/WeaponOwnership.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 #include "platform/core/Objects.h"
 #include "platform/core/Random.h"
@@ -95,8 +96,10 @@ void weaponselector::update() {
     PlayerUi::show(totalMagSize, std::to_string(reserveammo));
   }
   PlayerUi::show(grenadetext, std::to_string(grenade));
-  // The fists read "Knife" themselves; with any other weapon out they are brought up for it.
-  if (!striking_ && fistsSlot_ >= 0 && currentweapon != fistsSlot_ && PlayerInput::buttonDown("Knife") && !scopedIn())
+  // The fists read "Knife" themselves; with any other weapon out they are brought up for it
+  // (not under the pause panel, and not with a scope at the eye).
+  if (!striking_ && fistsSlot_ >= 0 && currentweapon != fistsSlot_ && Time::timeScale() > 0.0f &&
+      PlayerInput::buttonDown("Knife") && !scopedIn())
     startRoutine(knifeStrike());
 }
 

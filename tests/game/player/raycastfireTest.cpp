@@ -1,6 +1,8 @@
 // The player's hit-scan shot: what a ray finds, what it leaves behind and whom it damages.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "game_flow/InGameProperties.h"
 #include "platform/core/Application.h"
 #include "platform/physics/BoxCollider.h"
@@ -216,13 +218,18 @@ TEST_F(RaycastFireTest, FistsDealFiftyWithinThreeUnitsWhateverTheWeaponWrote) {
 TEST_F(RaycastFireTest, PushesAHitBodyAlongTheUnspreadForwardAxis) {
   GameObject* crate = wall("Crate", 5.0f);
   auto* body = crate->addComponent<Rigidbody>();
-  body->useGravity = false;
+  body->setUseGravity(false);
   frames(1);
-  firer->inaccuracy = 0.1f;
+  // A wide spread: a push along the spread ray would tip the body sideways or up by up to 0.3
+  // of its forward speed.
+  firer->inaccuracy = 0.3f;
   firer->force = 100.0f;
-  firer->fire();
+  for (int shot = 0; shot < 5; ++shot) firer->fire();
   frames(2);
-  EXPECT_GT(body->velocity().z, 0.5f);
+  const Vec3 v = body->velocity();
+  EXPECT_GT(v.z, 0.5f);
+  EXPECT_LT(std::abs(v.x), 0.01f * v.z) << "no sideways share";
+  EXPECT_LT(std::abs(v.y), 0.01f * v.z) << "no upward share";
 }
 
 TEST_F(RaycastFireTest, ZombieModeWithVibrationOnBuzzesOnEveryHit) {
