@@ -72,7 +72,7 @@ std::optional<int> parseCommandLine(int argc, char** argv, Options& out) {
   app.add_option("--max-seconds", out.maxSeconds, "End the run after S seconds of the unscaled clock, which runs on at end panels")
       ->check(kPositive);
   app.add_option("--next-levels", out.nextLevels,
-                 "With --autoplay, tap Next after a win this many times and play on")
+                 "With --autoplay, tap Next after a win this many times and play on (a last level ends the chain)")
       ->check(kNonNegativeWhole);
   app.add_flag("--touch", out.touch, "Show the touch controls and let the mouse act as a finger");
   app.add_flag("--quiet", out.quiet, "Silence the developer log");

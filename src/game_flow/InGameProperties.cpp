@@ -461,7 +461,8 @@ void InGameProperties::GameDoubleReward() {
 void InGameProperties::showRunReward(const RunResult& result) {
   const bool victory = result.ending == RunResult::Ending::Victory;
   UiText::show(victory ? levelRewardText : defeatRewardText, std::to_string(result.credited));
-  UiText::show(victory ? doubleRewardText : defeatDoubleRewardText, std::to_string(result.doubleReward));
+  UiText::show(victory ? doubleRewardText : defeatDoubleRewardText,
+               result.doubleText(engine::Application::internetReachable()));
 }
 
 void InGameProperties::GameStats() {

@@ -136,7 +136,7 @@ void LevelManager::DoubleRewardZombie() {
 void LevelManager::showRunReward(const RunResult& result) {
   if (result.ending != RunResult::Ending::Victory) return;
   UiText::show(levelRewardText, std::to_string(result.credited));
-  UiText::show(doubleRewardText, std::to_string(result.doubleReward));
+  UiText::show(doubleRewardText, result.doubleText(engine::Application::internetReachable()));
 }
 
 void LevelManager::ShowDoubleRewardAd() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 
 /// How a level run ended and what its end paid. Settled once, at the moment the run ends; the
 /// end panels only show it.
@@ -14,4 +15,8 @@ struct RunResult {
   bool ended() const { return ending != Ending::None; }
   /// The double reward can still be asked for.
   bool doubleOffered() const { return ended() && doubleReward > 0 && !doublePaid; }
+  /// The end panel's double figure: what it adds, or nothing where no double is offered.
+  std::string doubleText(bool online) const {
+    return doublePaid || (doubleReward > 0 && online) ? std::to_string(doubleReward) : std::string();
+  }
 };

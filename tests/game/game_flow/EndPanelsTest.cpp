@@ -120,6 +120,7 @@ TEST_F(EndPanelsTest, AZombieDefeatPaysNothingAndOffersNoDoubleReward) {
   EXPECT_EQ(cash(), 0);
   EXPECT_EQ(textIn(GameManager::DefeatPanel, "DefeatRewardText"), "0");
   EXPECT_EQ(activeChild(panel(GameManager::DefeatPanel), "DoubleReward"), nullptr);
+  EXPECT_EQ(textIn(GameManager::DefeatPanel, "DefeatDoubleRewardText"), "");
 }
 
 TEST_F(EndPanelsTest, OfflineNoEndPanelOffersADoubleReward) {
@@ -135,6 +136,7 @@ TEST_F(EndPanelsTest, OfflineNoEndPanelOffersADoubleReward) {
     const int shown = victory ? GameManager::VictoryPanel : GameManager::DefeatPanel;
     ASSERT_TRUE(panel(shown)->activeSelf());
     EXPECT_EQ(activeChild(panel(shown), "DoubleReward"), nullptr);
+    EXPECT_EQ(textIn(shown, victory ? "DoubleRewardText" : "DefeatDoubleRewardText"), "");
   }
 }
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include "platform/core/Objects.h"
 #include "services/AdOverlay.h"
 #include "services/AdsManager.h"
@@ -12,6 +15,12 @@ namespace {
 // The shipped start-up scene's controller with its house networks and overlay, on the menu.
 class HouseAdsInTheGameTest : public engine::test::ShippedContentFixture {
  protected:
+  engine::EngineConfig config() const override {
+    engine::EngineConfig c = ShippedContentFixture::config();
+    c.seed = seed;
+    return c;
+  }
+  uint32_t seed = 1234;
   AdsManager& startGame() {
     engine().scenes().loadNow(0);
     seconds(3.5f);  // the menu is up and the rewarded ads have answered
@@ -67,6 +76,30 @@ TEST_F(HouseAdsInTheGameTest, ATapThatFindsNothingLoadedAsksAgain) {
   EXPECT_LT(lastUnfilled, 59);
   EXPECT_EQ(complete + unknown, 60);
   EXPECT_GE(complete, 50);
+}
+
+// The fills follow the run's seed: the same again for one seed, others for another.
+TEST_F(HouseAdsInTheGameTest, FillsFollowTheRunsSeed) {
+  auto fills = [this](uint32_t runSeed) {
+    seed = runSeed;
+    TearDown();
+    SetUp();
+    engine().application().unattended = true;
+    AdsManager& ads = startGame();
+    std::string pattern;  // '.' where a tap found nothing loaded
+    for (int tapNumber = 0; tapNumber < 30; ++tapNumber) {
+      const int before = unknown;
+      request(ads);
+      pattern += unknown > before ? '.' : 'x';
+      seconds(6.0f);
+    }
+    return pattern;
+  };
+  const std::string first = fills(1);
+  EXPECT_EQ(fills(1), first);
+  std::set<std::string> seen{first};
+  for (uint32_t other : {2u, 3u, 4u, 5u}) seen.insert(fills(other));
+  EXPECT_GT(seen.size(), 1u);
 }
 
 }  // namespace
