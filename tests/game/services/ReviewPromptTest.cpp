@@ -22,8 +22,9 @@ class ReviewPromptTest : public engine::test::ShippedContentFixture {
     GameKeys::set(GameKeys::Gameon, starts);
     GameKeys::set(GameKeys::ReviewAgainAt, again);
     if (done) GameKeys::setFlag(GameKeys::RateUsDone);
+    GameKeys::setFlag(GameKeys::Tutorial);  // the dialog waits for a menu with nothing else open
     engine().scenes().loadNow(0);
-    for (int frame = 0; frame < 30; ++frame) {
+    for (int frame = 0; frame < 600; ++frame) {
       frames(1);
       if (auto* prompt = engine::findObjectOfType<ReviewPrompt>(true)) return prompt;
     }
