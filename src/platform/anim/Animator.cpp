@@ -170,6 +170,8 @@ void Animator::onStateExit(int state) {
     forEachHook(state, [&](StateMachineBehaviour& h, const AnimStateInfo& i) { h.onStateExit(*this, i, 0); });
 }
 
+void Animator::onClipEvent(Name name) { gameObject()->sendMessageUpwards(name); }
+
 void Animator::applyLookAt() {
     if (!(lookAtWeight_ > 0.0f))
         return;

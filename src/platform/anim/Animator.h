@@ -80,6 +80,9 @@ private:
     void onStateEnter(int state) override;
     void onStateUpdate(int state) override;
     void onStateExit(int state) override;
+    // A clip event reaches the animator's object and its parents as a named message, so a
+    // sound or damage component anywhere up the rig can take it.
+    void onClipEvent(Name name) override;
     template <class F> void forEachHook(int state, F&& f);
 
     std::unique_ptr<AnimGraphState> state_;
