@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Writes scenes/test_ranges/soldier_range.json: a bare yard with the player and a few soldiers of
-each type close by, to watch them walk, aim, fire, reload and fall at a player's distance.
+"""Writes scenes/test_ranges/soldier_range.json: a bare yard with the player, an ally and a
+soldier of each type close by, to watch them walk, aim, fire, reload and fall at a player's
+distance.
 
     gunfront --scene-file scenes/test_ranges/soldier_range.json
 
@@ -17,6 +18,8 @@ SOLDIERS = [
     ("RangeGunner", "soldier_B", (-1, 0, 18), 180, 0),
     ("RangeHeavy", "soldier_D", (7, 0, 15), 200, 0),
     ("RangeSentry", "sniper_A", (-8, 0, 6), 90, 4),
+    # The player's side, as in team deathmatch.
+    ("RangeAlly", "tdm_ally", (2.5, 0, -1), 0, 0),
 ]
 
 

@@ -206,6 +206,8 @@ def soldier(name, t, sniper):
                 {"type": "Skirmark.BaseScript", "fields": mind},
                 {"type": "Skirmark.SoundScript", "fields": {
                     "damagedAudio": ["synth/land"], "suppressedAudio": ["synth/reload_short"],
+                    "footstepAudio": ["synth/footstep_1", "synth/footstep_2", "synth/footstep_3"],
+                    "reloadClickAudio": "synth/empty_click",
                     "audioSource": {"ref": root_id}}},
                 {"type": "Skirmark.OffScreenIndicator", "fields": {}},
                 {"type": "Animator", "fields": {"controller": soldier_clips.legs_path(s)}},

@@ -111,11 +111,16 @@ def hold(bone, euler, length):
     return rot(bone, [(0.0, euler), (length, euler)])
 
 
+# Where in each attack clip the blow lands (seconds): the arms coming down, the rake across.
+ATTACK_HITS = {"attack_1": 0.45, "attack_2": 0.45}
+
+
 def clips():
     c = []
 
-    def clip(name, length, tracks, loop=False):
-        c.append({"name": name, "length": length, "loop": loop, "tracks": tracks})
+    def clip(name, length, tracks, loop=False, events=None):
+        c.append(dict({"name": name, "length": length, "loop": loop, "tracks": tracks},
+                      **({"events": events} if events else {})))
 
     clip("idle", 2.4, [cycle("Body", 2.4, 3, axis=2, base=(6, 0, 0)),
                        cycle("mixamorig:Head", 2.4, 6, axis=2, base=(12, 0, 14), phase=0.25),
@@ -149,13 +154,15 @@ def clips():
                                                      (0.5, (-40, 0, -4)), (1.0, (ARM_REST, 0, -6))]),
                            rot("mixamorig:RightArm", [(0, (ARM_REST, 0, 6)), (0.3, (-160, 0, 10)),
                                                       (0.5, (-40, 0, 4)), (1.0, (ARM_REST, 0, 6))]),
-                           rot("mixamorig:Head", [(0, (10, 0, 0)), (0.5, (30, 0, 0)), (1.0, (10, 0, 0))])])
+                           rot("mixamorig:Head", [(0, (10, 0, 0)), (0.5, (30, 0, 0)), (1.0, (10, 0, 0))])],
+         events=[[ATTACK_HITS["attack_1"], "AttackHit"]])
     # A sideways rake of the right arm with a lunge of the head: the bite.
     clip("attack_2", 1.0, [rot("Body", [(0, (8, 0, 0)), (0.35, (14, -20, 0)), (0.55, (22, 25, 0)), (1.0, (8, 0, 0))]),
                            rot("mixamorig:RightArm", [(0, (ARM_REST, 0, 6)), (0.35, (-95, 0, 60)),
                                                       (0.55, (-70, 0, -40)), (1.0, (ARM_REST, 0, 6))]),
                            rot("mixamorig:LeftArm", [(0, (ARM_REST, 0, -6)), (1.0, (ARM_REST, 0, -6))]),
-                           rot("mixamorig:Head", [(0, (10, 0, 0)), (0.5, (40, 0, 0)), (1.0, (10, 0, 0))])])
+                           rot("mixamorig:Head", [(0, (10, 0, 0)), (0.5, (40, 0, 0)), (1.0, (10, 0, 0))])],
+         events=[[ATTACK_HITS["attack_2"], "AttackHit"]])
     clip("eat", 1.2, [hold("Body", (38, 0, 0), 1.2), cycle("mixamorig:Head", 1.2, 18, base=(30, 0, 0)),
                       cycle("mixamorig:LeftArm", 1.2, 10, base=(-30, 0, -10)),
                       cycle("mixamorig:RightArm", 1.2, 10, base=(-35, 0, 10), phase=0.5),

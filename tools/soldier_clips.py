@@ -153,13 +153,15 @@ def stagger_pose(s, t):
 def leg_clips(s):
     clips = []
 
-    def add(name, length, loop, frames):
-        clips.append(rig.bake(name, length, loop, frames, LEG_BONES, hips_position=True))
+    def add(name, length, loop, frames, events=None):
+        clips.append(rig.bake(name, length, loop, frames, LEG_BONES, hips_position=True, events=events))
 
     add("idle", 6.4, True, lambda t: idle_pose(s, t))
     add("crouch_idle", 3.2, True, lambda t: idle_pose(s, t, crouch=1.0))
     for name, g in GAITS.items():
-        add(name, g["period"], True, lambda t, g=g: gait_pose(g, s, t))
+        # Each foot comes down at the start of its stance: the left at 0, the right half a cycle on.
+        steps = [[0.0, "Footstep"], [round(g["period"] / 2, 4), "Footstep"]]
+        add(name, g["period"], True, lambda t, g=g: gait_pose(g, s, t), steps)
     add("cover_crouch_peek", 4.0, True, lambda t: cover_pose(s, t))
     add("side_step_left", 0.5, False, lambda t: side_step_pose(s, t, -1))
     add("side_step_right", 0.5, False, lambda t: side_step_pose(s, t, 1))
@@ -282,13 +284,15 @@ def upper_clips():
     s = 1.0
     clips = []
 
-    def add(name, length, loop, frames):
-        clips.append(rig.bake(name, length, loop, frames, UPPER_BONES))
+    def add(name, length, loop, frames, events=None):
+        clips.append(rig.bake(name, length, loop, frames, UPPER_BONES, events=events))
 
     add("carry", 6.4, True, lambda t: carry_pose(s, t))
     add("aim", 3.2, True, lambda t: aim_pose(s, t))
     add("fire", 0.16, False, lambda t: aim_pose(s, t, kick(t, 0.03, 0.04)))
-    add("reload", RELOAD_LENGTH, False, lambda t: reload_pose(s, t))
+    # Clicks as the magazine leaves, seats and is slapped home.
+    add("reload", RELOAD_LENGTH, False, lambda t: reload_pose(s, t),
+        [[0.42, "ReloadClick"], [1.45, "ReloadClick"], [1.65, "ReloadClick"]])
     add("throw", 1.1, False, lambda t: throw_pose(s, t))
     for name, (chest, head) in FLINCHES.items():
         add(name, 0.45, False, lambda t, c=chest, h=head: flinch_pose(s, t, c, h))
@@ -390,7 +394,8 @@ def clips_text(clips):
             keys = ["   " + json.dumps(k) for k in tr["keys"]]
             lines.append(",\n".join(keys))
             lines.append("  ]}" + ("," if ti + 1 < len(clip["tracks"]) else ""))
-        lines.append(" ]}" + ("," if ci + 1 < len(clips) else ""))
+        events = (', "events": %s' % json.dumps(clip["events"])) if clip.get("events") else ""
+        lines.append(" ]%s}" % events + ("," if ci + 1 < len(clips) else ""))
     lines.append("]}")
     return "\n".join(lines) + "\n"
 

@@ -220,7 +220,7 @@ def r(v, n=2):
     return round(v, n) + 0.0
 
 
-def bake(name, length, loop, frames, bones, hips_position=False):
+def bake(name, length, loop, frames, bones, hips_position=False, events=None):
     """A clip record from `frames` (a function of time giving a Pose), keyed at 30 per second.
     `bones` are the rotations it keys; `hips_position` keys the hips' place as well."""
     steps = max(2, int(round(length * 30)))
@@ -237,4 +237,7 @@ def bake(name, length, loop, frames, bones, hips_position=False):
     out = [{"bone": b, "channel": "rotation", "keys": tracks[b]} for b in bones]
     if hips_position:
         out.insert(0, {"bone": HIPS, "channel": "position", "keys": hips})
-    return {"name": name, "length": r(length, 4), "loop": loop, "tracks": out}
+    clip = {"name": name, "length": r(length, 4), "loop": loop, "tracks": out}
+    if events:
+        clip["events"] = events
+    return clip

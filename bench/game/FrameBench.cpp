@@ -4,16 +4,20 @@
 // worst frame in which a soldier died. The machine's own hiccups land in "worst" too: compare
 // the runs. Then the soldiers' brain: every soldier of the level awake at once (16 on level 50),
 // the time of their senses, eyes and minds per frame as a share of the median frame (goal:
-// under 5%); the brain is ticked a second time by hand to be timed, so the fight runs a little
-// faster than in play. The built-in player's own time is counted apart ("autoplay": its share
-// of the level's frames, goal at most 5%); "game" is the frame without it.
+// under 5%), and the time of their animation (both animators and the aim; goal: at most 0.1 ms
+// for 16). Brain and animation are ticked a second time by hand to be timed, so the fight runs a
+// little faster than in play. The built-in player's own time is counted apart ("autoplay": its
+// share of the level's frames, goal at most 5%); "game" is the frame without it.
 #include "BenchGame.h"
 
 #include "Skirmark/BaseScript.h"
+#include "Skirmark/SoldierAnimation.h"
 #include "Skirmark/SoldierSenses.h"
 #include "Skirmark/TargetScript.h"
 #include "autoplay/Autoplay.h"
 #include "autoplay/AutoplayPlayer.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/Clock.h"
 #include "game_flow/LevelTable.h"
 #include "game_flow/LevelsController.h"
 
@@ -84,6 +88,7 @@ struct BrainCost {
   size_t soldiers = 0;
   double frameMs = 0.0;
   double brainMs = 0.0;
+  double animationMs = 0.0;
 };
 
 /// The level's soldiers, all woken.
@@ -111,6 +116,19 @@ double timeBrains(const std::vector<engine::GameObject*>& soldiers) {
   return bench::msBetween(t0, bench::Clock::now());
 }
 
+/// Both animators of every soldier and the driver that feeds them and aims the chest.
+double timeAnimation(const std::vector<engine::GameObject*>& soldiers) {
+  const float dt = engine::Time::deltaTime();
+  const auto t0 = bench::Clock::now();
+  for (engine::GameObject* s : soldiers) {
+    if (!s || !s->activeInHierarchy()) continue;
+    for (engine::Animator* a : s->getComponentsInChildren<engine::Animator>())
+      if (a->enabled()) a->advance(dt);
+    if (auto* driver = s->getComponent<Skirmark::SoldierAnimation>()) driver->lateUpdate();
+  }
+  return bench::msBetween(t0, bench::Clock::now());
+}
+
 BrainCost brainCost(const char* map, int level) {
   bench::ScratchDir data;
   auto e = bench::makeGame(data.path);
@@ -125,14 +143,16 @@ BrainCost brainCost(const char* map, int level) {
   for (int i = 0; i < 10 && e->scenes().activeIndex() != *scene; ++i) e->step();
   e->step();
   const std::vector<engine::GameObject*> soldiers = wakeEverySoldier();
-  std::vector<double> frames, brains;
+  std::vector<double> frames, brains, animation;
   for (int i = 0; i < 20 * 60 && !e->quitRequested(); ++i) {
     const auto t0 = bench::Clock::now();
     e->step();
     frames.push_back(bench::msBetween(t0, bench::Clock::now()));
     brains.push_back(timeBrains(soldiers));
+    animation.push_back(timeAnimation(soldiers));
   }
-  return {soldiers.size(), bench::quantile(frames, 0.5), bench::quantile(brains, 0.5)};
+  return {soldiers.size(), bench::quantile(frames, 0.5), bench::quantile(brains, 0.5),
+          bench::quantile(animation, 0.5)};
 }
 
 }  // namespace
@@ -156,11 +176,11 @@ int main(int argc, char** argv) {
                   total > 0.0 ? 100.0 * r.autoplayMs / total : 0.0, r.result ? "" : "  (no result)");
     }
   }
-  std::printf("\n%-12s %8s %9s %9s %7s\n", "map", "soldiers", "frame", "brain", "share");
+  std::printf("\n%-12s %8s %9s %9s %7s %10s\n", "map", "soldiers", "frame", "brain", "share", "animation");
   for (const char* map : bench::kCampaignMaps) {
     const BrainCost c = brainCost(map, level);
-    std::printf("%-12s %8zu %7.3fms %7.3fms %6.2f%%\n", map, c.soldiers, c.frameMs, c.brainMs,
-                c.frameMs > 0.0 ? 100.0 * c.brainMs / c.frameMs : 0.0);
+    std::printf("%-12s %8zu %7.3fms %7.3fms %6.2f%% %8.3fms\n", map, c.soldiers, c.frameMs, c.brainMs,
+                c.frameMs > 0.0 ? 100.0 * c.brainMs / c.frameMs : 0.0, c.animationMs);
   }
   return 0;
 }

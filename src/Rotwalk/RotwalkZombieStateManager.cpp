@@ -54,6 +54,7 @@ void RotwalkZombieStateManager::reflect(engine::TypeBuilder<RotwalkZombieStateMa
       .field("playerpos", &RotwalkZombieStateManager::playerpos)
       .message("OnHitParticle", &RotwalkZombieStateManager::OnHitParticle)
       .message("OnDestinationReached", &RotwalkZombieStateManager::OnDestinationReached)
+      .message("AttackHit", &RotwalkZombieStateManager::AttackHit)
       .message("Die", &RotwalkZombieStateManager::Die);
 }
 

@@ -59,6 +59,8 @@ class RotwalkZombieStateManager : public engine::Component {
   void SetLastPlayerPositionVector(engine::Transform* p);
   /// Arrived at a waypoint or marker: stop and idle.
   void OnDestinationReached();
+  /// An attack clip's damage frame (its "AttackHit" event).
+  void AttackHit() { attackBehaviour.AttackHit(); }
   /// The death sequence; every call counts one kill.
   void Die();
   /// Death as a ragdoll thrown by an explosion of `force` at `pos` within `radius`.

@@ -165,7 +165,12 @@ void ZombieAttackBehaviour::Attack() {
       _timer += engine::Time::deltaTime();
     }
   }
-  if (!canAttack || hasAttacked) return;
+}
+
+void ZombieAttackBehaviour::AttackHit() {
+  if (hasAttacked || !isattackStart || !_stateManager ||
+      _stateManager->currentZombieState != ZombieStates::Attacking)
+    return;
   dealHit();
   _stateManager->ZombieSFX.PlayRandom(_stateManager->ZombieSFX._attackSFX);
   hasAttacked = true;

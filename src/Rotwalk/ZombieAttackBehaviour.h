@@ -50,6 +50,9 @@ struct ZombieAttackBehaviour : ZombieBehaviour {
   void SearchAttackTargets();
   /// One tick of the Attacking state (also run through hit reactions).
   void Attack();
+  /// The attack clip's "AttackHit" event: the blow or bite of the running attack lands now,
+  /// once per attack.
+  void AttackHit();
   /// Horizontal direction at `angle` degrees, relative to the zombie's heading unless global.
   engine::Vec3 DirFromAngle(float angle, bool isAngleGlobal) const;
 

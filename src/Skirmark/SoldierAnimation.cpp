@@ -10,6 +10,7 @@
 #include "Skirmark/TargetScript.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Clock.h"
+#include "platform/render/Camera.h"
 
 namespace Skirmark {
 
@@ -55,7 +56,9 @@ void SoldierAnimation::reflect(engine::TypeBuilder<SoldierAnimation>& t) {
       .field("standBelow", &SoldierAnimation::standBelow)
       .field("runFrom", &SoldierAnimation::runFrom)
       .field("maxAimYaw", &SoldierAnimation::maxAimYaw)
-      .field("maxAimPitch", &SoldierAnimation::maxAimPitch);
+      .field("maxAimPitch", &SoldierAnimation::maxAimPitch)
+      .field("halfRateFrom", &SoldierAnimation::halfRateFrom)
+      .field("thirdRateFrom", &SoldierAnimation::thirdRateFrom);
 }
 
 void SoldierAnimation::awake() {
@@ -64,6 +67,17 @@ void SoldierAnimation::awake() {
   target_ = getComponent<TargetScript>();
   gun_ = gameObject()->getComponentInChildren<GunScript>(true);
   if (health_) lastHealth_ = health_->health;
+  // Spreads the soldiers that step less often over the frames.
+  static int nextPhase = 0;
+  phase_ = nextPhase++;
+}
+
+void SoldierAnimation::pickUpdateRate() {
+  const engine::Camera* eye = engine::Camera::main();
+  const float d = eye ? glm::distance(eye->transform()->position(), transform()->position()) : 0.0f;
+  const int interval = d >= thirdRateFrom ? 3 : d >= halfRateFrom ? 2 : 1;
+  if (legs) legs->setUpdateInterval(interval, phase_);
+  if (upper) upper->setUpdateInterval(interval, phase_);
 }
 
 void SoldierAnimation::lateUpdate() {
@@ -71,6 +85,7 @@ void SoldierAnimation::lateUpdate() {
   const float dt = engine::Time::deltaTime();
   if (dt <= 0.0f) return;
   measureVelocity(dt);
+  pickUpdateRate();
   driveLegs();
   driveUpper();
   aimChest(dt);

@@ -37,6 +37,10 @@ class SoldierAnimation : public engine::Component {
   /// Furthest the chest turns from the hips to aim (degrees), and up or down.
   float maxAimYaw = 110.0f;
   float maxAimPitch = 60.0f;
+  /// Beyond these distances from the main camera the clips step every second / third frame
+  /// (the chest still aims every frame).
+  float halfRateFrom = 25.0f;
+  float thirdRateFrom = 50.0f;
 
   static void reflect(engine::TypeBuilder<SoldierAnimation>& t);
   void awake() override;
@@ -52,6 +56,7 @@ class SoldierAnimation : public engine::Component {
   void driveLegs();
   void driveUpper();
   void aimChest(float dt);
+  void pickUpdateRate();
   /// 0 front, 1 back, 2 left, 3 right: where the soldier's attacker stands.
   int hitSide() const;
 
@@ -68,6 +73,7 @@ class SoldierAnimation : public engine::Component {
   int lastShots_ = 0;
   float lastHealth_ = 0.0f;
   float aimWeight_ = 0.0f;
+  int phase_ = 0;
 };
 
 }  // namespace Skirmark

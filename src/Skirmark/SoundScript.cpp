@@ -6,6 +6,18 @@
 
 namespace Skirmark {
 
+void SoundScript::Footstep() {
+  if (footstepAudio.empty()) return;
+  const auto& clip = footstepAudio[nextStep_++ % footstepAudio.size()];
+  ++eventSounds_;
+  if (audioSource && clip) audioSource->playOneShot(clip, footstepVolume);
+}
+
+void SoundScript::ReloadClick() {
+  ++eventSounds_;
+  if (audioSource && reloadClickAudio) audioSource->playOneShot(reloadClickAudio);
+}
+
 void SoundScript::reflect(engine::TypeBuilder<SoundScript>& t) {
   t.field("damagedAudio", &SoundScript::damagedAudio)
       .field("oddsToPlayDamagedAudio", &SoundScript::oddsToPlayDamagedAudio)
@@ -13,8 +25,13 @@ void SoundScript::reflect(engine::TypeBuilder<SoundScript>& t) {
       .field("oddsToPlaySuppressedAudio", &SoundScript::oddsToPlaySuppressedAudio)
       .field("audioSource", &SoundScript::audioSource)
       .field("minTimeBetweenClips", &SoundScript::minTimeBetweenClips)
+      .field("footstepAudio", &SoundScript::footstepAudio)
+      .field("footstepVolume", &SoundScript::footstepVolume)
+      .field("reloadClickAudio", &SoundScript::reloadClickAudio)
       .message("PlayDamagedAudio", &SoundScript::PlayDamagedAudio)
-      .message("PlaySuppressedAudio", &SoundScript::PlaySuppressedAudio);
+      .message("PlaySuppressedAudio", &SoundScript::PlaySuppressedAudio)
+      .message("Footstep", &SoundScript::Footstep)
+      .message("ReloadClick", &SoundScript::ReloadClick);
 }
 
 void SoundScript::awake() {

@@ -29,12 +29,13 @@ std::pair<size_t, float> locate(const std::vector<float>& times, float t) {
 
 } // namespace
 
-AnimClip::AnimClip(std::string name, float length, bool loop, std::vector<Track> tracks)
-    : name_(std::move(name)), length_(length > 0.0f ? length : 1.0f), loop_(loop), tracks_(std::move(tracks)) {}
+AnimClip::AnimClip(std::string name, float length, bool loop, std::vector<Track> tracks, std::vector<Event> events)
+    : name_(std::move(name)), length_(length > 0.0f ? length : 1.0f), loop_(loop), tracks_(std::move(tracks)),
+      events_(std::move(events)) {}
 
 AnimClip AnimClip::parse(const AnimJson& in) {
     in.expectObject();
-    in.allowOnly({"name", "length", "loop", "tracks"});
+    in.allowOnly({"name", "length", "loop", "tracks", "events"});
     const std::string name = in.string("name");
     const AnimJson where(in.node(), in.where() + " '" + name + "'");
     std::vector<Track> tracks;
@@ -74,7 +75,22 @@ AnimClip AnimClip::parse(const AnimJson& in) {
     const float length = where.number("length", lastKey);
     if (!(length > 0.0f))
         where.fail("a clip needs a positive length (or keys after time 0)");
-    return AnimClip(name, length, where.boolean("loop", false), std::move(tracks));
+    std::vector<Event> events;
+    if (where.has("events")) {
+        const AnimJson list = where.child("events", "events");
+        list.expectArray();
+        for (size_t i = 0; i < list.node().size(); ++i) {
+            const auto& e = list.node()[i];
+            if (!e.is_array() || e.size() != 2 || !e[0].is_number() || !e[1].is_string())
+                list.fail("event " + std::to_string(i) + " must be [time, \"Name\"]");
+            const float time = e[0].get<float>();
+            if (!std::isfinite(time) || time < 0.0f || time > length)
+                list.fail("event " + std::to_string(i) + ": its time must lie within the clip");
+            events.push_back({time, Name(e[1].get<std::string>())});
+        }
+        std::stable_sort(events.begin(), events.end(), [](const Event& a, const Event& b) { return a.time < b.time; });
+    }
+    return AnimClip(name, length, where.boolean("loop", false), std::move(tracks), std::move(events));
 }
 
 void AnimClip::sample(float time, AnimPose& pose) const {

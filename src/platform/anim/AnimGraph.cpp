@@ -169,6 +169,7 @@ std::shared_ptr<AnimGraph> AnimGraph::parse(const nlohmann::json& json, const st
             if (!clip)
                 s.fail("clip '" + def.clip + "' is not in " + g->clips_->source());
         }
+        def.clipData = clip;
         def.loop = s.boolean("loop", clip ? clip->loop() : false);
         def.length = s.number("length", clip ? clip->length() : 1.0f);
         if (!(def.length > 0.0f))

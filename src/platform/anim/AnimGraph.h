@@ -37,9 +37,12 @@ struct AnimHookDef {
     nlohmann::json fields = nlohmann::json::object();
 };
 
+class AnimClip;
+
 struct AnimStateDef {
     Name name;
     std::string clip; // empty: the state holds the pose
+    const AnimClip* clipData = nullptr; // owned by the graph's clip set
     float speed = 1.0f;
     // Float parameter multiplying `speed` (-1: none), so a walk cycle keeps pace with its mover.
     int speedParameter = -1;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/Name.h"
+
 namespace engine {
 
 // Receives the state events of an evaluated graph, by state index. Within one step, transition
@@ -13,6 +15,8 @@ public:
     virtual void onStateUpdate(int state) = 0;
     // A state stopped being active (at the end of the transition out of it).
     virtual void onStateExit(int state) = 0;
+    // The leading state's clip passed one of its events this step.
+    virtual void onClipEvent(Name) {}
 };
 
 } // namespace engine

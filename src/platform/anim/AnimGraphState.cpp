@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/anim/AnimClip.h"
 #include "platform/anim/ClipSet.h"
 
 namespace engine {
@@ -32,6 +33,12 @@ float AnimGraphState::speedOf(int state) const {
 float AnimGraphState::normalizedTime() const { return current_ >= 0 ? time_ / lengthOf(current_) : 0.0f; }
 
 float AnimGraphState::nextNormalizedTime() const { return next_ >= 0 ? nextTime_ / lengthOf(next_) : 0.0f; }
+
+float AnimGraphState::transitionProgressAfter(float dt) const {
+    if (next_ < 0)
+        return 0.0f;
+    return blendDuration_ > 0.0f ? math::clamp01((blendElapsed_ + dt) / blendDuration_) : 1.0f;
+}
 
 float AnimGraphState::transitionProgress() const {
     if (next_ < 0)
@@ -127,9 +134,20 @@ void AnimGraphState::step(float dt, AnimGraphListener* listener) {
     }
     const int beforeNext = next_;
     const float prevNorm = normalizedTime();
+    const float prevTime = time_;
+    const float prevNextTime = nextTime_;
     time_ += dt * speedOf(current_);
-    if (next_ >= 0) {
+    if (next_ >= 0)
         nextTime_ += dt * speedOf(next_);
+    // Events come from whichever state leads the blend, so a cross-fade does not double them.
+    if (listener) {
+        const bool nextLeads = next_ >= 0 && transitionProgressAfter(dt) >= 0.5f;
+        const int leader = nextLeads ? next_ : current_;
+        if (const AnimClip* clip = graph_->states()[static_cast<size_t>(leader)].clipData)
+            clip->eventsBetween(nextLeads ? prevNextTime : prevTime, nextLeads ? nextTime_ : time_,
+                                [&](Name name) { listener->onClipEvent(name); });
+    }
+    if (next_ >= 0) {
         blendElapsed_ += dt;
         if (blendElapsed_ >= blendDuration_)
             finishTransition(listener);

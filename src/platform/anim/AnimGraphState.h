@@ -53,6 +53,7 @@ private:
     void finishTransition(AnimGraphListener* listener);
     float lengthOf(int state) const;
     float speedOf(int state) const;
+    float transitionProgressAfter(float dt) const;
     void sampleState(int state, float time, AnimPose& pose) const;
 
     std::shared_ptr<const AnimGraph> graph_;

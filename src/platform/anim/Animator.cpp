@@ -1,5 +1,7 @@
 #include "platform/anim/Animator.h"
 
+#include <algorithm>
+
 #include "platform/anim/AnimationModule.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -170,6 +172,8 @@ void Animator::onStateExit(int state) {
     forEachHook(state, [&](StateMachineBehaviour& h, const AnimStateInfo& i) { h.onStateExit(*this, i, 0); });
 }
 
+void Animator::onClipEvent(Name name) { gameObject()->sendMessageUpwards(name); }
+
 void Animator::applyLookAt() {
     if (!(lookAtWeight_ > 0.0f))
         return;
@@ -184,9 +188,25 @@ void Animator::applyLookAt() {
     head->setRotation(math::slerp(head->rotation(), math::lookRotation(glm::normalize(to)), lookAtWeight_));
 }
 
+void Animator::setUpdateInterval(int frames, int phase) {
+    frames = std::max(1, frames);
+    if (frames == interval_)
+        return;
+    interval_ = frames;
+    waited_ = ((phase % frames) + frames) % frames;
+}
+
 void Animator::advance(float dt) {
     if (!state_)
         return;
+    if (interval_ > 1) {
+        gathered_ += dt;
+        if (++waited_ < interval_)
+            return;
+        dt = gathered_;
+        gathered_ = 0.0f;
+        waited_ = 0;
+    }
     // Last frame's look-at bent the head on top of the pose; start from the pose again.
     if (lookedHead_) {
         lookedHead_->setLocalRotation(headBase_);

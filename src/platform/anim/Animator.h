@@ -70,6 +70,11 @@ public:
 
     // Called by the animation module each frame with the frame's game time.
     void advance(float dt);
+    // Steps the graph every `frames`th frame with the time gathered since (1, the default: every
+    // frame), for characters too far off for the difference to show. `phase` spreads many
+    // animators over the frames of one interval.
+    void setUpdateInterval(int frames, int phase = 0);
+    int updateInterval() const { return interval_; }
 
 private:
     void rebuild();
@@ -80,6 +85,9 @@ private:
     void onStateEnter(int state) override;
     void onStateUpdate(int state) override;
     void onStateExit(int state) override;
+    // A clip event reaches the animator's object and its parents as a named message, so a
+    // sound or damage component anywhere up the rig can take it.
+    void onClipEvent(Name name) override;
     template <class F> void forEachHook(int state, F&& f);
 
     std::unique_ptr<AnimGraphState> state_;
@@ -94,6 +102,9 @@ private:
     Transform* lookedHead_ = nullptr;
     Quat headBase_{1.0f, 0.0f, 0.0f, 0.0f};
     bool registered_ = false;
+    int interval_ = 1;
+    int waited_ = 0;
+    float gathered_ = 0.0f;
     mutable std::unordered_set<Name> reported_;
 };
 

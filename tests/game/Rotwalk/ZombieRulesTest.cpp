@@ -3,6 +3,7 @@
 #include <set>
 
 #include "Rotwalk/ZombieMath.h"
+#include "platform/anim/Animator.h"
 #include "ZombieRangeFixture.h"
 
 namespace rotwalk::test {
@@ -30,27 +31,51 @@ TEST_F(ZombieRangeFixture, AttackHitsDealFiveToNineAndNeverTheUpperBound) {
   placePlayer(walker->transform()->position() + Vec3(0, 0, 1.5f));  // within reach in every mode
   auto& attack = walker->attackBehaviour;
   attack.Player = playerController();
+  walker->currentZombieState = Rotwalk::ZombieStates::Attacking;
+  // One attack: the tick that starts it, then its clip's damage frame.
+  auto strike = [&] {
+    attack._timer = 10.0f;
+    attack.Attack();
+    attack.AttackHit();
+    walker->animator()->setBool("isAttacking", false);
+  };
   std::set<int> dealt;
   for (int i = 0; i < 300; ++i) {
     playerController()->hitpoints = 1000.0f;  // a dead player takes no more hits
     const float before = playerController()->hitpoints;
-    attack._timer = 10.0f;  // the next tick starts an attack
-    attack.Attack();
-    const int d = static_cast<int>(before - playerController()->hitpoints + 0.5f);
-    dealt.insert(d);
-    walker->animator()->setBool("isAttacking", false);
+    strike();
+    dealt.insert(static_cast<int>(before - playerController()->hitpoints + 0.5f));
   }
   EXPECT_EQ(dealt, (std::set<int>{5, 6, 7, 8, 9}));
   attack.minDamage = attack.maxDamage = 7;
   const float before = playerController()->hitpoints;
-  attack._timer = 10.0f;
-  attack.Attack();
+  strike();
   EXPECT_FLOAT_EQ(before - playerController()->hitpoints, 7.0f);
+  attack.AttackHit();
+  EXPECT_FLOAT_EQ(before - playerController()->hitpoints, 7.0f) << "one hit per attack";
   playerController()->hitpoints = 0.0f;
-  walker->animator()->setBool("isAttacking", false);
-  attack._timer = 10.0f;
-  attack.Attack();
+  strike();
   EXPECT_FLOAT_EQ(playerController()->hitpoints, 0.0f) << "a dead player takes no more hits";
+}
+
+TEST_F(ZombieRangeFixture, AnAttackHurtsOnItsClipsDamageFrame) {
+  RotwalkZombieStateManager* walker = zombie("RangeWalker");
+  placePlayer(walker->transform()->position() + walker->transform()->forward() * 1.2f);
+  engine::Animator* anim = walker->animator();
+  int hits = 0;
+  for (int frame = 0; frame < 12 * 60 && hits < 3; ++frame) {
+    const float before = playerController()->hitpoints;
+    frames(1);
+    if (playerController()->hitpoints >= before) continue;
+    ++hits;
+    // The attack clips are 1 s long and strike 0.45 s in.
+    const engine::AnimStateInfo state = anim->currentStateInfo();
+    SCOPED_TRACE(state.name.str());
+    EXPECT_TRUE(state.name == engine::Name("Attack 1") || state.name == engine::Name("Attack 2"));
+    EXPECT_GE(state.normalizedTime * state.length, 0.45f);
+    EXPECT_LT(state.normalizedTime * state.length, 0.45f + 1.5f / 60.0f) << "on the frame the blow lands";
+  }
+  EXPECT_GE(hits, 2) << "the walker kept attacking";
 }
 
 TEST_F(ZombieRangeFixture, HungerBelowOneDropsToNothing) {

@@ -7,7 +7,9 @@
 
 #include "Skirmark/BaseScript.h"
 #include "Skirmark/HealthScript.h"
+#include "Skirmark/GunScript.h"
 #include "Skirmark/SoldierAnimation.h"
+#include "Skirmark/SoundScript.h"
 #include "Skirmark/TargetScript.h"
 #include "platform/core/Objects.h"
 #include "platform/nav/NavMeshAgent.h"
@@ -86,6 +88,27 @@ TEST_F(SoldierAnimationTest, APlantedFootStaysPutAtEveryPace) {
     EXPECT_GT(planted, frames / 3) << "feet are down for much of the stride";
     EXPECT_LE(worst, 0.15f) << "a planted foot slides";
   }
+}
+
+TEST_F(SoldierAnimationTest, StepsAndReloadClicksSoundOnTheirClipsEvents) {
+  engine::GameObject* s = puppet();
+  auto* sounds = s->getComponent<Skirmark::SoundScript>();
+  walk(s, {0, 0, 1.2f}, 1.0f);
+  const int before = sounds->eventSounds();
+  // 3 s at 1.2 m/s is 3.6 walk cycles of the clip authored for 1.1 m/s: about seven steps.
+  walk(s, {0, 0, 1.2f}, 3.0f);
+  const int steps = sounds->eventSounds() - before;
+  EXPECT_GE(steps, 6);
+  EXPECT_LE(steps, 8);
+  frames(30);  // standing: no steps
+  const int standing = sounds->eventSounds();
+  frames(60);
+  EXPECT_EQ(sounds->eventSounds(), standing);
+  auto* gun = s->getComponentInChildren<Skirmark::GunScript>();
+  gun->fireOnce(s->transform()->position() + Vec3(0, 1.4f, 10));  // one round spent
+  gun->Reload();
+  seconds(2.6f);
+  EXPECT_EQ(sounds->eventSounds() - standing, 3) << "magazine out, in, slapped home";
 }
 
 TEST_F(SoldierAnimationTest, TheChestAimsAtTheTargetWhileTheLegsWalkAnotherWay) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "AnimFixtures.h"
+#include "platform/core/ContentError.h"
 
 using engine::AnimPose;
 
@@ -26,4 +27,24 @@ TEST(AnimClip, SamplesKeysLinearlyAndClampsOutsideTheClip) {
     attack->sample(-1.0f, pose);
     EXPECT_NEAR(pose.find("Arm")->scale.x, 1.0f, 1e-5f);
     EXPECT_EQ(set->find("nope"), nullptr);
+}
+
+TEST(AnimClip, EventsFireOncePerPassIncludingAcrossTheLoop) {
+    auto set = engine::ClipSet::parse(nlohmann::json::parse(R"({"clips": [
+        {"name": "step", "length": 1, "loop": true, "events": [[0.5, "Right"], [0, "Left"]]},
+        {"name": "once", "length": 1, "events": [[1, "End"]]}]})"), "anim/clips/events.json");
+    auto names = [&](const char* clip, float from, float to) {
+        std::string out;
+        set->find(clip)->eventsBetween(from, to, [&](engine::Name n) { out += n.str() + " "; });
+        return out;
+    };
+    EXPECT_EQ(names("step", 0.0f, 0.4f), "");             // the start is left behind, not crossed
+    EXPECT_EQ(names("step", 0.4f, 0.5f), "Right ");
+    EXPECT_EQ(names("step", 0.9f, 1.2f), "Left ");        // round the loop
+    EXPECT_EQ(names("step", 0.2f, 2.2f), "Right Left Right Left ");
+    EXPECT_EQ(names("once", 0.5f, 1.0f), "End ");
+    EXPECT_EQ(names("once", 1.0f, 3.0f), "");             // a finished clip stays quiet
+    for (const char* bad : {R"({"clips": [{"name": "a", "length": 1, "events": [[2, "Late"]]}]})",
+                            R"({"clips": [{"name": "a", "length": 1, "events": [["x", 0.5]]}]})"})
+        EXPECT_THROW(engine::ClipSet::parse(nlohmann::json::parse(bad), "anim/clips/bad.json"), engine::ContentError);
 }

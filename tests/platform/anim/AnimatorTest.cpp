@@ -138,6 +138,25 @@ TEST_F(AnimatorTest, PosesNamedPartsFromContentInGameTime) {
     EXPECT_EQ(part(a, "Arm")->localRotation(), arm);
 }
 
+TEST_F(AnimatorTest, AFarAnimatorStepsLessOftenAndKeepsTime) {
+    Animator* a = rig();
+    frames(1);
+    a->setUpdateInterval(3);
+    int changes = 0;
+    float last = part(a, "Body")->localPosition().y;
+    for (int i = 0; i < 30; ++i) {
+        frames(1);
+        const float y = part(a, "Body")->localPosition().y;
+        changes += y != last;
+        last = y;
+    }
+    EXPECT_EQ(changes, 10) << "posed every third frame";
+    EXPECT_NEAR(part(a, "Body")->localPosition().y, 0.5f, 0.02f) << "half a second in, as at full rate";
+    a->setUpdateInterval(1);
+    frames(1);
+    EXPECT_EQ(a->updateInterval(), 1);
+}
+
 TEST_F(AnimatorTest, DisabledAnimatorFreezesItsPose) {
     Animator* a = rig();
     a->setFloat("Vertical", 1.0f);
