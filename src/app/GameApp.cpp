@@ -58,6 +58,15 @@ fs::path findContentDir(const std::string& override) {
   return GF_CONTENT_DIR;
 }
 
+fs::path findFontFile(const fs::path& contentDir) {
+  const fs::path shipped = contentDir / kFontFile;
+  std::error_code ec;
+  if (fs::exists(shipped, ec)) return shipped;
+  // The source tree's content has no font of its own: the build copies it from its package.
+  if (fs::equivalent(contentDir, GF_CONTENT_DIR, ec)) return GF_FONT_PATH;
+  return shipped;
+}
+
 GameApp::GameApp(Options options) : options_(std::move(options)) {}
 GameApp::~GameApp() = default;
 
@@ -139,6 +148,7 @@ bool GameApp::setUp() {
 
   engine::EngineConfig config;
   config.contentDir = contentDir_;
+  config.fontFile = findFontFile(contentDir_);
   config.seed = options_.seed.value_or(1);
   config.headless = options_.headless;
   config.loadsInStep = !options_.recordInput.empty() || !options_.replayInput.empty();
@@ -204,7 +214,14 @@ bool GameApp::openWindow() {
   const glm::ivec2 size = window_->windowSize();
   engine::Log::info("window " + std::to_string(size.x) + "x" + std::to_string(size.y) +
                     (fullscreenStored_ ? ", full screen" : "") + ", " + shell_->settingsNote());
-  engine_->module<engine::RenderModule>().attachWindow(window_.get());
+  engine::RenderModule& render = engine_->module<engine::RenderModule>();
+  render.attachWindow(window_.get());
+  // Menus without text cannot be played: a font that is missing or damaged stops the start.
+  if (std::string error; !render.loadFont(&error)) {
+    fail("no usable UI font: " + error + " (it ships with the content as " + std::string(kFontFile) +
+         "); reinstall the game or use --content-dir");
+    return false;
+  }
   engine::InputModule& input = engine_->module<engine::InputModule>();
   shell_->configureInput(input.bindings());
   input.openGamepads();

@@ -25,6 +25,16 @@ expect "--frames: '2.5' is not a whole number" --headless --frames 2.5
 expect "--seconds: '-1' is not a number above 0" --headless --seconds -1
 expect "--level: '0' is not a whole number above 0" --headless --mode Campaign --level 0
 expect "--next-levels: '-2' is not a whole number of 0 or more" --headless --next-levels -2
+expect "--level: '0x10' is not a whole number above 0" --headless --mode Zombie --level 0x10
+expect "--frames: '1e3' is not a whole number above 0" --headless --frames 1e3
+expect "--seed: '-1' is not a whole number of 0 or more" --headless --frames 1 --seed -1
+expect "--map: Sniper has no maps to choose from" --headless --mode Sniper --map CityArea
+expect "--map: Zombie has no maps to choose from" --headless --mode Zombie --map NukeArea
+expect "--map: Training has no maps to choose from" --headless --mode Training --map Map1
+expect "--level: MultiPlayer has no numbered levels" --headless --mode MultiPlayer --map Map1 --level 2
+expect "--level: Training has no numbered levels" --headless --mode Training --level 1
+expect "--next-levels requires --autoplay" --headless --mode Zombie --level 1 --next-levels 2
+expect "--record-input excludes --replay-input" --headless --replay-input "$dir/a.rec" --record-input "$dir/b.rec"
 expect "--mode: Arcade not in" --headless --mode Arcade
 expect "--level requires --mode" --headless --level 3
 expect "--map requires --mode" --headless --map NukeArea
@@ -36,6 +46,9 @@ expect "not expected: --bogus" --headless --bogus
 expect "--wall-clock: not an ISO 8601 time with an offset" --headless --frames 1 --wall-clock yesterday
 expect "run ended at frame 30, before frame 900: no screenshot was written" \
   --frames 900 --seconds 0.5 --screenshot "$dir/early.png"
+# Whole numbers are decimal: a leading zero is no octal prefix.
+"$game" --data-dir "$dir" --quiet --headless --frames 3 --mode Zombie --level 010 --record-input "$dir/octal.rec" \
+  && grep -qx "run --level 10" "$dir/octal.rec" || { echo "FAIL: --level 010 is not level 10"; failures=$((failures + 1)); }
 [ ! -e "$dir/early.png" ] || { echo "FAIL: a screenshot appeared although the run ended early"; failures=$((failures + 1)); }
 
 version=$("$game" --version)
