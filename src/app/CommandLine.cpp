@@ -38,6 +38,9 @@ CLI::Validator decimalAtLeast(long long floor, const std::string& wanted) {
 const CLI::Validator kPositiveWhole = decimalAtLeast(1, "a whole number above 0");
 const CLI::Validator kNonNegativeWhole = decimalAtLeast(0, "a whole number of 0 or more");
 const CLI::Validator kPositive = atLeast<double>(1e-6, "a number above 0");
+// An empty folder name is a mistake (a variable that was not set), not a request for the default.
+const CLI::Validator kNonEmpty(
+    [](std::string& text) { return text.empty() ? std::string("an empty path names no folder") : std::string(); }, "");
 
 /// A flag the chosen mode has no use for is a mistake, not something to ignore.
 std::string flagThatCannotApply(const Options& o) {
@@ -82,7 +85,8 @@ std::optional<int> parseCommandLine(int argc, char** argv, Options& out) {
   app.add_option("--frames", out.frames, "End the run after N frames")->transform(kPositiveWhole);
   app.add_option("--seconds", out.seconds, "End the run after S seconds of frame time")->check(kPositive);
   app.add_option("--seed", out.seed, "Seed of the random generator (default 1)")->transform(kNonNegativeWhole);
-  app.add_option("--data-dir", out.dataDir, "Folder of the player's data (default: $XDG_DATA_HOME/gunfront)");
+  app.add_option("--data-dir", out.dataDir, "Folder of the player's data (default: $XDG_DATA_HOME/gunfront)")
+      ->check(kNonEmpty);
   app.add_option("--content-dir", out.contentDir, "Folder of the game's content (default: the installed content)");
   CLI::Option* screenshot =
       app.add_option("--screenshot", out.screenshot, "Write a PNG of the last frame (with --frames) to PATH");

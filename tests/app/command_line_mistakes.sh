@@ -46,6 +46,18 @@ expect "not expected: --bogus" --headless --bogus
 expect "--wall-clock: not an ISO 8601 time with an offset" --headless --frames 1 --wall-clock yesterday
 expect "run ended at frame 30, before frame 900: no screenshot was written" \
   --frames 900 --seconds 0.5 --screenshot "$dir/early.png"
+# Data folders: an empty name is a mistake, a path the store cannot open is refused before
+# anything is written, and a missing home folder is said, never made.
+err=$("$game" --quiet --headless --frames 1 --data-dir "" 2>&1 >/dev/null)
+grep -q "^gunfront: error: --data-dir: an empty path names no folder" <<<"$err" || { echo "FAIL: empty --data-dir: $err"; failures=$((failures + 1)); }
+long="$dir/$(printf 'd%.0s' $(seq 120))"; long="$long/${long##*/}/${long##*/}/${long##*/}"
+err=$("$game" --quiet --headless --frames 1 --data-dir "$long" 2>&1 >/dev/null); code=$?
+{ [ "$code" -eq 1 ] && grep -qE "error: the data folder's path is [0-9]+ characters long; the preference store allows at most 494" <<<"$err"; } ||
+  { echo "FAIL: a data folder too long: exit $code: $err"; failures=$((failures + 1)); }
+[ ! -e "$long" ] || { echo "FAIL: a data folder too long for the store was made"; failures=$((failures + 1)); }
+err=$(env -u XDG_DATA_HOME HOME="$dir/no-such-home" "$game" --quiet --headless --frames 1 2>&1 >/dev/null); code=$?
+{ [ "$code" -eq 1 ] && grep -q "error: the home folder $dir/no-such-home does not exist" <<<"$err" && [ ! -e "$dir/no-such-home" ]; } ||
+  { echo "FAIL: a missing home: exit $code: $err"; failures=$((failures + 1)); }
 # Whole numbers are decimal: a leading zero is no octal prefix.
 "$game" --data-dir "$dir" --quiet --headless --frames 3 --mode Zombie --level 010 --record-input "$dir/octal.rec" \
   && grep -qx "run --level 10" "$dir/octal.rec" || { echo "FAIL: --level 010 is not level 10"; failures=$((failures + 1)); }
