@@ -107,10 +107,14 @@ void SqlitePrefStore::open(const fs::path& dataDir) {
 
 void SqlitePrefStore::reportWrite(const char* change, std::string_view key,
                                   const std::string& error) {
-    if (error.empty())
+    // A full disk fails every write alike: said once per cause, and again after a success.
+    if (error.empty() || error == lastWriteError_) {
+        lastWriteError_ = error;
         return;
+    }
+    lastWriteError_ = error;
     const std::string what = key.data() ? std::string(change) + " " + inQuotes(key) : change;
-    log("prefs: could not " + what + " (" + error + "); the change holds for this session only");
+    log("prefs: could not " + what + " (" + error + "); changes hold for this session only");
 }
 
 int SqlitePrefStore::getInt(std::string_view key, int def) { return values_.getInt(key, def); }
