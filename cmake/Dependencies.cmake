@@ -33,4 +33,13 @@ add_library(gf_stb INTERFACE)
 target_include_directories(gf_stb SYSTEM INTERFACE ${STB_INCLUDE_DIR})
 target_link_libraries(gf_stb INTERFACE ${STB_LIBRARY})
 
-set(GF_FONT_PATH /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf)
+# The UI font ships with the content: copied at configure time from its Debian package
+# (fonts-dejavu-core, see scripts/bootstrap) together with its licence, installed beside the
+# content and found the way the content is found (GameApp's findFontFile). GF_FONT_PATH is the
+# build tree's copy, the last place a run looks and the one the tests use.
+find_file(GF_SYSTEM_FONT DejaVuSans.ttf PATHS /usr/share/fonts/truetype/dejavu NO_DEFAULT_PATH REQUIRED)
+find_file(GF_SYSTEM_FONT_LICENCE copyright PATHS /usr/share/doc/fonts-dejavu-core NO_DEFAULT_PATH REQUIRED)
+set(GF_FONT_DIR ${CMAKE_BINARY_DIR}/fonts)
+configure_file(${GF_SYSTEM_FONT} ${GF_FONT_DIR}/DejaVuSans.ttf COPYONLY)
+configure_file(${GF_SYSTEM_FONT_LICENCE} ${GF_FONT_DIR}/DejaVuSans.copyright COPYONLY)
+set(GF_FONT_PATH ${GF_FONT_DIR}/DejaVuSans.ttf)

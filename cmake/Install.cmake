@@ -12,6 +12,8 @@ target_compile_definitions(gunfront PRIVATE GF_INSTALLED_CONTENT="${GF_INSTALLED
 
 install(TARGETS gunfront RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/content/ DESTINATION ${CMAKE_INSTALL_DATADIR}/gunfront)
+install(FILES ${GF_FONT_DIR}/DejaVuSans.ttf ${GF_FONT_DIR}/DejaVuSans.copyright
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/gunfront/fonts)
 install(FILES ${GF_PACKAGING}/${GF_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 
 configure_file(${GF_PACKAGING}/${GF_APP_ID}.metainfo.xml ${CMAKE_BINARY_DIR}/packaging/${GF_APP_ID}.metainfo.xml @ONLY)

@@ -1,6 +1,8 @@
 #include "app/CommandLine.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <string>
 
 #include <CLI/CLI.hpp>
 
@@ -20,9 +22,34 @@ CLI::Validator atLeast(Number floor, const std::string& wanted) {
       },
       "");
 }
-const CLI::Validator kPositiveWhole = atLeast<long long>(1, "a whole number above 0");
-const CLI::Validator kNonNegativeWhole = atLeast<long long>(0, "a whole number of 0 or more");
+// Whole numbers are written in decimal: CLI11 alone would read "010" as octal 8 and "0x10" as 16.
+// A transform, as it hands on the text without its leading zeros.
+CLI::Validator decimalAtLeast(long long floor, const std::string& wanted) {
+  return CLI::Validator(
+      [=](std::string& text) -> std::string {
+        const bool digits = !text.empty() && text.size() <= 18 &&
+                            text.find_first_not_of("0123456789") == std::string::npos;
+        if (!digits || std::stoll(text) < floor) return "'" + text + "' is not " + wanted;
+        text.erase(0, std::min(text.find_first_not_of('0'), text.size() - 1));
+        return {};
+      },
+      "");
+}
+const CLI::Validator kPositiveWhole = decimalAtLeast(1, "a whole number above 0");
+const CLI::Validator kNonNegativeWhole = decimalAtLeast(0, "a whole number of 0 or more");
 const CLI::Validator kPositive = atLeast<double>(1e-6, "a number above 0");
+// An empty folder name is a mistake (a variable that was not set), not a request for the default.
+const CLI::Validator kNonEmpty(
+    [](std::string& text) { return text.empty() ? std::string("an empty path names no folder") : std::string(); }, "");
+
+/// A flag the chosen mode has no use for is a mistake, not something to ignore.
+std::string flagThatCannotApply(const Options& o) {
+  const bool noMaps = o.mode == "Sniper" || o.mode == "Zombie" || o.mode == "Training";
+  if (!o.map.empty() && noMaps) return "--map: " + o.mode + " has no maps to choose from";
+  const bool noLevels = o.mode == "MultiPlayer" || o.mode == "Training";
+  if (o.level && noLevels) return "--level: " + o.mode + " has no numbered levels";
+  return {};
+}
 
 /// "1600x900" into two sizes of at least 320 × 240.
 void addWindowSize(CLI::App& app, Options& out) {
@@ -55,10 +82,11 @@ std::optional<int> parseCommandLine(int argc, char** argv, Options& out) {
   CLI::App app{"Gunfront: a first-person shooter of campaign, sniper, zombie and team-deathmatch levels."};
   app.set_version_flag("--version", "gunfront " GF_VERSION, "Print the version and exit");
   app.add_flag("--headless", out.headless, "Run without a window at a fixed frame time (1/60 s) and seed");
-  app.add_option("--frames", out.frames, "End the run after N frames")->check(kPositiveWhole);
+  app.add_option("--frames", out.frames, "End the run after N frames")->transform(kPositiveWhole);
   app.add_option("--seconds", out.seconds, "End the run after S seconds of frame time")->check(kPositive);
-  app.add_option("--seed", out.seed, "Seed of the random generator (default 1)");
-  app.add_option("--data-dir", out.dataDir, "Folder of the player's data (default: $XDG_DATA_HOME/gunfront)");
+  app.add_option("--seed", out.seed, "Seed of the random generator (default 1)")->transform(kNonNegativeWhole);
+  app.add_option("--data-dir", out.dataDir, "Folder of the player's data (default: $XDG_DATA_HOME/gunfront)")
+      ->check(kNonEmpty);
   app.add_option("--content-dir", out.contentDir, "Folder of the game's content (default: the installed content)");
   CLI::Option* screenshot =
       app.add_option("--screenshot", out.screenshot, "Write a PNG of the last frame (with --frames) to PATH");
@@ -66,14 +94,14 @@ std::optional<int> parseCommandLine(int argc, char** argv, Options& out) {
       ->check(CLI::IsMember({"Campaign", "Sniper", "Zombie", "MultiPlayer", "Training"}));
   CLI::Option* map =
       app.add_option("--map", out.map, "Campaign map: NukeArea, OctaneGhost or CityArea; team deathmatch: Map1 or Map2");
-  CLI::Option* level = app.add_option("--level", out.level, "Level number (1-based) for --mode")->check(kPositiveWhole);
-  app.add_flag("--autoplay", out.autoplay, "Let the built-in player drive the game");
+  CLI::Option* level = app.add_option("--level", out.level, "Level number (1-based) for --mode")->transform(kPositiveWhole);
+  CLI::Option* autoplay = app.add_flag("--autoplay", out.autoplay, "Let the built-in player drive the game");
   app.add_flag("--exit-on-result", out.exitOnResult, "Print the level result and exit when it shows");
   app.add_option("--max-seconds", out.maxSeconds, "End the run after S seconds of the unscaled clock, which runs on at end panels")
       ->check(kPositive);
-  app.add_option("--next-levels", out.nextLevels,
-                 "With --autoplay, tap Next after a win this many times and play on (a last level ends the chain)")
-      ->check(kNonNegativeWhole);
+  CLI::Option* nextLevels = app.add_option("--next-levels", out.nextLevels,
+                                           "With --autoplay, tap Next after a win this many times and play on (a last level ends the chain)")
+                                ->transform(kNonNegativeWhole);
   app.add_flag("--touch", out.touch, "Show the touch controls and let the mouse act as a finger");
   app.add_flag("--quiet", out.quiet, "Silence the developer log");
   app.add_option("--scene-file", out.sceneFile, "Load this scene file (under the content folder) instead of the start-up scene");
@@ -89,15 +117,17 @@ std::optional<int> parseCommandLine(int argc, char** argv, Options& out) {
           "TIME"));
   app.add_option("--state-hash", out.stateHash,
                  "Log a hash of the game state (positions, counters) every N frames and at the end (0: at the end only)")
-      ->check(kNonNegativeWhole);
-  app.add_option("--record-input", out.recordInput,
+      ->transform(kNonNegativeWhole);
+  CLI::Option* record = app.add_option("--record-input", out.recordInput,
                  "Write every input of the run (a player's, an input script's or the autoplay's) to FILE");
   CLI::Option* replay = app.add_option("--replay-input", out.replayInput,
                                        "Replay the run recorded in FILE by --record-input (its seed, level and flags come from FILE)");
   addWindowSize(app, out);
 
   map->needs(mode);
-  replay->excludes(app.get_option("--autoplay"))->excludes(app.get_option("--input-script"));
+  // A replay recorded again would lose what it replays: its input is not fed to the recorder.
+  replay->excludes(autoplay)->excludes(app.get_option("--input-script"))->excludes(record);
+  nextLevels->needs(autoplay);
   level->needs(mode);
   CLI::Option* frames = app.get_option("--frames");
   CLI::Option* headless = app.get_option("--headless");
@@ -109,6 +139,8 @@ std::optional<int> parseCommandLine(int argc, char** argv, Options& out) {
   } catch (const CLI::ParseError& e) {
     return reportMistake(e);
   }
+  if (const std::string mistake = flagThatCannotApply(out); !mistake.empty())
+    return reportMistake(CLI::ValidationError(mistake));
   return std::nullopt;
 }
 

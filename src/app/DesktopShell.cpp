@@ -74,6 +74,7 @@ void DesktopShell::fullscreenChanged(bool on) {
 bool DesktopShell::networkReachable() const { return engine::NetworkReachability::anyNetworkUp(); }
 
 std::filesystem::path DesktopShell::defaultDataDir() const { return engine::defaultDataDir(); }
+std::string DesktopShell::defaultDataDirProblem() const { return engine::defaultDataDirProblem(); }
 
 std::filesystem::path DesktopShell::screenshotFolder(const std::filesystem::path& dataDir) const {
   return ScreenshotFolder::find(dataDir);

@@ -15,6 +15,7 @@ class DesktopShell : public PlatformShell {
   void configureInput(engine::InputBindings& bindings) const override;
   void fullscreenChanged(bool on) override;
   std::filesystem::path defaultDataDir() const override;
+  std::string defaultDataDirProblem() const override;
   std::filesystem::path screenshotFolder(const std::filesystem::path& dataDir) const override;
   int frameCap() const override { return config_ ? config_->settings().frameCap : 0; }
   std::string settingsNote() const override;

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <unistd.h>
 
 #include <SDL2/SDL.h>
@@ -56,6 +57,28 @@ fs::path findContentDir(const std::string& override) {
   if (hasProjectFile(installed)) return installed;
 #endif
   return GF_CONTENT_DIR;
+}
+
+fs::path findFontFile(const fs::path& contentDir) {
+  const fs::path shipped = contentDir / kFontFile;
+  std::error_code ec;
+  if (fs::exists(shipped, ec)) return shipped;
+  // The source tree's content has no font of its own: the build copies it from its package.
+  if (fs::equivalent(contentDir, GF_CONTENT_DIR, ec)) return GF_FONT_PATH;
+  return shipped;
+}
+
+// SQLite refuses paths of 512 bytes and more (its -journal and -wal files included); a longer
+// folder would leave the store in memory while every other file is written.
+std::string dataDirPathProblem(const fs::path& dataDir) {
+  constexpr std::size_t kLongestStorePath = 511;
+  std::error_code ec;
+  const fs::path absolute = fs::absolute(dataDir, ec);
+  const std::size_t longest = ((ec ? dataDir : absolute) / "prefs.db-journal").string().size();
+  if (longest <= kLongestStorePath) return {};
+  return "the data folder's path is " + std::to_string(longest - std::strlen("/prefs.db-journal")) +
+         " characters long; the preference store allows at most " +
+         std::to_string(kLongestStorePath - std::strlen("/prefs.db-journal")) + " (pass a shorter --data-dir)";
 }
 
 GameApp::GameApp(Options options) : options_(std::move(options)) {}
@@ -134,11 +157,22 @@ bool GameApp::setUp() {
     fail("no game content at " + contentDir_.string() + " (project.json missing); use --content-dir");
     return false;
   }
+  if (options_.dataDir.empty()) {
+    if (const std::string problem = shell_->defaultDataDirProblem(); !problem.empty()) {
+      fail(problem + "; set HOME to an existing folder or pass --data-dir");
+      return false;
+    }
+  }
   dataDir_ = options_.dataDir.empty() ? shell_->defaultDataDir() : fs::path(options_.dataDir);
+  if (const std::string problem = dataDirPathProblem(dataDir_); !problem.empty()) {
+    fail(problem);
+    return false;
+  }
   if (!lockDataDir()) return false;
 
   engine::EngineConfig config;
   config.contentDir = contentDir_;
+  config.fontFile = findFontFile(contentDir_);
   config.seed = options_.seed.value_or(1);
   config.headless = options_.headless;
   config.loadsInStep = !options_.recordInput.empty() || !options_.replayInput.empty();
@@ -204,7 +238,14 @@ bool GameApp::openWindow() {
   const glm::ivec2 size = window_->windowSize();
   engine::Log::info("window " + std::to_string(size.x) + "x" + std::to_string(size.y) +
                     (fullscreenStored_ ? ", full screen" : "") + ", " + shell_->settingsNote());
-  engine_->module<engine::RenderModule>().attachWindow(window_.get());
+  engine::RenderModule& render = engine_->module<engine::RenderModule>();
+  render.attachWindow(window_.get());
+  // Menus without text cannot be played: a font that is missing or damaged stops the start.
+  if (std::string error; !render.loadFont(&error)) {
+    fail("no usable UI font: " + error + " (it ships with the content as " + std::string(kFontFile) +
+         "); reinstall the game or use --content-dir");
+    return false;
+  }
   engine::InputModule& input = engine_->module<engine::InputModule>();
   shell_->configureInput(input.bindings());
   input.openGamepads();

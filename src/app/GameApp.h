@@ -82,5 +82,9 @@ class GameApp {
 /// The content folder: --content-dir, else next to the executable, else the installed one
 /// (share/gunfront of the binary's prefix), else the source tree's.
 std::filesystem::path findContentDir(const std::string& override);
+/// Where the UI font ships: inside the content folder, as the content is found.
+inline constexpr const char* kFontFile = "fonts/DejaVuSans.ttf";
+/// The UI font for `contentDir`: its own copy, else (a build tree) the one the build made.
+std::filesystem::path findFontFile(const std::filesystem::path& contentDir);
 
 }  // namespace gunfront

@@ -31,6 +31,8 @@ class PlatformShell {
   virtual void fullscreenChanged(bool on) = 0;
   /// Where the player's data lives when --data-dir does not say.
   virtual std::filesystem::path defaultDataDir() const = 0;
+  /// Why that folder cannot be used (no home on the desktop), or empty.
+  virtual std::string defaultDataDirProblem() const { return {}; }
   /// Where F12 screenshots go.
   virtual std::filesystem::path screenshotFolder(const std::filesystem::path& dataDir) const = 0;
   /// Frames per second at most, 0 for no cap beyond vsync.

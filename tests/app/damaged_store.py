@@ -19,17 +19,50 @@ GOOD = {"Unlock": ("int", 3), "Cash": ("int", 500), "totalKill": ("int", 7), "Tu
 INT_MAX = 2**31 - 1
 
 
-def write_store(path, rows):
+BARE_SCHEMA = "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind, value)"
+TEXT_SCHEMA = "CREATE TABLE prefs(Key VARCHAR(64) PRIMARY KEY, kind VARCHAR(8), value TEXT)"
+
+
+def write_store(path, rows, schema=SCHEMA):
     with sqlite3.connect(path) as db:
-        db.execute(SCHEMA)
+        db.execute(schema)
         db.executemany("INSERT INTO prefs VALUES(?, ?, ?)", [(k, kind, v) for k, (kind, v) in rows.items()])
     db.close()
 
 
-def good_store(data, **changed):
+def good_store(data, schema=SCHEMA, **changed):
     rows = dict(GOOD)
     rows.update(changed)
-    write_store(os.path.join(data, "prefs.db"), rows)
+    write_store(os.path.join(data, "prefs.db"), rows, schema)
+
+
+def damaged_with_log(data):
+    """A store whose last session is still in its write-ahead log, and whose main file is then
+    damaged: the log must be set aside with it, not lost."""
+    path = os.path.join(data, "prefs.db")
+    good_store(data)
+    db = sqlite3.connect(path)
+    db.execute("PRAGMA journal_mode=WAL")
+    db.execute("PRAGMA wal_autocheckpoint=0")
+    db.execute("UPDATE prefs SET value = 900 WHERE key = 'Cash'")
+    db.commit()
+    shutil.copy(path, path + ".snap")
+    shutil.copy(path + "-wal", os.path.join(data, "..", "wal.orig"))
+    db.close()
+    os.replace(path + ".snap", path)
+    shutil.copy(os.path.join(data, "..", "wal.orig"), path + "-wal")
+    with open(path, "r+b") as f:
+        f.write(b"not a database header")
+
+
+def log_moved_aside(data):
+    want = open(os.path.join(data, "..", "wal.orig"), "rb").read()
+    logs = [f for f in os.listdir(data) if ".damaged-" in f and f.endswith("-wal")]
+    if len(logs) != 1:
+        return f"the log was not set aside with the store: {sorted(os.listdir(data))}"
+    if open(os.path.join(data, logs[0]), "rb").read() != want:
+        return "the log set aside is not the one that was pending"
+    return None
 
 
 def raw_file(data, content):
@@ -59,7 +92,10 @@ ROWS = [
     ("a text file", lambda d: raw_file(d, b"Cash=500\nUnlock=3\n" * 100), "is damaged", None),
     ("a missing table", lambda d: other_db(d, "CREATE TABLE scores(name TEXT, points INT)"), "no prefs table", None),
     ("a wrong schema", lambda d: other_db(d, "CREATE TABLE prefs(key TEXT PRIMARY KEY, value)"),
-     "unexpected column", None),
+     "lacks the column kind", None),
+    ("a table keyed by two columns",
+     lambda d: other_db(d, "CREATE TABLE prefs(key TEXT, kind TEXT, value, PRIMARY KEY(key, kind))"),
+     "not keyed by its key column alone", None),
     ("a value of the wrong kind", lambda d: good_store(d, Cash=("int", "lots")), "under key 'Cash'",
      ["Unlock", "totalKill", "Tutorial", "TouchSens"]),
     ("a negative counter", lambda d: good_store(d, totalKill=("int", -5)), "stored 'totalKill' -5 is out of its range",
@@ -80,6 +116,10 @@ ROWS = [
      "preferences are kept in memory", "nothing", "data/file/data"),
 ]
 ROWS += [
+    # Declared column types do not matter: the documented shape and other types are read as they are.
+    ("the table without declared types", lambda d: good_store(d, schema=BARE_SCHEMA), None, list(GOOD)),
+    ("other declared types", lambda d: good_store(d, schema=TEXT_SCHEMA), None, list(GOOD)),
+    ("a damaged file with a pending log", damaged_with_log, "is damaged", None, "data", log_moved_aside),
     ("a read-only file", lambda d: (good_store(d), os.chmod(os.path.join(d, "prefs.db"), 0o444)),
      "for this session only", "untouched"),
     ("a read-only data folder", lambda d: (good_store(d), os.chmod(d, 0o555)), "memory", "untouched"),
@@ -101,7 +141,7 @@ def read_store(path):
     return rows
 
 
-def run_row(index, name, setup, want_line, kept, data_rel="data"):
+def run_row(index, name, setup, want_line, kept, data_rel="data", post_check=None):
     row_dir = os.path.join(WORK, f"row{index}")
     shutil.rmtree(row_dir, ignore_errors=True)
     os.makedirs(os.path.join(row_dir, "data"))
@@ -125,6 +165,8 @@ def run_row(index, name, setup, want_line, kept, data_rel="data"):
         for key in kept:
             good = GOOD[key][1]
             value = after.get(key, (None, None))[1]
+            if isinstance(good, (int, float)) and isinstance(value, str):  # a TEXT column's number
+                value = type(good)(float(value))
             # A won level adds its reward and kills to the counters; nothing may be lost.
             ok = value >= good if key in ("Cash", "totalKill") else value == good
             if not ok:
@@ -133,6 +175,8 @@ def run_row(index, name, setup, want_line, kept, data_rel="data"):
         problems.append("the store was changed")
     if kept == "untouched" and any(".damaged-" in f for f in os.listdir(data)):
         problems.append("the store was moved aside")
+    if post_check and (problem := post_check(data)):
+        problems.append(problem)
     print(("FAIL " if problems else "ok   ") + name + ("" if not problems else ": " + "; ".join(problems)))
     return not problems
 

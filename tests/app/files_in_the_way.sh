@@ -46,6 +46,16 @@ row "a navmesh cache entry is a directory" 0 "is a directory, not a file; built 
   'warm; for f in "$data"/cache/navmesh/*; do rm "$f"; mkdir "$f"; done' --frames 120
 row "a sound cache entry is a FIFO" 0 "is a FIFO, not a regular file; built again" \
   'warm; f=$(ls "$data"/cache/sounds/* | head -1); rm "$f"; mkfifo "$f"' --frames 120
+# OctaneGhost's navmesh copied under NukeArea's name: whole and sealed, but not NukeArea's.
+foreign() {
+  local other="$work/other"; rm -rf "$other"
+  "$game" --headless --frames 120 --data-dir "$other" --mode Campaign --map OctaneGhost --level 1 >/dev/null 2>&1
+  "$game" --headless --frames 120 --data-dir "$data" --mode Campaign --map NukeArea --level 1 >/dev/null 2>&1
+  local ours; ours=$(ls "$data"/cache/navmesh/*.navmesh | head -1)
+  cp "$(ls "$other"/cache/navmesh/*.navmesh | head -1)" "$ours"
+}
+row "a navmesh cache entry of another scene" 0 "was built for another scene; built again" \
+  'foreign' --frames 120 --mode Campaign --map NukeArea --level 1
 row "project.json is a directory" 1 "project.json: is a directory, not a file" \
   'rm "$content/project.json"; mkdir "$content/project.json"' --frames 5
 row "a scene is a FIFO" 1 "scenes/menu.json: is a FIFO, not a regular file" \

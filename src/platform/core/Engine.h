@@ -21,6 +21,8 @@ namespace engine {
 struct EngineConfig {
   /// Folder holding project.json, scenes and templates; empty for code-only tests.
   std::filesystem::path contentDir;
+  /// The UI font; empty: the copy the build made (tests).
+  std::filesystem::path fontFile;
   uint32_t seed = 1;
   /// Frame time used by step() without an argument (headless and tests).
   float fixedFrameTime = 1.0f / 60.0f;

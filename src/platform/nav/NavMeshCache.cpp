@@ -1,6 +1,7 @@
 #include "platform/nav/NavMeshCache.h"
 
 #include "platform/core/CacheFile.h"
+#include "platform/core/Log.h"
 
 namespace engine {
 
@@ -13,8 +14,13 @@ std::shared_ptr<const NavMeshData> NavMeshCache::find(const std::string& key) {
   if (dir_.empty()) return nullptr;
   const auto bytes = readCacheFile(fileFor(key));
   if (!bytes) return nullptr;
-  auto data = NavMeshData::deserialize(*bytes);
-  if (!data) return nullptr;  // damaged or foreign: built again and written over
+  std::string problem;
+  auto data = NavMeshData::deserialize(*bytes, key, &problem);
+  if (!data) {
+    // Built again and written over.
+    if (!problem.empty()) Log::warning("cache: " + fileFor(key).string() + " " + problem + "; built again");
+    return nullptr;
+  }
   auto shared = std::make_shared<const NavMeshData>(std::move(*data));
   memory_[key] = shared;
   return shared;
@@ -24,7 +30,7 @@ bool NavMeshCache::store(const std::string& key, std::shared_ptr<const NavMeshDa
   if (!data) return false;
   memory_[key] = data;
   if (dir_.empty()) return true;
-  return writeCacheFile(fileFor(key), data->serialize());
+  return writeCacheFile(fileFor(key), data->serialize(key));
 }
 
 }  // namespace engine

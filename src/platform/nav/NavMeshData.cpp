@@ -9,7 +9,8 @@ namespace engine {
 namespace {
 
 constexpr std::uint32_t kMagic = 0x4e41564d;  // "NAVM"
-constexpr std::uint32_t kVersion = 1;
+constexpr std::uint32_t kVersion = 2;  // 2: the file names the key it was built for
+constexpr std::uint32_t kMaxKeyBytes = 256;
 // A tile blob larger than this is not something we built; treat the file as damaged.
 constexpr std::uint32_t kMaxTileBytes = 64u << 20;
 constexpr std::uint32_t kMaxCount = 1u << 20;
@@ -50,10 +51,12 @@ class Reader {
 
 }  // namespace
 
-std::vector<std::uint8_t> NavMeshData::serialize() const {
+std::vector<std::uint8_t> NavMeshData::serialize(const std::string& key) const {
   Writer w;
   w.put(kMagic);
   w.put(kVersion);
+  w.put(static_cast<std::uint32_t>(key.size()));
+  w.bytes(std::vector<std::uint8_t>(key.begin(), key.end()));
   for (float o : origin) w.put(o);
   w.put(tileWidth);
   w.put(maxTiles);
@@ -78,13 +81,24 @@ std::vector<std::uint8_t> NavMeshData::serialize() const {
   return std::move(w.out);
 }
 
-std::optional<NavMeshData> NavMeshData::deserialize(const std::vector<std::uint8_t>& bytes) {
+std::optional<NavMeshData> NavMeshData::deserialize(const std::vector<std::uint8_t>& bytes, const std::string& key,
+                                                    std::string* problem) {
+  auto refuse = [problem](const char* why) -> std::optional<NavMeshData> {
+    if (problem) *problem = why;
+    return std::nullopt;
+  };
   std::vector<std::uint8_t> body = bytes;
-  if (!unsealCacheBytes(body)) return std::nullopt;
+  if (!unsealCacheBytes(body)) return refuse("is damaged");
   Reader r(body.data(), body.size());
   NavMeshData d;
-  std::uint32_t magic = 0, version = 0, nlinks = 0, ntiles = 0;
-  if (!r.get(magic) || !r.get(version) || magic != kMagic || version != kVersion) return std::nullopt;
+  std::uint32_t magic = 0, version = 0, keySize = 0, nlinks = 0, ntiles = 0;
+  if (!r.get(magic) || magic != kMagic) return refuse("is not a navmesh");
+  if (!r.get(version) || version != kVersion) return std::nullopt;  // an older build's: quietly replaced
+  std::vector<std::uint8_t> storedKey;
+  if (!r.get(keySize) || keySize > kMaxKeyBytes || !r.bytes(storedKey, keySize)) return refuse("is damaged");
+  // Sealed files prove they are whole, not whose they are: one copied under another scene's
+  // name would change that scene's paths.
+  if (std::string(storedKey.begin(), storedKey.end()) != key) return refuse("was built for another scene");
   for (float& o : d.origin)
     if (!r.get(o)) return std::nullopt;
   if (!r.get(d.tileWidth) || !r.get(d.maxTiles) || !r.get(d.maxPolys) || !r.get(d.settings))

@@ -26,10 +26,14 @@ struct NavMeshData {
   std::vector<NavLinkDef> links;
   std::vector<NavTileBlob> tiles;
 
-  /// Writes the data to a byte string with a checksum.
-  std::vector<std::uint8_t> serialize() const;
-  /// Reads serialize()'s output; nothing when the bytes are truncated or fail the checksum.
-  static std::optional<NavMeshData> deserialize(const std::vector<std::uint8_t>& bytes);
+  /// Writes the data, and the key of the input it was built from, to a byte string with a
+  /// checksum.
+  std::vector<std::uint8_t> serialize(const std::string& key) const;
+  /// Reads serialize()'s output for `key`; nothing when the bytes are truncated, fail the
+  /// checksum or were built for another key (`problem` says which), or come from an older
+  /// format (`problem` left empty).
+  static std::optional<NavMeshData> deserialize(const std::vector<std::uint8_t>& bytes, const std::string& key,
+                                                std::string* problem = nullptr);
 };
 
 }  // namespace engine

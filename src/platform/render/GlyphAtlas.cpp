@@ -5,11 +5,13 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include "platform/core/RegularFile.h"
 #include "platform/render/Utf8.h"
 
 namespace engine {
 
 struct GlyphAtlas::Impl {
+  std::string fontBytes;  // FreeType reads the face from here for as long as it lives
   FT_Library library = nullptr;
   FT_Face face = nullptr;
   int currentSize = 0;
@@ -42,8 +44,15 @@ std::unique_ptr<GlyphAtlas> GlyphAtlas::create(TextureStore& store, const std::s
     if (error) *error = "FreeType could not start";
     return nullptr;
   }
-  if (FT_New_Face(impl->library, fontPath.c_str(), 0, &impl->face) != 0) {
-    if (error) *error = fontPath + ": cannot open font";
+  FileRead read = readRegularFile(fontPath, FileLimit::kContent);
+  if (!read.bytes) {
+    if (error) *error = fontPath + " " + read.error;
+    return nullptr;
+  }
+  impl->fontBytes = std::move(*read.bytes);
+  if (FT_New_Memory_Face(impl->library, reinterpret_cast<const FT_Byte*>(impl->fontBytes.data()),
+                         static_cast<FT_Long>(impl->fontBytes.size()), 0, &impl->face) != 0) {
+    if (error) *error = fontPath + " is not a font FreeType can read";
     return nullptr;
   }
   impl->atlasSize = std::clamp(atlasSize, 64, 8192);

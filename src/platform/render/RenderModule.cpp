@@ -64,14 +64,18 @@ Camera* RenderModule::mainCamera() const {
   return nullptr;
 }
 
+bool RenderModule::loadFont(std::string* error) {
+  if (atlas_) return true;
+  const std::filesystem::path& font = engine_.config().fontFile;
+  atlas_ = GlyphAtlas::create(textures_, font.empty() ? GF_FONT_PATH : font.string(), error);
+  atlasFailed_ = !atlas_;
+  return atlas_ != nullptr;
+}
+
 GlyphAtlas* RenderModule::glyphAtlas() {
   if (!atlas_ && !atlasFailed_) {
     std::string error;
-    atlas_ = GlyphAtlas::create(textures_, GF_FONT_PATH, &error);
-    if (!atlas_) {
-      atlasFailed_ = true;
-      engine_.log().write(LogLevel::Error, "text: " + error);
-    }
+    if (!loadFont(&error)) engine_.log().write(LogLevel::Error, "text: " + error);
   }
   return atlas_.get();
 }

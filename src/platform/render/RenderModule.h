@@ -58,6 +58,8 @@ class RenderModule : public EngineModule {
   TextureStore& textures() { return textures_; }
   /// The UI font's atlas, opened on first use; null (logged once) when the font is missing.
   GlyphAtlas* glyphAtlas();
+  /// Loads the UI font now, saying why not instead of logging it (the start-up's check).
+  bool loadFont(std::string* error);
   /// Adds an overlay drawer; lower orders draw first. Returns a handle for removal.
   int addOverlayDrawer(int order, OverlayDrawer drawer);
   void removeOverlayDrawer(int handle);

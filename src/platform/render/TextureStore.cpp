@@ -4,6 +4,8 @@
 
 #include <stb_image.h>
 
+#include "platform/core/RegularFile.h"
+
 namespace engine {
 
 uint32_t TextureStore::add(TextureImage image) {
@@ -14,8 +16,14 @@ uint32_t TextureStore::add(TextureImage image) {
 
 uint32_t TextureStore::load(const std::string& path, std::string* error) {
   if (auto it = byPath_.find(path); it != byPath_.end()) return it->second;
+  const FileRead read = readRegularFile(path, FileLimit::kContent);
+  if (!read.bytes) {
+    if (error) *error = path + ": image " + read.error;
+    return 0;
+  }
   int w = 0, h = 0, n = 0;
-  stbi_uc* data = stbi_load(path.c_str(), &w, &h, &n, 4);
+  stbi_uc* data = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(read.bytes->data()),
+                                        static_cast<int>(read.bytes->size()), &w, &h, &n, 4);
   if (!data) {
     if (error) *error = path + ": cannot read image (" + stbi_failure_reason() + ")";
     return 0;

@@ -1,5 +1,7 @@
 #include "platform/store/PrefsDatabase.h"
 
+#include <charconv>
+
 #include "platform/store/WalCheckpointer.h"
 
 #include <sqlite3.h>
@@ -27,14 +29,7 @@ constexpr const char* kUpsert =
 // Pages the log grows to before the checkpointer is asked to fold it back (SQLite's default).
 constexpr int kCheckpointPages = 1000;
 
-struct Column {
-    const char* name;
-    const char* type;
-    int notNull;
-    int primaryKey;
-};
-constexpr Column kColumns[] = {
-    {"key", "TEXT", 0, 1}, {"kind", "TEXT", 1, 0}, {"value", "", 1, 0}};
+constexpr const char* kColumns[] = {"key", "kind", "value"};
 
 // A failure while opening: what it means for the file, and why.
 struct Problem {
@@ -119,21 +114,38 @@ Problem setDurability(sqlite3* db) {
     return Problem{};
 }
 
+// Any table that the reads and the upsert can use serves: the three columns by name, the key
+// alone as its primary key, and no other column that a write would have to fill. Declared types
+// do not matter to SQLite (a TEXT value column keeps numbers as text; decodeRow reads them).
 Problem checkColumns(sqlite3* db) {
-    int index = 0;
+    bool seen[3] = {};
+    int keyColumns = 0;
+    bool keyIsPrimary = false;
     Problem p = query(db, "PRAGMA table_info(prefs)", [&](sqlite3_stmt* s) {
-        if (index >= 3)
-            return damaged("table prefs has extra columns");
-        const Column& want = kColumns[index++];
-        if (sqlite3_stricmp(columnText(s, 1).c_str(), want.name) != 0 ||
-            sqlite3_stricmp(columnText(s, 2).c_str(), want.type) != 0 ||
-            sqlite3_column_int(s, 3) != want.notNull || sqlite3_column_int(s, 5) != want.primaryKey)
-            return damaged("table prefs has an unexpected column " + columnText(s, 1));
-        return Problem{};
+        const std::string name = columnText(s, 1);
+        const int primaryKey = sqlite3_column_int(s, 5);
+        if (primaryKey > 0)
+            ++keyColumns;
+        for (int i = 0; i < 3; ++i) {
+            if (sqlite3_stricmp(name.c_str(), kColumns[i]) != 0)
+                continue;
+            seen[i] = true;
+            if (i == 0)
+                keyIsPrimary = primaryKey == 1;
+            return Problem{};
+        }
+        const bool mustBeFilled =
+            sqlite3_column_int(s, 3) != 0 && sqlite3_column_type(s, 4) == SQLITE_NULL;
+        return mustBeFilled ? damaged("table prefs has an unexpected column " + name) : Problem{};
     });
-    if (!p && index != 3)
-        return damaged("table prefs lacks columns");
-    return p;
+    if (p)
+        return p;
+    for (int i = 0; i < 3; ++i)
+        if (!seen[i])
+            return damaged(std::string("table prefs lacks the column ") + kColumns[i]);
+    if (!keyIsPrimary || keyColumns != 1)
+        return damaged("table prefs is not keyed by its key column alone");
+    return Problem{};
 }
 
 Problem ensureSchema(sqlite3* db) {
@@ -158,6 +170,16 @@ Problem ensureSchema(sqlite3* db) {
     return checkColumns(db);
 }
 
+// A number a TEXT column turned into text, read back only when the whole text is the number.
+bool wholeText(const std::string& text, sqlite3_int64& out) {
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size() && !text.empty();
+}
+bool numberText(const std::string& text, double& out) {
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size() && !text.empty();
+}
+
 // Stored values come from a file anyone can edit: a value that does not fit its kind is
 // treated as absent rather than converted out of range.
 bool decodeRow(sqlite3_stmt* s, MemoryPrefStore& into) {
@@ -166,15 +188,23 @@ bool decodeRow(sqlite3_stmt* s, MemoryPrefStore& into) {
     const std::string key = columnText(s, 0);
     const std::string kind = columnText(s, 1);
     const int type = sqlite3_column_type(s, 2);
-    if (kind == "int" && type == SQLITE_INTEGER) {
-        const sqlite3_int64 v = sqlite3_column_int64(s, 2);
+    if (kind == "int") {
+        sqlite3_int64 v = 0;
+        if (type == SQLITE_INTEGER)
+            v = sqlite3_column_int64(s, 2);
+        else if (type != SQLITE_TEXT || !wholeText(columnText(s, 2), v))
+            return false;
         if (v < INT_MIN || v > INT_MAX)
             return false;
         into.setInt(key, static_cast<int>(v));
         return true;
     }
-    if (kind == "float" && (type == SQLITE_FLOAT || type == SQLITE_INTEGER)) {
-        const double v = sqlite3_column_double(s, 2);
+    if (kind == "float") {
+        double v = 0.0;
+        if (type == SQLITE_FLOAT || type == SQLITE_INTEGER)
+            v = sqlite3_column_double(s, 2);
+        else if (type != SQLITE_TEXT || !numberText(columnText(s, 2), v))
+            return false;
         if (!std::isfinite(v) || std::fabs(v) > FLT_MAX)
             return false;
         into.setFloat(key, static_cast<float>(v));

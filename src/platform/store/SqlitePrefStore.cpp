@@ -54,7 +54,15 @@ void SqlitePrefStore::open(const fs::path& dataDir) {
         return;
     }
 
+    // SQLite removes a write-ahead log as it closes a file it found damaged, and the log may
+    // hold the last session: a copy is kept until the open has said whether it is needed.
+    const fs::path wal = fs::path(file_.native() + "-wal");
+    const fs::path keptLog = fs::path(file_.native() + "-wal.kept");
+    fs::remove(keptLog, ec);
+    const bool logKept = fs::is_regular_file(wal, ec) && fs::copy_file(wal, keptLog, ec) && !ec;
     PrefsDatabase::Loaded loaded = PrefsDatabase::open(file_);
+    if (logKept && loaded.failure != PrefsDatabase::Failure::Damaged)
+        fs::remove(keptLog, ec);
     if (loaded.failure == PrefsDatabase::Failure::Unavailable) {
         log("prefs: cannot open " + file_.string() + " (" + loaded.reason + ")" + kMemoryOnly);
         return;
@@ -68,6 +76,12 @@ void SqlitePrefStore::open(const fs::path& dataDir) {
     if (loaded.failure == PrefsDatabase::Failure::Damaged) {
         const std::string damage = file_.string() + " is damaged (" + loaded.reason + ")";
         const fs::path aside = moveAsideDamaged(file_, std::time(nullptr), ec);
+        if (logKept) {
+            std::error_code keptEc;
+            if (!ec)
+                fs::rename(keptLog, fs::path(aside.native() + "-wal"), keptEc);
+            fs::remove(keptLog, keptEc);
+        }
         if (ec) {
             log("prefs: " + damage + " and cannot be moved aside (" + ec.message() + ")" +
                 kMemoryOnly);
@@ -93,10 +107,14 @@ void SqlitePrefStore::open(const fs::path& dataDir) {
 
 void SqlitePrefStore::reportWrite(const char* change, std::string_view key,
                                   const std::string& error) {
-    if (error.empty())
+    // A full disk fails every write alike: said once per cause, and again after a success.
+    if (error.empty() || error == lastWriteError_) {
+        lastWriteError_ = error;
         return;
+    }
+    lastWriteError_ = error;
     const std::string what = key.data() ? std::string(change) + " " + inQuotes(key) : change;
-    log("prefs: could not " + what + " (" + error + "); the change holds for this session only");
+    log("prefs: could not " + what + " (" + error + "); changes hold for this session only");
 }
 
 int SqlitePrefStore::getInt(std::string_view key, int def) { return values_.getInt(key, def); }

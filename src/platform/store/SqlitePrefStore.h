@@ -52,6 +52,7 @@ private:
     void open(const std::filesystem::path& dataDir);
     void log(std::string line);
     void reportWrite(const char* change, std::string_view key, const std::string& error);
+    std::string lastWriteError_;
 
     std::filesystem::path file_;
     LogSink sink_;

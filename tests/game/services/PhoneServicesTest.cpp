@@ -86,6 +86,26 @@ TEST_F(PhoneServicesTest, DueRemindersAreDeliveredOnceAndADamagedScheduleReadsEm
   engine::test::LogCapture log(engine());
   EXPECT_TRUE(desktop.pending().empty());
   EXPECT_EQ(log.count(engine::LogLevel::Warning), 1);
+  // Set aside, not written over: the damaged schedule can still be looked at.
+  int aside = 0;
+  for (const auto& f : std::filesystem::directory_iterator(dataDir_))
+    aside += f.path().filename().string().rfind("notifications.json.damaged-", 0) == 0;
+  EXPECT_EQ(aside, 1);
+}
+
+TEST_F(PhoneServicesTest, AScheduleThatCannotBeSavedIsSaidOnceAndLeavesTheOldOne) {
+  std::filesystem::create_directories(dataDir_);
+  engine::DesktopNotifications desktop(dataDir_);
+  desktop.schedule({"Kept", "a", "", "", "channel_id", now + 1h});
+  // The temporary file cannot be made where a folder stands: every save fails alike.
+  std::filesystem::create_directories(dataDir_ / (std::string(engine::DesktopNotifications::kFileName) + ".tmp"));
+  engine::test::LogCapture log(engine());
+  for (int i = 0; i < 20; ++i) desktop.schedule({"Lost", "b", "", "", "channel_id", now + 2h});
+  EXPECT_EQ(log.count(engine::LogLevel::Warning), 1);
+  EXPECT_TRUE(log.contains("could not save"));
+  const auto kept = desktop.pending();
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_EQ(kept[0].title, "Kept");
 }
 
 TEST_F(PhoneServicesTest, LinksOpenTheConfiguredPagesAndShareCopiesTheMessage) {

@@ -67,6 +67,25 @@ TEST(NavMeshBuilder, DiskCacheServesANewProcessAndIgnoresADamagedFile) {
   std::filesystem::remove_all(dir);
 }
 
+TEST(NavMeshBuilder, ADiskFileOfAnotherSceneIsNotTrusted) {
+  const auto dir = std::filesystem::path(GF_BINARY_DIR) / "nav-cache-foreign-test";
+  std::filesystem::remove_all(dir);
+  NavBuildInput ours = gapScene(true);
+  NavBuildInput theirs = gapScene(false);
+  NavMeshCache cache(dir);
+  const auto built = NavMeshBuilder(&cache).build(ours);
+  const auto other = NavMeshBuilder(&cache).build(theirs);
+  ASSERT_NE(built.key, other.key);
+  // The other scene's whole, sealed file under our name: built again, not served.
+  std::filesystem::copy_file(cache.fileFor(other.key), cache.fileFor(built.key),
+                             std::filesystem::copy_options::overwrite_existing);
+  NavMeshCache reopened(dir);
+  const auto again = NavMeshBuilder(&reopened).build(ours);
+  EXPECT_FALSE(again.fromCache);
+  EXPECT_GT(again.tilesBuilt, 0);
+  std::filesystem::remove_all(dir);
+}
+
 TEST(NavMeshBuilder, RejectsInconsistentInputWithAMessage) {
   struct Case {
     const char* name;

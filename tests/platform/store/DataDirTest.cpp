@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <pwd.h>
+#include <unistd.h>
 #include <optional>
 #include <string>
 
@@ -32,7 +34,13 @@ private:
     std::optional<std::string> old_;
 };
 
-TEST(DataDir, FollowsXdgThenHomeThenWorkingDirectory) {
+// The user's home in the password database: the home without HOME.
+std::string accountHome() {
+    const passwd* entry = getpwuid(getuid());
+    return entry && entry->pw_dir ? entry->pw_dir : "";
+}
+
+TEST(DataDir, FollowsXdgThenHomeThenTheAccountsHome) {
     struct Case {
         std::optional<std::string> xdg, home;
         std::string expected;
@@ -42,8 +50,8 @@ TEST(DataDir, FollowsXdgThenHomeThenWorkingDirectory) {
         {"relative/data", "/home/p", "/home/p/.local/share/gunfront"},
         {"", "/home/p", "/home/p/.local/share/gunfront"},
         {std::nullopt, "/home/p", "/home/p/.local/share/gunfront"},
-        {std::nullopt, std::nullopt, "./gunfront-data"},
-        {std::nullopt, "", "./gunfront-data"},
+        {std::nullopt, std::nullopt, accountHome() + "/.local/share/gunfront"},
+        {std::nullopt, "", accountHome() + "/.local/share/gunfront"},
     };
     for (const Case& c : cases) {
         EnvVar xdg("XDG_DATA_HOME", c.xdg);
@@ -51,6 +59,21 @@ TEST(DataDir, FollowsXdgThenHomeThenWorkingDirectory) {
         EXPECT_EQ(defaultDataDir().string(), c.expected)
             << "XDG_DATA_HOME=" << c.xdg.value_or("(unset)") << " HOME=" << c.home.value_or("(unset)");
     }
+}
+
+TEST(DataDir, AHomeThatIsMissingIsSaidNotMade) {
+    EnvVar xdg("XDG_DATA_HOME", std::nullopt);
+    {
+        EnvVar home("HOME", "/nonexistent-home-of-a-test");
+        EXPECT_EQ(defaultDataDirProblem(), "the home folder /nonexistent-home-of-a-test does not exist");
+    }
+    {
+        EnvVar home("HOME", "/");
+        EXPECT_EQ(defaultDataDirProblem(), "");
+    }
+    EnvVar absoluteXdg("XDG_DATA_HOME", "/xdg/data");
+    EnvVar home("HOME", "/nonexistent-home-of-a-test");
+    EXPECT_EQ(defaultDataDirProblem(), "");  // the XDG folder is the game's to make
 }
 
 TEST(DataDir, CacheLivesUnderAChosenDataFolderElseFollowsXdg) {
@@ -63,7 +86,7 @@ TEST(DataDir, CacheLivesUnderAChosenDataFolderElseFollowsXdg) {
         {"/tmp/run", "/xdg/cache", "/home/p", "/tmp/run/cache"},
         {"", "/xdg/cache", "/home/p", "/xdg/cache/gunfront"},
         {"", "relative", "/home/p", "/home/p/.cache/gunfront"},
-        {"", std::nullopt, std::nullopt, "./gunfront-cache"},
+        {"", std::nullopt, std::nullopt, accountHome() + "/.cache/gunfront"},
     };
     for (const Case& c : cases) {
         EnvVar xdg("XDG_CACHE_HOME", c.xdg);

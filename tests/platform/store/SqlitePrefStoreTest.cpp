@@ -266,7 +266,7 @@ TEST_F(SqlitePrefStoreTest, AFolderInThePlaceOfTheStoreIsLeftAlone) {
     EXPECT_THAT(damagedFiles(), SizeIs(0));
 }
 
-TEST_F(SqlitePrefStoreTest, FailedWriteIsLoggedAndHoldsForTheSession) {
+TEST_F(SqlitePrefStoreTest, FailedWritesAreLoggedOncePerCauseAndHoldForTheSession) {
     open()->setInt("Unlock", 3);
     // In a child whose file size limit leaves no room for the journal, every write fails the
     // way it does on a full disk. Exit codes name the first broken expectation.
@@ -281,8 +281,11 @@ TEST_F(SqlitePrefStoreTest, FailedWriteIsLoggedAndHoldsForTheSession) {
             _exit(10);
         if (s.getInt("Cash") != 500)
             _exit(11);
+        // The same cause is said once, however many writes it fails (a level makes ~20).
         s.deleteKey("Unlock");
-        if (lines.size() != 2 || s.hasKey("Unlock"))
+        for (int i = 0; i < 20; ++i)
+            s.setInt("totalKill", i);
+        if (lines.size() != 1 || s.hasKey("Unlock") || s.getInt("totalKill") != 19)
             _exit(12);
     });
     ASSERT_TRUE(WIFEXITED(status)) << status;
