@@ -45,6 +45,7 @@ void InGameProperties::reflect(engine::TypeBuilder<InGameProperties>& t) {
       .requiredField("crossHair", &InGameProperties::crossHair)
       .field("crossHairAnimation", &InGameProperties::crossHairAnimation)
       .requiredField("hitMarker", &InGameProperties::hitMarker)
+      .requiredField("aimDot", &InGameProperties::aimDot)
       .field("headShot", &InGameProperties::headShot)
       .field("bodyShot", &InGameProperties::bodyShot)
       .field("levelRewardText", &InGameProperties::levelRewardText)
@@ -335,6 +336,8 @@ void InGameProperties::CrosshairEnable() {
 void InGameProperties::CrosshairDisable() {
   for (const UiImageRef& part : crossHair) setShown(part.get(), false);
 }
+
+void InGameProperties::AimDotShow(bool shown) { setShown(aimDot.get(), shown); }
 
 void InGameProperties::playCrossHair(const char* state) {
   // The player asks every frame; only a change of state restarts the zoom clip.

@@ -44,6 +44,8 @@ class InGameProperties : public engine::Component {
   /// Plays "ZoomIn" and "ZoomOut" on the crosshair parts.
   engine::Ref<engine::ClipPlayer> crossHairAnimation;
   engine::Ref<engine::GameObject> hitMarker;
+  /// A centred dot shown while aiming down a rifle's sights, where the shots go.
+  engine::Ref<engine::GameObject> aimDot;
   /// Head-shot counter on the HUD and on the end panel.
   std::vector<UiTextRef> headShot;
   std::vector<UiTextRef> bodyShot;
@@ -109,6 +111,8 @@ class InGameProperties : public engine::Component {
   engine::Routine HitMarkerFlash();
   void CrosshairEnable();
   void CrosshairDisable();
+  /// Shows or hides the aiming dot.
+  void AimDotShow(bool shown);
   void CrossHairZoomIn();
   void CrossHairZoomOut();
   void ReloadStart();

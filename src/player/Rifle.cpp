@@ -6,6 +6,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Clock.h"
 #include "platform/render/Camera.h"
+#include "game_flow/InGameProperties.h"
 #include "player/PlayerInput.h"
 #include "player/WeaponKit.h"
 #include "player/camerarotate.h"
@@ -161,4 +162,8 @@ void Rifle::endHandOffOnSwitch() {
 
 void Rifle::showAim(bool show) const {
   if (inventory) inventory->ShowAim(show);
+}
+
+void Rifle::showAimDot(bool show) const {
+  if (InGameProperties* hud = InGameProperties::Instance()) hud->AimDotShow(show);
 }

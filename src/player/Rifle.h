@@ -94,6 +94,8 @@ class Rifle : public engine::Component {
   /// A weapon switch stopped a hand-off: ready again, the thrower and swing hidden.
   void endHandOffOnSwitch();
   void showAim(bool show) const;
+  /// The HUD's aiming dot, for guns aimed down their sights.
+  void showAimDot(bool show) const;
 
   float nextField = 65.0f;
   float weaponnextfield = 32.0f;

@@ -83,11 +83,14 @@ void machinegun::update() {
   trackAimOnEnemy();
   updatePose(speed * dt);
   showCartridges();
+  const bool aimedDown = weaponnextfield == weaponaimFOV;
+  // The sights of the models do not all meet the view's centre: a dot there shows where shots go.
+  showAimDot(aimedDown && !isreloading && canfire);
   if (isreloading || !canfire) {
     showAim(true);
     return;
   }
-  showAim(weaponnextfield != weaponaimFOV);
+  showAim(!aimedDown);
   if (triggerHeld()) shoot();
 }
 
@@ -200,6 +203,7 @@ void machinegun::onDisable() {
     aimOnEnemy_ = false;
     if (InGameProperties* hud = InGameProperties::Instance()) hud->CrossAimColor();
   }
+  showAimDot(false);
   // Switching weapons stops the routines; without this the gun would come back stuck mid-reload
   // or retracted, and the player could never climb again.
   endReloadOnSwitch();
