@@ -36,7 +36,11 @@ namespace {
 constexpr float kHeadRoom = 2.2f;
 constexpr float kHealthPickup = 25.0f;
 constexpr float kRedHealth = 10.0f;
-constexpr float kPainFlashSeconds = 2.0f;
+// The pain flash: a hit of a twentieth of the health bar shows the content's full tint, a
+// graze a fifth of it; a full flash is gone in half a second, so a fight under fire stays visible.
+constexpr float kPainFlashFullAt = 0.05f;
+constexpr float kPainFlashLeast = 0.2f;
+constexpr float kPainFlashSeconds = 0.5f;
 constexpr float kLandSoundGap = 0.8f;
 constexpr float kPainVolume = 0.02f;
 constexpr float kLadderSnap = 0.05f;
@@ -371,20 +375,33 @@ void playercontroller::Damage(float damage) {
   if (!std::isfinite(damage)) return;
   camerarotate* pitch = recoilCamera ? recoilCamera->gameObject()->getComponent<camerarotate>() : nullptr;
   if (InGameProperties* hud = InGameProperties::Instance()) hud->IndicatorArrow(lastBulletSource());
-  startRoutine(painFlash());
+  flashPain(damage);
   if (pitch) pitch->sendMessage("dorecoil", damage / 3.0f);
   painSound();
   hitpoints -= damage;
 }
 
+void playercontroller::flashPain(float damage) {
+  if (damage <= 0.0f) return;
+  const float fullAt = std::max(kPainFlashFullAt * maxhitpoints, 1.0f);
+  painFlashStrength_ = std::min(1.0f, painFlashStrength_ + std::max(kPainFlashLeast, damage / fullAt));
+  // A fade stopped with the player's routines (a respawn) ticks no more: start a new one.
+  if (Time::frameCount() - painFlashTick_ > 1) startRoutine(painFlash());
+}
+
+// One fade at a time: hits that land during it only strengthen it again.
 Routine playercontroller::painFlash() {
+  painFlashTick_ = Time::frameCount();
   co_await nextFrame();
   PlayerUi::setActive(painflashtexture, true);
-  for (float shown = 0.0f; shown < kPainFlashSeconds; shown += Time::deltaTime()) {
-    PlayerUi::setAlpha(painflashtexture, painFlashAlpha_ * (1.0f - shown / kPainFlashSeconds));
+  while (painFlashStrength_ > 0.0f) {
+    PlayerUi::setAlpha(painflashtexture, painFlashAlpha_ * painFlashStrength_);
+    painFlashTick_ = Time::frameCount();
     co_await nextFrame();
+    painFlashStrength_ = std::max(0.0f, painFlashStrength_ - Time::deltaTime() / kPainFlashSeconds);
   }
   PlayerUi::setActive(painflashtexture, false);
+  painFlashTick_ = -2;
 }
 
 void playercontroller::painSound() {

@@ -132,6 +132,7 @@ class playercontroller : public engine::Component {
   void land(bool grounded);
   void showHealth();
   void painSound();
+  void flashPain(float damage);
   engine::Routine painFlash();
   void setAnimBool(const char* name, bool value);
 
@@ -140,6 +141,8 @@ class playercontroller : public engine::Component {
 
   engine::Ref<engine::Transform> reference;
   float painFlashAlpha_ = 1.0f;
+  float painFlashStrength_ = 0.0f;
+  int64_t painFlashTick_ = -2;  // frame of the fade's last step
   float nextjump = 1.2f;
   bool crouching = false;
   float cameranewpositionY = 0.0f;

@@ -142,20 +142,32 @@ TEST_F(PlayerControllerTest, FewerThanTwoPainSoundsSkipTheSoundButNotTheHarm) {
   }
 }
 
-TEST_F(PlayerControllerTest, PainFlashShowsFromTheNextFrameForTwoSeconds) {
+TEST_F(PlayerControllerTest, PainFlashShowsFromTheNextFrameScaledByTheHitAndFadesInHalfASecond) {
   GameObject* flash = create("PainFlash");
   auto* image = flash->addComponent<Image>();
   image->color = Color(0.8f, 0.0f, 0.0f, 0.35f);
   flash->setActive(false);
   PlayerRig rig = buildPlayer(world(), Vec3(0.0f), [&](PlayerRig& r) { r.body->painflashtexture = flash; });
-  rig.body->Damage(5.0f);
-  EXPECT_FALSE(flash->activeSelf());
-  frames(1);
-  EXPECT_TRUE(flash->activeSelf());
-  EXPECT_NEAR(image->color.a, 0.35f, 0.01f);  // seen at the strength the content gives it
-  seconds(1.9f);
-  EXPECT_TRUE(flash->activeSelf());
-  seconds(0.2f);
+  struct Hit {
+    float damage;
+    float alpha;  // right after the hit, of the content's 0.35
+  } hits[] = {{5.0f, 0.35f * 0.2f}, {25.0f, 0.35f * 0.5f}, {50.0f, 0.35f}, {400.0f, 0.35f}};
+  for (const Hit& hit : hits) {
+    rig.body->Damage(hit.damage);
+    EXPECT_FALSE(flash->activeSelf());
+    frames(1);
+    EXPECT_TRUE(flash->activeSelf()) << hit.damage;
+    EXPECT_NEAR(image->color.a, hit.alpha, 0.01f) << hit.damage;
+    seconds(0.55f);
+    EXPECT_FALSE(flash->activeSelf()) << hit.damage;
+  }
+  // Hits in a row strengthen one flash up to the content's tint, never past it.
+  for (int i = 0; i < 10; ++i) {
+    rig.body->Damage(20.0f);
+    frames(3);
+    EXPECT_LE(image->color.a, 0.35f + 1e-4f);
+  }
+  seconds(0.6f);
   EXPECT_FALSE(flash->activeSelf());
 }
 

@@ -7,6 +7,7 @@
 #include "platform/input/InputScript.h"
 #include "platform/ui/RectTransform.h"
 #include "player/camerarotate.h"
+#include "player/playercontroller.h"
 #include "player/raycastfire.h"
 #include "support/ShippedContentFixture.h"
 
@@ -62,6 +63,25 @@ TEST_F(PlayerInALevelTest, AimingDownTheSightsShowsACentredDotWhereTheShotsGo) {
   seconds(0.5f);
   EXPECT_FALSE(hud->aimDot->activeSelf());
   EXPECT_TRUE(crosshairShown());
+}
+
+TEST_F(PlayerInALevelTest, UnderSteadyFireThePainFlashComesAndGoesAndTheViewStaysOnTheAim) {
+  auto* body = findObjectOfType<playercontroller>();
+  ASSERT_TRUE(body && body->painflashtexture);
+  GameObject* flash = body->painflashtexture.get();
+  const float pitchBefore = camerarotate::Instance()->rotationY;
+  int framesTinted = 0, framesRun = 0;
+  // A hit of 20 every second for ten seconds.
+  for (int hit = 0; hit < 10; ++hit) {
+    body->Damage(20.0f);
+    for (int f = 0; f < 60; ++f, ++framesRun) {
+      frames(1);
+      if (flash->activeInHierarchy()) ++framesTinted;
+    }
+  }
+  EXPECT_LT(framesTinted, framesRun / 2) << "the screen was tinted most of the time";
+  EXPECT_GT(framesTinted, 0);
+  EXPECT_NEAR(camerarotate::Instance()->rotationY, pitchBefore, 0.05f);
 }
 
 }  // namespace
