@@ -89,20 +89,15 @@ engine::Routine BulletScript::damageRoutine() {
   const engine::RaycastHit struck = hit;
   const engine::Ref<engine::Collider> struckCollider(struck.collider);
   engine::GameObject* other = struck.collider ? struck.collider->gameObject() : nullptr;
+  playercontroller* player = other ? other->getComponent<playercontroller>() : nullptr;
   if (other) {
     if (friendlyTag.empty() || !other->compareTag(friendlyTag)) {
-      if (playercontroller* player = other->getComponent<playercontroller>()) player->Damage(damage);
+      if (player) player->Damage(damage);
       dir = myTransform;
       other->sendMessage(engine::Name(damageMethodName), engine::Value(damage), false);
     }
-    if (other->compareTag(hitEffectTag) && hitEffect) {
-      engine::GameObject* fx = engine::instantiate(hitEffect.get(), struck.point, myTransform->rotation());
-      engine::destroy(fx, hitEffectDestroyTime);
-    } else if (missEffect) {
-      engine::GameObject* fx = engine::instantiate(missEffect.get(), struck.point + struck.normal * 0.01f,
-                                                   engine::math::lookRotation(struck.normal));
-      engine::destroy(fx, missEffectDestroyTime);
-    }
+    // The player's capsule is just in front of the camera: a mark there would hang in the view.
+    if (!player) markHit(*other, struck);
   }
   setEnabled(false);
   // Spent: the streak would otherwise hang at the hit for half a second, in the player's face
@@ -114,6 +109,17 @@ engine::Routine BulletScript::damageRoutine() {
       body->addForceAtPosition(myTransform->forward() * bulletForce, struck.point, engine::ForceMode::Impulse);
   }
   engine::destroy(gameObject(), timeToDestroyAfterHitting);
+}
+
+void BulletScript::markHit(engine::GameObject& other, const engine::RaycastHit& struck) const {
+  if (other.compareTag(hitEffectTag) && hitEffect) {
+    engine::GameObject* fx = engine::instantiate(hitEffect.get(), struck.point, myTransform->rotation());
+    engine::destroy(fx, hitEffectDestroyTime);
+  } else if (missEffect) {
+    engine::GameObject* fx = engine::instantiate(missEffect.get(), struck.point + struck.normal * 0.01f,
+                                                 engine::math::lookRotation(struck.normal));
+    engine::destroy(fx, missEffectDestroyTime);
+  }
 }
 
 engine::Routine BulletScript::lifeTime() {

@@ -41,6 +41,7 @@ class BulletScript : public engine::Component {
   void flightStep();
   void applyDifficulty();
   engine::Routine damageRoutine();
+  void markHit(engine::GameObject& other, const engine::RaycastHit& struck) const;
   engine::Routine lifeTime();
 
   engine::RaycastHit hit;

@@ -6,6 +6,7 @@
 #include "Skirmark/BulletScript.h"
 #include "Skirmark/HealthScript.h"
 #include "Skirmark/HitBox.h"
+#include "effects/ImpactDecal.h"
 #include "game_flow/GameManager.h"
 #include "game_flow/InGameProperties.h"
 #include "game_flow/LevelSelection.h"
@@ -23,6 +24,7 @@
 #include "player/Ladder.h"
 #include "player/PlayerUi.h"
 #include "player/TriggerWeapon.h"
+#include "player/camerarotate.h"
 #include "player/machinegun.h"
 #include "player/playercontroller.h"
 #include "player/playerrotate.h"
@@ -177,17 +179,33 @@ TEST_F(ShippedPlayerTest, APainFlashShowsAndFades) {
   GameObject* flash = body->painflashtexture.get();
   ASSERT_NE(flash, nullptr);
   EXPECT_FALSE(flash->activeSelf());
-  body->Damage(5.0f);
+  body->Damage(50.0f);  // a twentieth of the health: the full tint
   frames(2);
   ASSERT_TRUE(flash->activeSelf());
   const float first = PlayerUi::alpha(flash, 0.0f);
   EXPECT_GT(first, 0.25f);
-  seconds(1.0f);
+  seconds(0.25f);
   EXPECT_TRUE(flash->activeSelf());
   EXPECT_LT(PlayerUi::alpha(flash, 1.0f), first);
   EXPECT_GT(PlayerUi::alpha(flash, 0.0f), 0.0f);
-  seconds(1.1f);
+  seconds(0.3f);
   EXPECT_FALSE(flash->activeSelf());
+}
+
+TEST_F(ShippedPlayerTest, ASoldiersBulletHurtsThePlayerButLeavesNoMarkOnIt) {
+  const Vec3 eye = camerarotate::Instance()->transform()->position();
+  const size_t marksBefore = findObjectsOfType<ImpactDecal>().size();
+  const float before = body->hitpoints;
+  // From three metres to the side, at chest height, straight at the player.
+  const Vec3 side = player->transform()->right();
+  const Vec3 from = player->transform()->position() + side * 3.0f + Vec3(0, 1.2f, 0);
+  instantiate(engine().assets().templateRoot("templates/soldiers/bullet.json"), from, math::lookRotation(-side))
+      ->setActive(true);
+  frames(5);
+  EXPECT_LT(body->hitpoints, before);
+  for (ImpactDecal* mark : findObjectsOfType<ImpactDecal>())
+    EXPECT_GT(glm::distance(mark->transform()->position(), eye), 1.5f) << "a mark hangs in front of the camera";
+  EXPECT_EQ(findObjectsOfType<ImpactDecal>().size(), marksBefore);
 }
 
 TEST_F(ShippedPlayerTest, TheCrosshairTurnsOverASoldierAndTheMarkerShowsOnAHit) {
