@@ -219,7 +219,7 @@ def write_shell():
         {"type": "MeshRenderer", "fields": {"mesh": "cylinder", "size": [0.012, 0.032, 0.012],
                                             "material": "materials/weapons/brass.json"}},
         {"type": "ShellCasing", "fields": {"gravity": 9.81, "bounce": 0.3, "restTime": 2.5, "shrinkTime": 0.4,
-                                           "collideMask": 1 | (1 << 10), "nearLayer": WEAPON,
+                                           "collideMask": 1 | (1 << 10),
                                            "nearDistance": 1.2}}]}]})
 
 

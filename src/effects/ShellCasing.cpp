@@ -13,7 +13,6 @@ constexpr float kRestSpeed = 0.6f;  // slower than this after a bounce, a case l
 constexpr int kMaxBounces = 3;
 constexpr float kMaxFlight = 4.0f;  // a case that never lands (off a roof edge) still goes
 constexpr float kAlongKept = 0.6f;
-constexpr float kEyeClearance = 0.12f;
 }  // namespace
 
 void ShellCasing::reflect(TypeBuilder<ShellCasing>& t) {
@@ -22,15 +21,12 @@ void ShellCasing::reflect(TypeBuilder<ShellCasing>& t) {
       .field("restTime", &ShellCasing::restTime)
       .field("shrinkTime", &ShellCasing::shrinkTime)
       .field("collideMask", &ShellCasing::collideMask)
-      .field("nearLayer", &ShellCasing::nearLayer)
-      .range(0, 31)
       .field("nearDistance", &ShellCasing::nearDistance);
 }
 
 void ShellCasing::launch(const Vec3& position, const Quat& rotation, const Vec3& velocity, const Vec3& spin) {
   if (!scaleKnown_) {
     baseScale_ = transform()->localScale();
-    worldLayer_ = gameObject()->layer();
     scaleKnown_ = true;
   }
   transform()->setPositionAndRotation(position, rotation);
@@ -42,6 +38,7 @@ void ShellCasing::launch(const Vec3& position, const Quat& rotation, const Vec3&
   restAge_ = 0.0f;
   age_ = 0.0f;
   gameObject()->setActive(true);
+  keepOutOfTheEye();  // this frame's picture is drawn before the case's next update
 }
 
 void ShellCasing::update() {
@@ -49,7 +46,6 @@ void ShellCasing::update() {
   if (dt <= 0.0f) return;
   age_ += dt;
   if (resting_ || age_ > kMaxFlight) {
-    gameObject()->setLayer(worldLayer_);
     settle(dt);
     return;
   }
@@ -58,12 +54,9 @@ void ShellCasing::update() {
 }
 
 void ShellCasing::keepOutOfTheEye() {
-  // Near the lens a case is drawn with the gun, by the weapon camera; a hair's breadth from it,
-  // not at all.
   const Camera* eye = Camera::main();
   const float distance = eye ? glm::length(eye->transform()->position() - transform()->position()) : 1e9f;
-  gameObject()->setLayer(distance < nearDistance ? nearLayer : worldLayer_);
-  transform()->setLocalScale(distance < kEyeClearance ? Vec3(0.0f) : baseScale_);
+  transform()->setLocalScale(distance < nearDistance ? Vec3(0.0f) : baseScale_);
 }
 
 void ShellCasing::fly(float dt) {

@@ -14,9 +14,8 @@ class ShellCasing : public engine::Component {
   float shrinkTime = 0.4f;
   /// Layers a case bounces off.
   int collideMask = 1 | (1 << 10);
-  /// Within `nearDistance` of the main camera a case is drawn on `nearLayer` (the weapon
-  /// camera's), so it keeps the gun's proportions as it leaves the port.
-  int nearLayer = 11;
+  /// A flying case is not drawn within `nearDistance` of the main camera: that close, right
+  /// by the lens, it would fill the view.
   float nearDistance = 1.2f;
 
   static void reflect(engine::TypeBuilder<ShellCasing>& t);
@@ -41,7 +40,6 @@ class ShellCasing : public engine::Component {
   engine::Vec3 spin_{0.0f};
   engine::Vec3 baseScale_{1.0f};
   bool scaleKnown_ = false;
-  int worldLayer_ = 0;
   bool resting_ = false;
   int bounces_ = 0;
   float restAge_ = 0.0f;

@@ -15,6 +15,7 @@
 #include "platform/render/LineRenderer.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/Camera.h"
 #include "platform/render/RenderModule.h"
 #include "player/camerarotate.h"
 #include "player/machinegun.h"
@@ -141,6 +142,36 @@ TEST_F(WeaponEffectsTest, SpentCasesComeFromOneBoundedPoolAndLieOnTheFloorBefore
 
   seconds(6.0f);
   for (ShellCasing* c : findObjectsOfType<ShellCasing>(true)) EXPECT_FALSE(c->inUse());
+}
+
+// From the hip and aimed down the sights (where the gun's own narrow view would blow a case
+// up), a case leaving the port is never drawn near the lens.
+TEST_F(WeaponEffectsTest, SpentCasesNeverShowCloseToTheCamera) {
+  int seenNear = 0, flights = 0;
+  for (bool aimed : {false, true}) {
+    if (aimed) InputScript::hold("Aim");
+    seconds(1.0f);
+    InputScript::hold("Fire1");
+    for (int f = 0; f < 60; ++f) {
+      frames(1);
+      const Transform* eye = Camera::main()->transform();
+      for (ShellCasing* c : findObjectsOfType<ShellCasing>()) {
+        if (c->resting()) continue;
+        ++flights;
+        const Vec3 to = c->transform()->position() - eye->position();
+        const bool drawn = c->transform()->localScale().x > 0.0f;
+        if (drawn && glm::length(to) < 1.2f) ++seenNear;
+        if (drawn) {
+          EXPECT_EQ(c->gameObject()->layer(), 16) << "drawn by the main camera, not the gun's";
+        }
+      }
+    }
+    InputScript::release("Fire1");
+    InputScript::release("Aim");
+    seconds(3.0f);
+  }
+  EXPECT_GT(flights, 20);
+  EXPECT_EQ(seenNear, 0);
 }
 
 TEST_F(WeaponEffectsTest, SurfaceImpactsPuffTexturedParticles) {
