@@ -19,17 +19,22 @@ void Healthbar::start() {
   RotwalkZombieHealth* h = health();
   if (h) h->healthBar = this;
   camera_ = engine::findWithTag("MainCamera");
+  baseScale_ = transform()->localScale();
   if (engine::Slider* s = slider_.get(); s && h) {
     s->maxValue = static_cast<float>(h->Health);
     s->value = static_cast<float>(h->Health);
   }
 }
 
-void Healthbar::update() {
-  // Faces the camera the way a sign does: its forward axis points away from the viewer, so
-  // the canvas front is seen.
-  if (engine::GameObject* cam = camera_.get())
-    transform()->setForward(transform()->position() - cam->transform()->position());
+void Healthbar::lateUpdate() {
+  // Square to the view, its forward along the camera's: seen close and from below, a bar turned
+  // to the eye itself would tilt into a long diagonal.
+  engine::GameObject* cam = camera_.get();
+  if (!cam) return;
+  const engine::Transform* eye = cam->transform();
+  transform()->setRotation(eye->rotation());
+  const bool near = glm::length(transform()->position() - eye->position()) < kHideWithin;
+  transform()->setLocalScale(near ? engine::Vec3(0.0f) : baseScale_);
 }
 
 void Healthbar::setAlpha(float alpha) {

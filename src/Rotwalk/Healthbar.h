@@ -8,13 +8,15 @@ namespace Rotwalk {
 struct RotwalkZombieHealth;
 class RotwalkZombieStateManager;
 
-/// The small world-space bar over a zombie: it turns to the camera and eases to the health.
+/// The small world-space bar over a zombie: it stands square to the view, eases to the health,
+/// and is not drawn within `hideWithin` metres of the camera, where it would cross the view.
 class Healthbar : public engine::Component {
  public:
   float lerpDuration = 0.2f;
+  static constexpr float kHideWithin = 2.0f;
 
   void start() override;
-  void update() override;
+  void lateUpdate() override;
   /// Eases the slider to the current health; the bar goes away at zero.
   engine::Routine LerpSlider();
   /// Fades the bar out over 0.15 s.
@@ -30,6 +32,7 @@ class Healthbar : public engine::Component {
   engine::Ref<RotwalkZombieStateManager> zombie_;
   engine::Ref<engine::Slider> slider_;
   engine::Ref<engine::GameObject> camera_;
+  engine::Vec3 baseScale_{1.0f};
 };
 
 }  // namespace Rotwalk

@@ -124,9 +124,28 @@ void RotwalkZombieStateManager::gatherBodies() {
 void RotwalkZombieStateManager::fixedUpdate() {
   if (currentZombieState == ZombieStates::Die) return;
   ZombieHealthStats.ZombieGotHit();
+  keepOutOfThePlayersFace();
   if (ZombieHealthStats.DisableMotion || ZombieHealthStats.cooldown) return;
   IdentifyStates();
   SetState();
+}
+
+// Its arms reach well past its capsule: any closer and they pass through the camera's near
+// plane and fill the view. Its attacks reach further, so they still land from here.
+void RotwalkZombieStateManager::keepOutOfThePlayersFace() {
+  constexpr float kPersonalSpace = 1.4f;
+  Transform* player = playerTransform();
+  if (!player || !player->gameObject()->activeInHierarchy()) return;
+  const engine::Vec3 me = transform()->position();
+  engine::Vec3 away = me - player->position();
+  away.y = 0.0f;
+  const float apart = glm::length(away);
+  if (apart >= kPersonalSpace) return;
+  away = apart > 1e-4f ? away / apart : -player->forward();
+  const engine::Vec3 to(player->position().x + away.x * kPersonalSpace, me.y,
+                        player->position().z + away.z * kPersonalSpace);
+  engine::NavMeshAgent* nav = agent();
+  if (!nav || !nav->enabled() || !nav->warp(to)) transform()->setPosition(to);
 }
 
 void RotwalkZombieStateManager::IdentifyStates() {

@@ -89,6 +89,7 @@ class RotwalkZombieStateManager : public engine::Component {
   engine::Routine MoanRoutine();
   engine::Routine DetailRoutine();
   engine::Transform* playerTransform();
+  void keepOutOfThePlayersFace();
 
   engine::Ref<engine::Animator> anim_;
   engine::Ref<ZombieSpawnRecord> spawnRecord_;
