@@ -122,6 +122,12 @@ void HealthScript::Damage(float damage) {
   if (health <= 0.0f) DeathCheck();
 }
 
+void HealthScript::DamageByPlayer(float damage) {
+  playerStriking_ = true;
+  Damage(damage);
+  playerStriking_ = false;
+}
+
 void HealthScript::ReduceHealthAndShields(float damage) {
   if (shields < damage) {
     if (soundScript && myAIBaseScript && myAIBaseScript->HaveCover() && shields > 0.0f)
@@ -247,6 +253,8 @@ void HealthScript::reportDeath() {
       if (FriendlyTeam) match->PlayerTeamDead(transform());
       else match->EnemyTeamDead(transform());
     }
+    // The player's own kills count on the HUD as in the other modes; the bots' do not.
+    if (!FriendlyTeam && playerStriking_ && hud) hud->BodyShotEvent();
     engine::Log::info("Team Death Match");
   }
 }

@@ -61,6 +61,8 @@ class HealthScript : public engine::Component {
 
   /// Damage intake: awareness of the attacker, shields and health, dodge, and death at zero.
   void Damage(float damage);
+  /// The same for the player's own shots, so that a kill is counted as the player's.
+  void DamageByPlayer(float damage);
   /// Hides the floating health bar.
   void DisableHealthObject();
   /// Switches off aiming, animation and the gun and keeps the health component on.
@@ -84,6 +86,7 @@ class HealthScript : public engine::Component {
   void onDisable() override;
 
  private:
+  bool playerStriking_ = false;
   void ReduceHealthAndShields(float damage);
   void DeathCheck();
   void gatherRagdoll();

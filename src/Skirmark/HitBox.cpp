@@ -38,7 +38,7 @@ void HitBox::DamageByPlayer(float damage) {
   if (HeadHitBox) {
     if (InGameProperties* hud = InGameProperties::Instance()) hud->HeadShotEvent();
   }
-  myScript->Damage(m);
+  myScript->DamageByPlayer(m);
 }
 
 void HitBox::Damage(float damage) {

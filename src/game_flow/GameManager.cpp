@@ -5,6 +5,7 @@
 #include "game_flow/GameKeys.h"
 #include "game_flow/InGameProperties.h"
 #include "game_flow/LevelManager.h"
+#include "game_flow/LevelObjective.h"
 #include "game_flow/LevelSelection.h"
 #include "game_flow/LevelTable.h"
 #include "game_flow/LevelsController.h"
@@ -13,6 +14,7 @@
 #include "game_flow/SceneInstance.h"
 #include "game_flow/TeamDeathManager.h"
 #include "game_flow/UiText.h"
+#include "platform/ui/Toast.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -177,9 +179,17 @@ void GameManager::startZombie() {
 
 void GameManager::startAnyMode() {
   EnableReference(InPlay);
+  startRoutine(showObjective());
   if (!GameKeys::isSet(GameKeys::RateUsDone))
     _levelCountStored = _levelCountStored == rateUsPanelIndex ? 0 : _levelCountStored + 1;
   Rotwalk::RotwalkZombieStateManager::ZOMBIE_DIE_COUNT = 0;
+}
+
+// A frame later, once every controller of the level has woken and read its tables.
+engine::Routine GameManager::showObjective() {
+  co_await engine::nextFrame();
+  const std::string objective = LevelObjective::text();
+  if (!objective.empty()) engine::Toast::show(objective, LevelObjective::kShownSeconds);
 }
 
 void GameManager::placePlayer(engine::Transform* spawn, int grenades) {
@@ -351,7 +361,10 @@ void GameManager::Pause() {
     for (const Ref<GameObject>& toggle : hud->autoShootOff) setShown(toggle, false);
   }
   EnableReference(PausePanel);
-  if (!modeIs(PlayModes::MultiPlayer)) engine::Time::setTimeScale(0.0f);
+  // The start-up messages would sit on the panel's buttons.
+  engine::Toast::clear();
+  // The match is played offline against bots: the pause stops it as it stops every mode.
+  engine::Time::setTimeScale(0.0f);
   IndicatorDisable();
 }
 

@@ -103,6 +103,7 @@ class GameManager : public engine::Component {
   void startSniper();
   void startZombie();
   void startAnyMode();
+  engine::Routine showObjective();
   void placePlayer(engine::Transform* spawn, int grenades);
   void hideNextOnLastLevel(const LevelRoute& route);
   void recordVictory(const LevelRoute& route, bool creditReward);

@@ -1,6 +1,7 @@
 #include "game_flow/TeamDeathManager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "Skirmark/TeamOrders.h"
@@ -18,6 +19,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Objects.h"
 #include "platform/core/Random.h"
+#include "platform/ui/Text.h"
 #include "player/PlayerUi.h"
 #include "player/playercontroller.h"
 #include "player/playerrotate.h"
@@ -247,7 +249,15 @@ engine::Routine TeamDeathManager::Respawn() {
   // The fallen player stays where it fell until the respawn.
   if (player)
     if (auto* body = player->getComponent<playercontroller>()) body->respondstoInput = false;
-  co_await engine::wait(kRespawnDelay);
+  // A live count, and out of the way while the pause panel's buttons are up.
+  for (float left = kRespawnDelay; left > 0.0f; left -= engine::Time::deltaTime()) {
+    run = GameManager::Instance();
+    const bool paused = run && run->reference.size() > GameManager::PausePanel &&
+                        run->reference[GameManager::PausePanel] && run->reference[GameManager::PausePanel]->activeSelf();
+    PlayerUi::setActive(playerRespawn, !paused);
+    showRespawnCountdown(left);
+    co_await engine::nextFrame();
+  }
   if ((weapons = weaponselector::Instance())) {
     // The equipped weapon when the player owns it and it has a slot (damaged or foreign
     // preferences may name another); otherwise the one held before the fall.
@@ -258,6 +268,15 @@ engine::Routine TeamDeathManager::Respawn() {
   placePlayer();
   PlayerUi::setActive(playerRespawn, false);
   if ((run = GameManager::Instance())) run->EnableReference(GameManager::InPlay);
+}
+
+void TeamDeathManager::showRespawnCountdown(float secondsLeft) const {
+  engine::GameObject* overlay = playerRespawn.get();
+  engine::Transform* hint = overlay ? overlay->transform()->find("Hint") : nullptr;
+  auto* text = hint ? hint->gameObject()->getComponent<engine::Text>() : nullptr;
+  if (!text) return;
+  const int whole = std::max(1, static_cast<int>(std::ceil(secondsLeft - 1e-4f)));
+  text->text = "back in the fight in " + std::to_string(whole) + (whole == 1 ? " second" : " seconds");
 }
 
 // ---- scores and the end ---------------------------------------------------------------------

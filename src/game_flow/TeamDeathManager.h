@@ -88,6 +88,7 @@ class TeamDeathManager : public engine::Component {
   void placePlayer();
   void UpdateScores();
   void showScores(int playerSide, int enemySide);
+  void showRespawnCountdown(float secondsLeft) const;
   void soldierFell(engine::Transform* soldier, EnemyRoster::Soldiers& list);
   engine::Routine Respawn();
   engine::Routine Victory();

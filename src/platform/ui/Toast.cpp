@@ -10,4 +10,6 @@ void Toast::show(const std::string& text, float seconds) {
   UiModule::current().showToast(text, seconds);
 }
 
+void Toast::clear() { UiModule::current().clearToasts(); }
+
 }  // namespace engine

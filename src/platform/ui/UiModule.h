@@ -79,6 +79,7 @@ class UiModule : public EngineModule {
 
   /// Shows a short message at the bottom of the screen for `seconds` of real time.
   void showToast(std::string text, float seconds);
+  void clearToasts() { toasts_.clear(); }
   /// The pad's focus over the controls (see UiNavigator).
   UiNavigator& navigator() { return navigator_; }
 

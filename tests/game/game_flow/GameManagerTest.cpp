@@ -173,7 +173,8 @@ TEST_F(GameManagerTest, OfflineVictoryHidesTheDoubleRewardButtons) {
   }
 }
 
-TEST_F(GameManagerTest, PauseStopsGameTimeExceptInTeamDeathmatch) {
+// Team deathmatch is played offline against bots: its pause stops it too.
+TEST_F(GameManagerTest, PauseStopsGameTimeInEveryMode) {
   for (const char* mode : {"Campaign", "Sniper", "Zombie", "MultiPlayer"}) {
     SCOPED_TRACE(mode);
     TearDown();
@@ -181,7 +182,7 @@ TEST_F(GameManagerTest, PauseStopsGameTimeExceptInTeamDeathmatch) {
     startLevel(mode, "NukeArea", GameKeys::Level, 1);
     gm->Pause();
     EXPECT_EQ(shownPanel(), GameManager::PausePanel);
-    EXPECT_EQ(engine().clock().timeScale(), std::string(mode) == "MultiPlayer" ? 1.0f : 0.0f);
+    EXPECT_EQ(engine().clock().timeScale(), 0.0f);
     // Sniper levels are played without the auto-shoot toggle.
     EXPECT_EQ(hud->autoShootOn[0]->activeSelf(), std::string(mode) != "Sniper");
     gm->Resume();

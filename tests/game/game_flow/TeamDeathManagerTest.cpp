@@ -7,6 +7,7 @@
 #include "Skirmark/BulletScript.h"
 #include "Skirmark/GunScript.h"
 #include "Skirmark/HealthScript.h"
+#include "Skirmark/HitBox.h"
 #include "Skirmark/TargetScript.h"
 #include "game_flow/GameKeys.h"
 #include "game_flow/GameManager.h"
@@ -32,6 +33,7 @@ namespace {
 
 using engine::GameObject;
 using Skirmark::HealthScript;
+using Skirmark::HitBox;
 
 TEST(TimerClockText, MinutesAndSecondsOfAtLeastTwoDigits) {
   const struct {
@@ -278,6 +280,64 @@ TEST_F(TeamDeathManagerTest, ThePlayerRespawnsThreeSecondsAfterDyingAndOnlyOnceA
     EXPECT_FALSE(match->isplayerDead);
     EXPECT_EQ(weapons->currentWeapon(), 0) << "stored " << stored;
   }
+}
+
+TEST_F(TeamDeathManagerTest, ThePlayersOwnKillsCountOnTheHudAndTheBotsDoNot) {
+  startMatch();
+  pastProtection();
+  InGameProperties* hud = InGameProperties::Instance();
+  ASSERT_GE(match->enemyTeamList.size(), 2u);
+  // The player's shot lands on a limb; an ally's bullet on the other soldier.
+  GameObject* first = match->enemyTeamList[0].get();
+  GameObject* second = match->enemyTeamList[1].get();
+  HitBox* limb = nullptr;
+  for (HitBox* box : first->getComponentsInChildren<HitBox>())
+    if (!box->HeadHitBox) limb = box;
+  ASSERT_NE(limb, nullptr);
+  hud->isbodyShot = true;
+  limb->DamageByPlayer(1e9f);
+  kill(engine::Ref<GameObject>(second));
+  frames(2);
+  EXPECT_EQ(TeamDeathManager::enemyDeathCount, 2);
+  EXPECT_EQ(hud->bodyShotIndex, 1);
+  EXPECT_EQ(textOf(hud->currentKill), "1");
+  EXPECT_EQ(hud->totalBodyShot, 1);
+}
+
+TEST_F(TeamDeathManagerTest, ThePauseStopsTheMatchAndTheRespawnCountsDownOutOfItsWay) {
+  startMatch();
+  pastProtection();
+  GameManager* run = GameManager::Instance();
+  const float health = body->hitpoints;
+  const float clock = engine().clock().time();
+  run->Pause();
+  realSeconds(6.0f);
+  EXPECT_FLOAT_EQ(engine().clock().time(), clock) << "the match went on under the pause";
+  EXPECT_FLOAT_EQ(body->hitpoints, health);
+  run->Resume();
+  frames(1);
+
+  body->hitpoints = 0.0f;
+  frames(2);
+  ASSERT_TRUE(match->isplayerDead);
+  auto hint = [&] { return match->playerRespawn->transform()->find("Hint")->gameObject()->getComponent<engine::Text>()->text; };
+  EXPECT_EQ(hint(), "back in the fight in 3 seconds");
+  gameSeconds(1.1f);
+  EXPECT_EQ(hint(), "back in the fight in 2 seconds");
+  run->Pause();
+  frames(2);
+  EXPECT_FALSE(match->playerRespawn->activeSelf()) << "the overlay covers the pause buttons";
+  realSeconds(4.0f);
+  EXPECT_TRUE(match->isplayerDead) << "the respawn waits for the pause";
+  EXPECT_EQ(shownPanel(), GameManager::PausePanel);
+  run->Resume();
+  frames(2);
+  EXPECT_TRUE(match->playerRespawn->activeSelf());
+  gameSeconds(1.0f);
+  EXPECT_EQ(hint(), "back in the fight in 1 second");
+  gameSeconds(1.0f);
+  EXPECT_FALSE(match->isplayerDead);
+  EXPECT_EQ(shownPanel(), GameManager::InPlay);
 }
 
 TEST_F(TeamDeathManagerTest, TheThirtiethEnemyDeathWinsAndPaysTheRewardAndItsDouble) {
