@@ -157,6 +157,7 @@ void AdsManager::Showinterstitial() {
   // Offline or with ads off nothing is shown and nobody waits.
   if (!adsUsable()) return;
   if (appopenCount == 0) {
+    delayTime = engine::Time::time();
     openWaitingPanel(0);
   } else if (engine::Time::time() - delayTime > ad_delay) {
     delayTime = engine::Time::time();

@@ -18,8 +18,9 @@ class AdsManager : public engine::Component {
   using Callback = std::function<void()>;
   /// The single live controller (null until the start-up scene has created it).
   static engine::Ref<AdsManager> Instance;
-  /// Minimum gap between interstitial attempts, seconds of game time.
-  static constexpr float ad_delay = 2.0f;
+  /// Minimum gap between interstitial attempts, seconds of game time: play, not the end panels
+  /// and the pause, which stop game time. Three minutes keep a NEXT and a HOME to one ad.
+  static constexpr float ad_delay = 180.0f;
 
   // Settings; empty identifiers are taken from content/services.json.
   std::string AppOpenId, BannerTopId, BannerBottomId, InterstitialId, RewardedId, AdNetworkGameId;
@@ -34,7 +35,8 @@ class AdsManager : public engine::Component {
   int Reward_Result = -1;
 
   /// Asks for an interstitial at a break in play (restart, menu, next level): the first of a
-  /// run shows the app-open ad, later ones at most one per `ad_delay` seconds.
+  /// run shows the app-open ad, later ones at most one per `ad_delay` seconds after the last
+  /// ad of either kind.
   void Showinterstitial();
   /// Shows a rewarded ad. `complete` runs 0.5 s after an ad watched to the end; a fallback ad
   /// closed early runs `skiped`, one that failed `unknown`; a primary ad closed early runs none.

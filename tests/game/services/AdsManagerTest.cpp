@@ -43,35 +43,43 @@ class AdsManagerTest : public engine::test::ShippedContentFixture {
   FakeAdNetwork* fallback = nullptr;
 };
 
-TEST_F(AdsManagerTest, FirstBreakShowsTheAppOpenAdThenInterstitialsAtMostEveryTwoSeconds) {
+// NEXT then HOME half a minute apart once showed two ads: one per three minutes of play now.
+TEST_F(AdsManagerTest, FirstBreakShowsTheAppOpenAdThenAtMostOneAdPerThreeMinutesOfPlay) {
   AdsManager& a = make();
-  seconds(2.5f);  // the gap also counts from the start of the run
+  seconds(2.5f);
   a.Showinterstitial();
   EXPECT_TRUE(a.waitingPanelShown());
   EXPECT_EQ(a.appopenCount, 1);
   seconds(0.6f);
   EXPECT_EQ(primary->count(AdFormat::AppOpen), 1);
   EXPECT_FALSE(a.waitingPanelShown()) << "the ad opening hides the panel";
-  // The app-open path did not start the gap: the next call shows an interstitial at once.
+  // Half a minute later: nothing shown, still counted.
+  seconds(30.0f);
+  a.Showinterstitial();
+  seconds(0.6f);
+  EXPECT_EQ(primary->count(AdFormat::Interstitial), 0);
+  EXPECT_EQ(a.appopenCount, 2);
+  // Time on a panel that stops play does not count.
+  engine::Time::setTimeScale(0.0f);
+  seconds(300.0f);
+  engine::Time::setTimeScale(1.0f);
+  a.Showinterstitial();
+  seconds(0.6f);
+  EXPECT_EQ(primary->count(AdFormat::Interstitial), 0);
+  // Three minutes of play after the app-open ad: an interstitial, and then none again at once.
+  seconds(AdsManager::ad_delay - 30.0f);
   a.Showinterstitial();
   seconds(0.6f);
   EXPECT_EQ(primary->count(AdFormat::Interstitial), 1);
-  // Within 2 s of an accepted call: nothing shown, still counted.
   a.Showinterstitial();
   seconds(0.6f);
   EXPECT_EQ(primary->count(AdFormat::Interstitial), 1);
-  EXPECT_EQ(a.appopenCount, 3);
-  // 2.5 s after the accepted one: a second interstitial (the first show asked for the next).
-  seconds(1.5f);
-  a.Showinterstitial();
-  seconds(0.6f);
-  EXPECT_EQ(primary->count(AdFormat::Interstitial), 2);
 }
 
 TEST_F(AdsManagerTest, NoPrimaryInterstitialFallsBackOrShowsNothingWithoutCounting) {
   AdsManager& a = make();
   a.Showinterstitial();  // the app-open chance
-  seconds(3.0f);
+  seconds(AdsManager::ad_delay + 1.0f);
   primary->filled = false;
   primary->setLoaded(AdFormat::Interstitial, false);
   a.Showinterstitial();
@@ -83,7 +91,7 @@ TEST_F(AdsManagerTest, NoPrimaryInterstitialFallsBackOrShowsNothingWithoutCounti
   SetUp();
   AdsManager& b = make(/*fallbackInitialised=*/false);
   b.Showinterstitial();
-  seconds(3.0f);
+  seconds(AdsManager::ad_delay + 1.0f);
   primary->setLoaded(AdFormat::Interstitial, false);
   primary->filled = false;
   b.Showinterstitial();
