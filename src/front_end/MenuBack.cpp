@@ -2,6 +2,7 @@
 
 #include "front_end/MenuManager.h"
 #include "platform/input/Input.h"
+#include "services/ReviewPrompt.h"
 
 void MenuBack::reflect(engine::TypeBuilder<MenuBack>& t) {
   t.field("menu", &MenuBack::menu)
@@ -17,7 +18,8 @@ int MenuBack::target() const {
 }
 
 void MenuBack::Back() {
-  if (!menu) return;
+  // A dialog over the menu takes the back key for itself.
+  if (!menu || ReviewPrompt::showing()) return;
   if (menu->overlayShown()) return menu->BackCustom();
   if (const int to = target(); to >= 0) menu->EnablePanel(to);
 }

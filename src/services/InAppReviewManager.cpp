@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "front_end/MenuManager.h"
 #include "game_flow/GameKeys.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -26,8 +27,16 @@ void InAppReviewManager::start() {
   if (now >= engine::Engine::current().module<engine::ServicesModule>().config().reviewFromStart) RequestReview();
 }
 
-void InAppReviewManager::RequestReview() {
-  if (shown_ || !prompt) return;
+void InAppReviewManager::RequestReview() { pending_ = !shown_ && prompt; }
+
+bool InAppReviewManager::menuIsFree() {
+  const MenuManager* menu = MenuManager::Instance();
+  return menu && menu->currentPanelIndex() == MenuManager::FirstPanel && !menu->overlayShown();
+}
+
+void InAppReviewManager::update() {
+  if (!pending_ || !menuIsFree()) return;
+  pending_ = false;
   shown_ = engine::Ref<engine::GameObject>(engine::instantiate(prompt.get(), transform()));
   engine::Log::info("review: prompt shown");
 }

@@ -30,7 +30,7 @@ def reward(spec):
     return found[0][int(level) - 1] * int(times)
 
 
-def log_problems(data_dir, wanted_lines, no_warnings):
+def log_problems(data_dir, wanted_lines, no_warnings, unwanted_lines=()):
     lines = []
     for name in ("stdout.log", "stderr.log"):
         path = os.path.join(data_dir, name)
@@ -38,6 +38,7 @@ def log_problems(data_dir, wanted_lines, no_warnings):
             with open(path) as f:
                 lines += f.read().splitlines()
     problems = [f'no log line with "{text}"' for text in wanted_lines if not any(text in line for line in lines)]
+    problems += [f'a log line with "{text}"' for text in unwanted_lines if any(text in line for line in lines)]
     if no_warnings:
         problems += [f"log: {line}" for line in lines if line.startswith(("warning:", "error:"))]
     return problems
@@ -52,6 +53,7 @@ def main():
     p.add_argument("--event", action="append", default=[], help="KIND:NAME that must be in the log")
     p.add_argument("--no-event", action="append", default=[], help="KIND:NAME that must not be")
     p.add_argument("--log-line", action="append", default=[], help="text some line of the run's log must contain")
+    p.add_argument("--no-log-line", action="append", default=[], help="text no line of the run's log may contain")
     p.add_argument("--no-warnings", action="store_true", help="the run's log has no warning: or error: line")
     a = p.parse_args()
 
@@ -89,7 +91,7 @@ def main():
     for spec in a.no_event:
         if tuple(spec.split(":", 1)) in seen:
             problems.append(f"unexpected event {spec}")
-    problems += log_problems(a.data_dir, a.log_line, a.no_warnings)
+    problems += log_problems(a.data_dir, a.log_line, a.no_warnings, a.no_log_line)
     for msg in problems:
         print("  " + msg)
     if problems:
