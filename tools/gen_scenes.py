@@ -159,7 +159,9 @@ def level_scene(title, map_name, level_templates, zombie=False, team_deathmatch=
         text(ids, "DefeatRewardText", "", pos=(110, 90), size=(220, 60), font=40, color="#ffd23f"),
         text(ids, "KillsLabel", "ZOMBIES KILLED", pos=(-120, 20), size=(300, 60), font=26),
         fixed(text(ids, "ZombiesFailKills", "0", pos=(110, 20), size=(160, 60), font=34), zfail),
-        fixed(text(ids, "ZombiesKills", "0", pos=(230, 20), size=(100, 60), font=22, color="#bbbbbb"), zkills),
+        # Written by the wave run but not shown: the row's own count beside it says the same.
+        dict(fixed(text(ids, "ZombiesKills", "0", pos=(230, 20), size=(100, 60), font=22, color="#bbbbbb"), zkills),
+             active=False),
         fixed(button(ids, "DoubleReward", "x2 REWARD", 1001, "InGameProperties", "GetDoubleReward", pos=(0, -70), size=(300, 70),
                      color="#c98b00"), dbl_btn_d),
     ] + end_buttons()), panels[3])
