@@ -192,7 +192,7 @@ def level_scene(title, map_name, level_templates, zombie=False, team_deathmatch=
     ]
     # Above the player HUD (5) and the level HUD (10), so that the end panels cover them.
     level_canvas = canvas(ids, "LevelCanvas", 20, [hud, pause, victory, defeat, loading, rankup, tdm_win, tdm_lose] + effects +
-                          ([tdm.respawn_overlay()] if tdm else []))
+                          ([tdm.respawn_overlay(), tdm.scores_overlay()] if tdm else []))
     pause_settings(ids, pause, level_canvas)
     enemies_left = defeat_kill_rows(ids, defeat)
 
