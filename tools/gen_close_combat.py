@@ -350,8 +350,9 @@ def touch_button(name, label, button, pos, icon=None):
     """A round touch button in the HUD's look: a thin rim, and an icon above the label when given."""
     rect = lambda amin, amax, p, size: {"type": "RectTransform", "fields": {
         "anchorMin": amin, "anchorMax": amax, "pivot": [0.5, 0.5], "anchoredPosition": p, "sizeDelta": size}}
-    text = {"type": "Text", "fields": {"text": label, "fontSize": 18, "alignment": "MiddleCenter",
-                                        "color": [1, 1, 1, 0.9], "outline": True}}
+    # White on a dark fill reads over a bright sky as well as over a dark wall.
+    text = {"type": "Text", "fields": {"text": label, "fontSize": 20, "alignment": "MiddleCenter",
+                                        "color": [1, 1, 1, 1], "outline": True}}
     children = [{"name": "Rim", "layer": "UI", "components": [
         rect([0, 0], [1, 1], [0, 0], [0, 0]),
         {"type": "Image", "fields": {"color": [1, 1, 1, 0.6], "sprite": "rim", "raycastTarget": False}}]}]
@@ -364,7 +365,8 @@ def touch_button(name, label, button, pos, icon=None):
     else:
         children.append({"name": "Label", "layer": "UI", "components": [rect([0, 0], [1, 1], [0, 0], [0, 0]), text]})
     return {"name": name, "layer": "UI", "components": [
-        rect([1, 0], [1, 0], pos, [96, 96]), {"type": "Image", "fields": {"sprite": "circle", "color": [1, 1, 1, 0.28]}},
+        rect([1, 0], [1, 0], pos, [96, 96]),
+        {"type": "Image", "fields": {"sprite": "circle", "color": [0.06, 0.09, 0.13, 0.55]}},
         {"type": "TouchButton", "fields": {"button": button}}], "children": children}
 
 

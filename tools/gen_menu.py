@@ -340,9 +340,16 @@ class Menu:
     def matchmaking(self):
         return self.panel("MatchMakingPanel", "FINDING PLAYERS", [
             self.box("Radar", "#ffd23f", (0, 20), (120, 120), sprite="ring", extra=[
-                {"type": "ShakeTween", "fields": {"duration": 1.5, "strength": 40, "playOnEnable": True}}]),
+                {"type": "ShakeTween", "fields": {"duration": 1.5, "strength": 40, "playOnEnable": True}}],
+                children=[self.radar_sweep()]),
             self.label("Status", "Matching you with seven soldiers...", (0, -100), (900, 44), 28, "#c8d2de"),
             self.label("Note", "Press Back to leave the queue", (0, -150), (900, 36), 22, "#8a96a6")])
+
+    def radar_sweep(self):
+        """A hand that sweeps the radar ring once a second and a half, so the wait is seen to go on."""
+        hand = self.box("Hand", "#ffd23f", (0, 26), (6, 52))
+        return self.node("Sweep", self.rect((0, 0), (0, 0)), [
+            {"type": "tazo_rotate", "fields": {"rotate_z": 240.0}}], [hand])
 
     def shop_panel(self):
         return self.panel("ShopPanel", "ARMORY", [], subtitle="Buy with coins, equip for your next mission")

@@ -161,7 +161,9 @@ def level_scene(title, map_name, level_templates, zombie=False, team_deathmatch=
         fixed(text(ids, "DefeatRewardText", "0", pos=(110, 90), size=(220, 60), font=40, color="#ffd23f"), reward_d),
         text(ids, "KillsLabel", "ZOMBIES KILLED", pos=(-120, 20), size=(300, 60), font=26),
         fixed(text(ids, "ZombiesFailKills", "0", pos=(110, 20), size=(160, 60), font=34), zfail),
-        fixed(text(ids, "ZombiesKills", "0", pos=(230, 20), size=(100, 60), font=22, color="#bbbbbb"), zkills),
+        # Written by the wave run but not shown: the row's own count beside it says the same.
+        dict(fixed(text(ids, "ZombiesKills", "0", pos=(230, 20), size=(100, 60), font=22, color="#bbbbbb"), zkills),
+             active=False),
         fixed(button(ids, "DoubleReward", "x2 REWARD", 1001, "InGameProperties", "GetDoubleReward", pos=(0, -70), size=(300, 70),
                      color="#c98b00"), dbl_btn_d),
         fixed(text(ids, "DefeatDoubleRewardText", "0", pos=(230, -70), size=(140, 60), font=32, color="#ffd23f"), double_d),
@@ -193,7 +195,7 @@ def level_scene(title, map_name, level_templates, zombie=False, team_deathmatch=
     ]
     # Above the player HUD (5) and the level HUD (10), so that the end panels cover them.
     level_canvas = canvas(ids, "LevelCanvas", 20, [hud, pause, victory, defeat, loading, rankup, tdm_win, tdm_lose] + effects +
-                          ([tdm.respawn_overlay()] if tdm else []))
+                          ([tdm.respawn_overlay(), tdm.scores_overlay()] if tdm else []))
     pause_settings(ids, pause, level_canvas)
     enemies_left = defeat_kill_rows(ids, defeat)
 

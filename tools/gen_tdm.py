@@ -181,6 +181,10 @@ class TeamDeathmatch:
             self.team_box("AlliesScore", "ALLIES", "#2f6fd6d0", -150, self.player_stats[0]),
             self.fixed(text(self.ids, "MatchClock", "04:00", pos=(0, 0), size=(150, 52), font=34), self.clock),
             self.team_box("EnemiesScore", "ENEMIES", "#c0392bd0", 150, self.enemy_stats[0])])
+        # The table for a finger (Tab shows it while held on a keyboard).
+        scores = self.ui["button"](self.ids, "ScoresButton", "SCORES", self.manager, "TdmScoreboard", "ToggleScores",
+                                   pos=(290, 0), size=(120, 50), color="#4a5666")
+        bar["children"].append(scores)
         return [self.fixed(bar, self.score_bar)]
 
     def respawn_overlay(self):
@@ -190,6 +194,24 @@ class TeamDeathmatch:
                                     text(self.ids, "Text", "RESPAWNING", pos=(0, 30), size=(900, 120), font=84),
                                     text(self.ids, "Hint", "back in the fight in 3 seconds", pos=(0, -50),
                                          size=(900, 50), font=28, color="#cccccc")]), self.overlay)
+
+    def scores_overlay(self):
+        """The score table (`TdmScoreboard`): a card at the right edge, clear of the end panels'
+        buttons, with one line per soldier: name, kills, deaths."""
+        text, image = self.ui["text"], self.ui["image"]
+        self.board, self.board_names, self.board_kills, self.board_deaths = (self.ids() for _ in range(4))
+        column = lambda name, oid, x, width, align: self.fixed(
+            text(self.ids, name, "", pos=(x, -55), size=(width, 260), font=24, align=align), oid)
+        return self.fixed(image(self.ids, "ScoreTable", "#0b1320e8", pos=(-175, 30), size=(330, 350), amin=(1, 0.5),
+                                extra={"sprite": "rounded", "raycastTarget": False}, active=False, children=[
+            text(self.ids, "Title", "SCORES", pos=(0, 140), size=(300, 50), font=30, color="#ffe066"),
+            text(self.ids, "SoldierHeader", "SOLDIER", pos=(-45, 100), size=(180, 36), font=18, color="#8a96a6",
+                 align="MiddleLeft"),
+            text(self.ids, "KillsHeader", "K", pos=(75, 100), size=(50, 36), font=18, color="#8a96a6"),
+            text(self.ids, "DeathsHeader", "D", pos=(130, 100), size=(50, 36), font=18, color="#8a96a6"),
+            column("Names", self.board_names, -45, 180, "UpperLeft"),
+            column("Kills", self.board_kills, 75, 50, "UpperCenter"),
+            column("Deaths", self.board_deaths, 130, 50, "UpperCenter")]), self.board)
 
     def end_panel(self, index):
         """The contents of the victory (0) or defeat (1) panel."""
@@ -245,7 +267,9 @@ class TeamDeathmatch:
                 "matchReward": self.reward, "matchDoubleReward": self.double_reward,
                 "playerRespawn": self.overlay, "controller": self.hidden, "tDmEnable": [self.score_bar],
                 "spawnProtection": SPAWN_PROTECTION, "spawnShields": [shields["id"]]}},
-            {"type": "Timer", "fields": {"totalTime": MATCH_SECONDS, "timer": self.clock}}]}
+            {"type": "Timer", "fields": {"totalTime": MATCH_SECONDS, "timer": self.clock}},
+            {"type": "TdmScoreboard", "fields": {"board": self.board, "names": self.board_names,
+                                                 "kills": self.board_kills, "deaths": self.board_deaths}}]}
         offer = {"id": self.offer, "name": "TdmDoubleRewardOffer", "components": [
             {"type": "TdmDoubleRewardOffer", "fields": {"buttons": self.double_buttons}}]}
         return [spawn_area, shields, manager, offer]

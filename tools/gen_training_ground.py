@@ -205,7 +205,25 @@ def training_ground_scene(level_scene, text, image, button, rect, canvas, ids):
                           "waveManager": WM, "waveText": WAVE_TEXT, "waveCount": 3, "escapeLimit": 8}}]}]
     # Before the GameManager, which stays last.
     doc["objects"][-1:-1] = kit
+    practice_victory_panel(doc)
     return doc
+
+
+def practice_victory_panel(doc):
+    """Practice pays nothing and has no next level: the victory card drops its reward row and
+    the NEXT button, and centres RESTART and HOME."""
+    def walk(o):
+        yield o
+        for c in o.get("children", []):
+            yield from walk(c)
+    panel = next(o for root in doc["objects"] for o in walk(root) if o.get("name") == "VictoryPanel")
+    for child in panel["children"]:
+        if child["name"] in ("RewardLabel", "LevelRewardText", "RewardCoin", "DoubleReward", "DoubleRewardText",
+                             "Next", "ZombieDoubleReward"):
+            child["active"] = False
+        if child["name"] in ("Restart", "Home"):
+            rect = child["components"][0]["fields"]
+            rect["anchoredPosition"] = [rect["anchoredPosition"][0] + 125, rect["anchoredPosition"][1]]
 
 
 def write_all(level_scene, text, image, button, rect, canvas, Ids):

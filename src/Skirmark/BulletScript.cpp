@@ -15,6 +15,8 @@
 namespace Skirmark {
 
 engine::Ref<engine::Transform> BulletScript::dir;
+engine::Ref<engine::GameObject> BulletScript::striking;
+engine::Ref<engine::GameObject> BulletScript::lastPlayerHitBy;
 
 void BulletScript::reflect(engine::TypeBuilder<BulletScript>& t) {
   t.field("damageMethodName", &BulletScript::damageMethodName)
@@ -92,9 +94,14 @@ engine::Routine BulletScript::damageRoutine() {
   playercontroller* player = other ? other->getComponent<playercontroller>() : nullptr;
   if (other) {
     if (friendlyTag.empty() || !other->compareTag(friendlyTag)) {
-      if (player) player->Damage(damage);
+      if (player) {
+        lastPlayerHitBy = shooter;
+        player->Damage(damage);
+      }
       dir = myTransform;
+      striking = shooter;
       other->sendMessage(engine::Name(damageMethodName), engine::Value(damage), false);
+      striking.reset();
     }
     // The player's capsule is just in front of the camera: a mark there would hang in the view.
     if (!player) markHit(*other, struck);

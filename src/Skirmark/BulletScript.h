@@ -26,6 +26,12 @@ class BulletScript : public engine::Component {
   float minDistToDetonate = 0.5f;
   /// Objects with this tag take no damage from the bullet.
   std::string friendlyTag;
+  /// The soldier who fired it (set by the gun; none for bullets from elsewhere).
+  engine::Ref<engine::GameObject> shooter;
+  /// While a bullet delivers its damage: who fired it. The score table reads it.
+  static engine::Ref<engine::GameObject> striking;
+  /// Who fired the last bullet that hit the player.
+  static engine::Ref<engine::GameObject> lastPlayerHitBy;
   /// The last bullet that hit something; the player's damage arrow points at it.
   static engine::Ref<engine::Transform> dir;
 

@@ -117,7 +117,10 @@ void GunScript::fireOnce(const engine::Vec3& point) {
   engine::GameObject* shot = engine::instantiate(bulletTemplate.get(), from, engine::math::lookRotation(direction));
   if (!shot) return;
   // The bullet template is kept inactive so that its first flight step already knows its side.
-  if (auto* bullet = shot->getComponent<BulletScript>()) bullet->friendlyTag = friendlyTag;
+  if (auto* bullet = shot->getComponent<BulletScript>()) {
+    bullet->friendlyTag = friendlyTag;
+    bullet->shooter = transform()->root()->gameObject();
+  }
   shot->setActive(true);
 }
 

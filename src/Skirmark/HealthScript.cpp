@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Skirmark/BaseScript.h"
+#include "Skirmark/BulletScript.h"
 #include "Skirmark/GunScript.h"
 #include "Skirmark/RotateToAimGunScript.h"
 #include "Skirmark/SoldierSenses.h"
@@ -17,6 +18,7 @@
 #include "game_flow/LevelTable.h"
 #include "game_flow/LevelsController.h"
 #include "game_flow/LevelsControllerSniper.h"
+#include "game_flow/TdmScoreboard.h"
 #include "game_flow/TeamDeathManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Clock.h"
@@ -117,6 +119,7 @@ void HealthScript::update() {
 }
 
 void HealthScript::Damage(float damage) {
+  lastStriker_ = playerStriking_ ? engine::Ref<engine::GameObject>() : BulletScript::striking;
   if (myTargetScript) myTargetScript->CheckForLOSAwareness(true);
   ReduceHealthAndShields(damage);
   if (myAIBaseScript) myAIBaseScript->CheckToSeeIfWeShouldDodge();
@@ -258,6 +261,7 @@ void HealthScript::reportDeath() {
     if (levels) levels->NextEnemy();
     if (hud) hud->BodyShotEvent();
   } else {
+    if (TdmScoreboard* table = TdmScoreboard::Instance()) table->Fell(*gameObject(), lastStriker_.get(), playerStriking_);
     if (TeamDeathManager* match = TeamDeathManager::Instance()) {
       if (FriendlyTeam) match->PlayerTeamDead(transform());
       else match->EnemyTeamDead(transform());

@@ -87,6 +87,7 @@ class HealthScript : public engine::Component {
 
  private:
   bool playerStriking_ = false;
+  engine::Ref<engine::GameObject> lastStriker_;
   void ReduceHealthAndShields(float damage);
   void DeathCheck();
   void gatherRagdoll();

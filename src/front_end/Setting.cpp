@@ -5,6 +5,7 @@
 
 #include "front_end/ViewSettings.h"
 #include "game_flow/SceneInstance.h"
+#include "game_flow/SettingLabel.h"
 #include "platform/audio/AudioModule.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Slider.h"
@@ -196,7 +197,8 @@ void Setting::showSliders() {
   showSlider(scopedSensitivity, ViewSettings::scopedSensitivity());
   showSlider(fieldOfView, ViewSettings::fieldOfView());
   showSlider(hudScale, ViewSettings::hudScale());
-  UiText::show(lookSensitivityText, formatted("%.1f", look));
+  // As the pause panel's look slider reads it.
+  UiText::show(lookSensitivityText, SettingLabel::percent(look));
   UiText::show(scopedSensitivityText, formatted("%.2fx", ViewSettings::scopedSensitivity()));
   UiText::show(fieldOfViewText, formatted("%.0f\xc2\xb0", ViewSettings::fieldOfView()));
   UiText::show(hudScaleText, formatted("%.0f%%", ViewSettings::hudScale() * 100.0f));

@@ -269,6 +269,22 @@ void InGameProperties::update() {
   if (indicator) indicator->setLocalEulerAngles({0.0f, 0.0f, -angle});
 }
 
+// The aim marks belong to play: over a pause, an end panel, "YOU DIED" or "VICTORY!" they would
+// sit on its words.
+void InGameProperties::lateUpdate() {
+  const GameManager* run = GameManager::Instance();
+  if (!run || !crossHairAnimation) return;
+  auto shown = [](const engine::Ref<engine::GameObject>& o) { return o && o->activeInHierarchy(); };
+  const bool inPlay = run->reference.size() > GameManager::InPlay && shown(run->reference[GameManager::InPlay]) &&
+                      !shown(run->winEffect) && !shown(run->defeatEffect);
+  engine::GameObject* marks = crossHairAnimation->gameObject();
+  if (marks->activeSelf() != inPlay) marks->setActive(inPlay);
+  if (!inPlay) {
+    setShown(hitMarker.get(), false);
+    setShown(aimDot.get(), false);
+  }
+}
+
 float InGameProperties::GetHitAngle(engine::Transform* /*unusedPlayer*/, const engine::Vec3& incomingDir) const {
   if (!player) return 0.0f;
   const engine::Vec3 up = engine::math::kUp;

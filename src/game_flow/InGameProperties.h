@@ -154,6 +154,7 @@ class InGameProperties : public engine::Component {
   void awake() override;
   void start() override;
   void update() override;
+  void lateUpdate() override;
 
  private:
   void playCrossHair(const char* state);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "Skirmark/BulletScript.h"
 #include "Skirmark/TeamOrders.h"
 #include "front_end/SoundController.h"
 #include "game_flow/GameKeys.h"
@@ -13,6 +14,7 @@
 #include "game_flow/SceneInstance.h"
 #include "game_flow/SpawnProtection.h"
 #include "game_flow/TdmDoubleRewardOffer.h"
+#include "game_flow/TdmScoreboard.h"
 #include "game_flow/WeaponOwnership.h"
 #include "platform/core/RunStatics.h"
 #include "platform/core/Clock.h"
@@ -165,6 +167,7 @@ GameObject* TeamDeathManager::spawnSoldier(const Ref<GameObject>& templ, Transfo
   if (spawned.empty()) return nullptr;
   GameObject* soldier = spawned.front().get();
   EnemyRoster::activateOne(soldier, true);
+  if (TdmScoreboard* table = TdmScoreboard::Instance()) table->Joined(*soldier, friendly);
   if (!friendly) EnemyRoster::setIndicators(spawned, indicatorsOn_);
   list.push_back(spawned.front());
   return soldier;
@@ -239,6 +242,7 @@ void TeamDeathManager::PlayerDead() {
   if (player && SpawnProtection::active(*player)) return;
   isplayerDead = true;
   playerDeathCount += 1;
+  if (TdmScoreboard* table = TdmScoreboard::Instance()) table->PlayerFell(Skirmark::BulletScript::lastPlayerHitBy.get());
   startRoutine(Respawn());
   playPooled(AudioType::TdmVoice);
   UpdateScores();
@@ -330,6 +334,7 @@ void TeamDeathManager::finish(int panel, int textIndex, bool victory) {
     PlayerUi::setActive(victory ? run->winEffect : run->defeatEffect, false);
   }
   PlayerUi::setActive(playerRespawn, false);
+  if (TdmScoreboard* table = TdmScoreboard::Instance()) table->ShowForTheEnd();
   if (auto* offer = engine::findObjectOfType<TdmDoubleRewardOffer>()) offer->ShowForConnection();
   showAt(matchReward, static_cast<size_t>(textIndex), std::to_string(kReward));
   showAt(matchDoubleReward, static_cast<size_t>(textIndex), std::to_string(2 * kReward));

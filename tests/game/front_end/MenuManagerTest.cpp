@@ -191,6 +191,12 @@ TEST_F(MenuManagerTest, MatchMakingWaitsThirteenSecondsNeedsTheNetworkAndStopsWh
   // Backing out of the queue calls the match off.
   ASSERT_TRUE(tap("Play"));
   EXPECT_EQ(shownPanel(menu), MenuManager::MatchMakingPanel);
+  // The radar's hand sweeps: the wait is seen to go on.
+  engine::GameObject* sweep = engine::test::activeChild(canvas(), "Sweep");
+  ASSERT_NE(sweep, nullptr);
+  const engine::Quat before = sweep->transform()->localRotation();
+  seconds(0.5f);
+  EXPECT_GT(engine::math::angle(before, sweep->transform()->localRotation()), 60.0f);
   ASSERT_TRUE(tap("Back"));
   EXPECT_EQ(shownPanel(menu), MenuManager::TdmPanel);
   seconds(16.0f);

@@ -14,6 +14,7 @@
 #include "game_flow/InGameProperties.h"
 #include "game_flow/LevelSelection.h"
 #include "game_flow/SpawnProtection.h"
+#include "game_flow/TdmScoreboard.h"
 #include "game_flow/TeamDeathManager.h"
 #include "game_flow/Timer.h"
 #include "platform/core/Assets.h"
@@ -302,6 +303,58 @@ TEST_F(TeamDeathManagerTest, ThePlayersOwnKillsCountOnTheHudAndTheBotsDoNot) {
   EXPECT_EQ(hud->bodyShotIndex, 1);
   EXPECT_EQ(textOf(hud->currentKill), "1");
   EXPECT_EQ(hud->totalBodyShot, 1);
+}
+
+TEST_F(TeamDeathManagerTest, TheScoreTableCountsEachSoldiersKillsAndDeathsAndShowsOnDemandAndAtTheEnd) {
+  startMatch();
+  pastProtection();
+  TdmScoreboard* table = TdmScoreboard::Instance();
+  ASSERT_NE(table, nullptr);
+  ASSERT_EQ(table->rows().size(), 8u) << "the player, three allies and four enemies";
+  auto rowOf = [&](const GameObject* soldier) -> const TdmScoreboard::Row& {
+    return table->rows().at(static_cast<size_t>(table->rowOf(soldier)));
+  };
+  GameObject* ally = match->playerTeamList.at(0).get();
+  GameObject* victim = match->enemyTeamList.at(0).get();
+  GameObject* second = match->enemyTeamList.at(1).get();
+  GameObject* shooter = match->enemyTeamList.at(2).get();
+  const std::string victimRow = rowOf(victim).name;
+
+  for (HitBox* box : victim->getComponentsInChildren<HitBox>()) {
+    box->DamageByPlayer(1e9f);
+    break;
+  }
+  Skirmark::BulletScript::striking = ally;  // as the ally's bullet delivers its damage
+  healthOf(second)->Damage(1e9f);
+  Skirmark::BulletScript::striking.reset();
+  Skirmark::BulletScript::lastPlayerHitBy = shooter;
+  body->hitpoints = 0.0f;
+  frames(2);
+  EXPECT_EQ(table->rows()[0].kills, 1);
+  EXPECT_EQ(table->rows()[0].deaths, 1);
+  EXPECT_EQ(rowOf(ally).kills, 1);
+  EXPECT_EQ(rowOf(shooter).kills, 1);
+  EXPECT_EQ(table->rowOf(victim), -1) << "a fallen soldier leaves play";
+
+  // The replacement takes a fallen enemy's row: still one row per place.
+  gameSeconds(3.5f);
+  EXPECT_EQ(table->rows().size(), 8u);
+  int deaths = 0;
+  for (const auto& row : table->rows())
+    if (row.name == victimRow) deaths = row.deaths;
+  EXPECT_EQ(deaths, 1);
+
+  EXPECT_FALSE(table->board->activeSelf());
+  table->ToggleScores();
+  frames(1);
+  ASSERT_TRUE(table->board->activeSelf());
+  EXPECT_EQ(table->names->getComponent<engine::Text>()->text.rfind("YOU\n", 0), 0u) << "the player's side first";
+  table->ToggleScores();
+  frames(1);
+  EXPECT_FALSE(table->board->activeSelf());
+  match->TimerStats();
+  realSeconds(6.0f);
+  EXPECT_TRUE(table->board->activeSelf()) << "with the end panel";
 }
 
 TEST_F(TeamDeathManagerTest, ThePauseStopsTheMatchAndTheRespawnCountsDownOutOfItsWay) {

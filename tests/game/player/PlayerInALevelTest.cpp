@@ -84,5 +84,24 @@ TEST_F(PlayerInALevelTest, UnderSteadyFireThePainFlashComesAndGoesAndTheViewStay
   EXPECT_NEAR(camerarotate::Instance()->rotationY, pitchBefore, 0.05f);
 }
 
+TEST_F(PlayerInALevelTest, TheCrosshairShowsOnlyInPlayNeverOverAPanelOrTheEndWords) {
+  GameManager* run = GameManager::Instance();
+  ASSERT_NE(run, nullptr);
+  EXPECT_TRUE(crosshairShown());
+  run->Pause();
+  frames(1);
+  EXPECT_FALSE(crosshairShown()) << "on the pause panel";
+  run->Resume();
+  frames(1);
+  EXPECT_TRUE(crosshairShown());
+  run->defeatEffect->setActive(true);  // "YOU DIED"
+  frames(1);
+  EXPECT_FALSE(crosshairShown());
+  run->defeatEffect->setActive(false);
+  run->EnableReference(GameManager::VictoryPanel);
+  frames(1);
+  EXPECT_FALSE(crosshairShown());
+}
+
 }  // namespace
 }  // namespace player::test
