@@ -1,17 +1,16 @@
 #!/usr/bin/env python3
 """The zombie mode of the "NukeArea" scene: the twenty zombie levels (waves, zombies per wave,
-zombie health, grenades, reward), their start points with a ring of spawn points around each,
-the zombie-only scenery (dusk light and fog, barricades, food, noise sources, waypoints) and the
-zombie HUD (kill counter, survival clock, wave banner).
+zombie health, bite, pace, grenades, reward), their start points, spawn points all over the yard,
+the zombie-only scenery (dusk light and fog, barricades, food, noise sources, waypoints and the
+yard zombies that walk them) and the zombie HUD (wave read-out, survival clock, wave banner).
 
 tools/gen_scenes.py places these objects in content/scenes/nuke_area.json:
 
     objects += gen_zombie_levels.scene_objects(refs)
 
-Level n (1-20): waves 2 + n // 4, NoOfZombies 5 + n, zombie health 50 + 6 (n - 1),
-grenades 3 + n // 5, reward 300 + 100 (n - 1). Every start point has a ring of eight spawn
-points 8-13 m away, one per compass octant where the ground is open, so that a wave closes in
-from several sides at once. From level 10 an allied gunner stands by the start point."""
+The level rules are the functions below (docs/GAME_DESIGN.md has the table). A wave's zombies
+come out at spawn points near the player but out of its view, so a wave finds the player
+wherever they stand. From level 10 an allied gunner stands by the start point."""
 import glob
 import json
 import math
@@ -29,12 +28,12 @@ MANAGER_ID = FIRST_ID - 1  # the LevelManager, named by the zombie victory panel
 # Danger rises with the level more than length does: waves grow slowly, while more of a wave is
 # out at once and every bite hurts more.
 def waves(n): return min(5, 2 + n // 5)
-def zombies_per_wave(n): return 6 + n // 2
+def zombies_per_wave(n): return min(15, 6 + n // 2)
 # Five more per level: a level-20 zombie (145) takes five body rounds of the starting carbine or
 # two through the head.
 def zombie_health(n): return 50 + 5 * (n - 1)
 # Bite strength, percent of the templates' bite.
-def zombie_damage(n): return 150 + 20 * (n - 1)
+def zombie_damage(n): return 150 + 18 * (n - 1)
 # Pace, percent of the templates': a level-20 walker shuffles at 1.7 m/s, a runner sprints at 3.8.
 def zombie_speed(n): return 100 + 3 * (n - 1)
 def extra_runners(n): return n // 3

@@ -50,14 +50,14 @@ TEST_F(ZombieLevelsContentTest, TwentyLevelsFollowTheDesignWithSpawnPointsAllOve
     const size_t i = static_cast<size_t>(n - 1);
     EXPECT_EQ(zombies->levelsCash[i], 300 + 100 * (n - 1));
     EXPECT_EQ(zombies->ZombiesHealth[i], 50 + 5 * (n - 1));
-    EXPECT_EQ(zombies->ZombiesDamage[i], 150 + 20 * (n - 1));
+    EXPECT_EQ(zombies->ZombiesDamage[i], 150 + 18 * (n - 1));
     EXPECT_EQ(zombies->ZombiesSpeed[i], 100 + 3 * (n - 1));
     EXPECT_EQ(zombies->grenades[i], 3 + n / 5);
     const WaveSpawner* spawner = zombies->levelsList[i]->getComponent<WaveSpawner>();
     ASSERT_NE(spawner, nullptr);
     ASSERT_EQ(spawner->_Waves.size(), static_cast<size_t>(std::min(5, 2 + n / 5)));
     for (const Wave& wave : spawner->_Waves) {
-      EXPECT_EQ(wave.NoOfZombies, 6 + n / 2);
+      EXPECT_EQ(wave.NoOfZombies, std::min(15, 6 + n / 2));
       EXPECT_FALSE(wave._ZombieTypes.empty());
     }
     // Waves find the player anywhere in the yard: from its start and from each corner, spawn
