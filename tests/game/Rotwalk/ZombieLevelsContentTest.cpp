@@ -2,8 +2,9 @@
 // its start point within reach, and a level played in the shipped scene sends its first wave.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <unistd.h>
+
+#include <algorithm>
 
 #include <filesystem>
 #include <set>
@@ -14,7 +15,9 @@
 #include "game_flow/GameManager.h"
 #include "game_flow/LevelManager.h"
 #include "game_flow/LevelSelection.h"
+#include "platform/core/Objects.h"
 #include "platform/store/Prefs.h"
+#include "platform/ui/Text.h"
 #include "player/playercontroller.h"
 #include "player/machinegun.h"
 #include "player/weaponselector.h"
@@ -96,7 +99,15 @@ TEST_F(ZombieLevelsContentTest, ALevelPlacesThePlayerAndItsFirstWaveClosesInFrom
   for (int n = 1; n <= 20; ++n) EXPECT_EQ(zombies->levelsList[static_cast<size_t>(n - 1)]->activeSelf(), n == 6);
   EXPECT_EQ(WaveSpawner::Instance->_totalZombiesSpawned, 3 * 9);
 
+  // The zombie HUD tells the wave, its zombies and, before it comes, the wait.
+  const auto hudText = [](const char* name) { return engine::find(name)->getComponent<engine::Text>()->text; };
+  EXPECT_EQ(hudText("WaveCountText"), "WAVE 1 OF 3");
+  EXPECT_EQ(hudText("ZombiesLeftText"), "9 ZOMBIES LEFT");
+  EXPECT_EQ(hudText("NextWaveText"), "NEXT WAVE IN 5");
+  const engine::Ref<engine::GameObject> nextWave = engine::find("NextWaveText");
   seconds(5.0f + 1.5f * 4 + 0.2f);
+  ASSERT_TRUE(nextWave);
+  EXPECT_FALSE(nextWave->activeSelf()) << "the wave is coming";
   int out = 0;
   for (const auto& zombie : WaveSpawner::Instance->_Waves[0]._myZombies)
     if (zombie && zombie->activeSelf()) {
