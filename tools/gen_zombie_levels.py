@@ -15,6 +15,7 @@ import glob
 import json
 import math
 import os
+import gen_zombies
 import ui_style
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
@@ -48,6 +49,8 @@ def wave_delay(n): return 5 if n <= 10 else 4
 # SPAWN_NEAREST metres from the player, at one of the nearest few within SPAWN_REACH.
 YARD_SPACING = 9.0
 NOISE_SOURCES = "NoiseSources"
+# (ground, roof) ends of the roof climbs: south of ContainersB_1 and north of ContainersB_2.
+ROOF_LINKS = [((8.0, 0.0, -9.7), (8.0, 2.6, -8.3)), ((11.2, 0.0, -2.3), (11.2, 2.6, -3.7))]
 YARD_ZOMBIES = [("walker", -38, 36), ("brute", 38, -36), ("walker", 36, 38)]
 YARD_EXTENT = 50.0
 SPAWN_NEAREST = 5.0
@@ -118,6 +121,12 @@ def choose_starts(points):
             break
     assert len(chosen) == STARTS, "too few open start points with spawn points all round"
     return chosen
+
+
+class LinkIds:
+    """The id source gen_zombies.link expects, drawing on this generator's ids."""
+    def __init__(self, ids): self.ids = ids
+    def next(self): return self.ids()
 
 
 class Ids:
@@ -208,6 +217,12 @@ def scenery(ids, starts):
     path_id = ids()
     children.append({"id": path_id, "name": "PatrolPath", "components": [
         {"type": "Rotwalk.WaypointsPath", "fields": {"waypoints": [w["id"] for w in waypoints]}}], "children": waypoints})
+    # Climbs onto two container roofs and drops back down, for zombies after a player up there
+    # (the zombie templates carry the "Climb" and "Drop" crossings).
+    link_ids = LinkIds(ids)
+    children.append({"id": ids(), "name": "ZombieLinks", "children": [
+        gen_zombies.link(link_ids, "RoofLink%d" % i, ground, roof, "Climb", "Drop")
+        for i, (ground, roof) in enumerate(ROOF_LINKS)]})
     # Zombies of the yard itself, without a wave: they walk the patrol path from the start, go
     # to the noises each wave sets off and come for the player they see.
     children.append({"id": ids(), "name": "YardZombies", "children": [
