@@ -36,8 +36,8 @@ def zombie_health(n): return 50 + 5 * (n - 1)
 # Bite strength, percent of the templates' bite.
 def zombie_damage(n): return 150 + 18 * (n - 1)
 # Pace, percent of the templates': a level-20 walker shuffles at 1.7 m/s, a runner sprints at 3.8.
-def zombie_speed(n): return 100 + 3 * (n - 1)
-def extra_runners(n): return n // 3
+def zombie_speed(n): return 110 + 5 * (n - 1) // 2
+def extra_runners(n): return 1 + n // 3
 def grenades(n): return 3 + n // 5
 def reward(n): return 300 + 100 * (n - 1)
 # From this level on an allied gunner holds the start point with the player.

@@ -50,6 +50,8 @@ struct ZombieAttackBehaviour : ZombieBehaviour {
   void SearchAttackTargets();
   /// One tick of the Attacking state (also run through hit reactions).
   void Attack();
+  /// Lets the barricade go: no longer its zombie, no longer attacking it.
+  void releaseBarricade();
   /// Horizontal direction at `angle` degrees, relative to the zombie's heading unless global.
   engine::Vec3 DirFromAngle(float angle, bool isAngleGlobal) const;
 

@@ -54,7 +54,7 @@ TEST_F(ZombieLevelsContentTest, TwentyLevelsFollowTheDesignWithSpawnPointsAllOve
     EXPECT_EQ(zombies->levelsCash[i], 300 + 100 * (n - 1));
     EXPECT_EQ(zombies->ZombiesHealth[i], 50 + 5 * (n - 1));
     EXPECT_EQ(zombies->ZombiesDamage[i], 150 + 18 * (n - 1));
-    EXPECT_EQ(zombies->ZombiesSpeed[i], 100 + 3 * (n - 1));
+    EXPECT_EQ(zombies->ZombiesSpeed[i], 110 + 5 * (n - 1) / 2);
     EXPECT_EQ(zombies->grenades[i], 3 + n / 5);
     const WaveSpawner* spawner = zombies->levelsList[i]->getComponent<WaveSpawner>();
     ASSERT_NE(spawner, nullptr);
