@@ -1,21 +1,21 @@
 #!/usr/bin/env python3
 """The zombie mode of the "NukeArea" scene: the twenty zombie levels (waves, zombies per wave,
-zombie health, grenades, reward), their start points with a ring of spawn points around each,
-the zombie-only scenery (dusk light and fog, barricades, food, noise sources, waypoints) and the
-zombie HUD (kill counter, survival clock, wave banner).
+zombie health, bite, pace, grenades, reward), their start points, spawn points all over the yard,
+the zombie-only scenery (dusk light and fog, barricades, food, noise sources, waypoints and the
+yard zombies that walk them) and the zombie HUD (wave read-out, survival clock, wave banner).
 
 tools/gen_scenes.py places these objects in content/scenes/nuke_area.json:
 
     objects += gen_zombie_levels.scene_objects(refs)
 
-Level n (1-20): waves 2 + n // 4, NoOfZombies 5 + n, zombie health 50 + 6 (n - 1),
-grenades 3 + n // 5, reward 300 + 100 (n - 1). Every start point has a ring of eight spawn
-points 8-13 m away, one per compass octant where the ground is open, so that a wave closes in
-from several sides at once. From level 10 an allied gunner stands by the start point."""
+The level rules are the functions below (docs/GAME_DESIGN.md has the table). A wave's zombies
+come out at spawn points near the player but out of its view, so a wave finds the player
+wherever they stand. From level 10 an allied gunner stands by the start point."""
 import glob
 import json
 import math
 import os
+import gen_zombies
 import ui_style
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
@@ -29,15 +29,15 @@ MANAGER_ID = FIRST_ID - 1  # the LevelManager, named by the zombie victory panel
 # Danger rises with the level more than length does: waves grow slowly, while more of a wave is
 # out at once and every bite hurts more.
 def waves(n): return min(5, 2 + n // 5)
-def zombies_per_wave(n): return 6 + n // 2
+def zombies_per_wave(n): return min(15, 6 + n // 2)
 # Five more per level: a level-20 zombie (145) takes five body rounds of the starting carbine or
 # two through the head.
 def zombie_health(n): return 50 + 5 * (n - 1)
 # Bite strength, percent of the templates' bite.
-def zombie_damage(n): return 150 + 20 * (n - 1)
+def zombie_damage(n): return 150 + 18 * (n - 1)
 # Pace, percent of the templates': a level-20 walker shuffles at 1.7 m/s, a runner sprints at 3.8.
-def zombie_speed(n): return 100 + 3 * (n - 1)
-def extra_runners(n): return n // 3
+def zombie_speed(n): return 110 + 5 * (n - 1) // 2
+def extra_runners(n): return 1 + n // 3
 def grenades(n): return 3 + n // 5
 def reward(n): return 300 + 100 * (n - 1)
 # From this level on an allied gunner holds the start point with the player.
@@ -49,6 +49,8 @@ def wave_delay(n): return 5 if n <= 10 else 4
 # SPAWN_NEAREST metres from the player, at one of the nearest few within SPAWN_REACH.
 YARD_SPACING = 9.0
 NOISE_SOURCES = "NoiseSources"
+# (ground, roof) ends of the roof climbs: south of ContainersB_1 and north of ContainersB_2.
+ROOF_LINKS = [((8.0, 0.0, -9.7), (8.0, 2.6, -8.3)), ((11.2, 0.0, -2.3), (11.2, 2.6, -3.7))]
 YARD_ZOMBIES = [("walker", -38, 36), ("brute", 38, -36), ("walker", 36, 38)]
 YARD_EXTENT = 50.0
 SPAWN_NEAREST = 5.0
@@ -119,6 +121,12 @@ def choose_starts(points):
             break
     assert len(chosen) == STARTS, "too few open start points with spawn points all round"
     return chosen
+
+
+class LinkIds:
+    """The id source gen_zombies.link expects, drawing on this generator's ids."""
+    def __init__(self, ids): self.ids = ids
+    def next(self): return self.ids()
 
 
 class Ids:
@@ -209,6 +217,12 @@ def scenery(ids, starts):
     path_id = ids()
     children.append({"id": path_id, "name": "PatrolPath", "components": [
         {"type": "Rotwalk.WaypointsPath", "fields": {"waypoints": [w["id"] for w in waypoints]}}], "children": waypoints})
+    # Climbs onto two container roofs and drops back down, for zombies after a player up there
+    # (the zombie templates carry the "Climb" and "Drop" crossings).
+    link_ids = LinkIds(ids)
+    children.append({"id": ids(), "name": "ZombieLinks", "children": [
+        gen_zombies.link(link_ids, "RoofLink%d" % i, ground, roof, "Climb", "Drop")
+        for i, (ground, roof) in enumerate(ROOF_LINKS)]})
     # Zombies of the yard itself, without a wave: they walk the patrol path from the start, go
     # to the noises each wave sets off and come for the player they see.
     children.append({"id": ids(), "name": "YardZombies", "children": [

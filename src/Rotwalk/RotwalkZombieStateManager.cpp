@@ -5,6 +5,7 @@
 
 #include "Rotwalk/ZombieMath.h"
 #include "Rotwalk/ZombieSpawnRecord.h"
+#include "Veltroop/DynamicBarricades.h"
 #include "front_end/SoundController.h"
 #include "game_flow/InGameProperties.h"
 #include "game_flow/LevelManager.h"
@@ -183,7 +184,14 @@ void RotwalkZombieStateManager::keepOutOfThePlayersFace() {
 
 void RotwalkZombieStateManager::IdentifyStates() {
   engine::NavMeshAgent* nav = agent();
-  if (!nav || attackBehaviour.isAttackingBarricades) return;
+  if (!nav) return;
+  if (attackBehaviour.isAttackingBarricades) {
+    // Only a zombie still tearing at planks keeps its barricade: one the searches sent chasing
+    // or idling (a wall in the way, a marker reached) would otherwise stand there for good.
+    const Veltroop::DynamicBarricades* barricade = attackBehaviour.Barricade.get();
+    if (currentZombieState == ZombieStates::Attacking && barricade && !barricade->allDequed) return;
+    attackBehaviour.releaseBarricade();
+  }
   if (currentZombieState == ZombieStates::Attacking || currentZombieState == ZombieStates::Eating) return;
   if (nav->isOnOffMeshLink()) {
     TraverseOffMesh();

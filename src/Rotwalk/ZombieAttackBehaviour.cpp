@@ -107,15 +107,19 @@ void ZombieAttackBehaviour::takeBarricade(Veltroop::DynamicBarricades* barricade
   clearChase();
   if (barricade->allDequed) {
     _stateManager->currentZombieState = ZombieStates::Patrolling;
-    if (Veltroop::DynamicBarricades* current = Barricade.get()) current->Zombie = nullptr;
-    isAttackingBarricades = false;
-    Barricade = nullptr;
+    releaseBarricade();
     return;
   }
   Barricade = barricade;
   _stateManager->currentZombieState = ZombieStates::Attacking;
   isAttackingBarricades = true;
   barricade->Zombie = _stateManager;
+}
+
+void ZombieAttackBehaviour::releaseBarricade() {
+  if (Veltroop::DynamicBarricades* current = Barricade.get()) current->Zombie = nullptr;
+  isAttackingBarricades = false;
+  Barricade = nullptr;
 }
 
 engine::Transform* ZombieAttackBehaviour::activeTarget() const {

@@ -53,6 +53,8 @@ struct ZombieAttackBehaviour : ZombieBehaviour {
   /// The attack clip's "AttackHit" event: the blow or bite of the running attack lands now,
   /// once per attack.
   void AttackHit();
+  /// Lets the barricade go: no longer its zombie, no longer attacking it.
+  void releaseBarricade();
   /// Horizontal direction at `angle` degrees, relative to the zombie's heading unless global.
   engine::Vec3 DirFromAngle(float angle, bool isAngleGlobal) const;
 

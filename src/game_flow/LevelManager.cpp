@@ -6,8 +6,11 @@
 #include "game_flow/LevelTable.h"
 #include "game_flow/SceneInstance.h"
 #include "platform/core/Application.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Objects.h"
+#include "platform/nav/NavigationModule.h"
+#include "platform/nav/OffMeshLink.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/RenderSettings.h"
@@ -85,6 +88,7 @@ void LevelManager::startZombieLevel() {
   for (const auto& object : moveableObjects) setShown(object, false);
   for (const auto& object : enableObjects) setShown(object, true);
   useZombieLook();
+  joinZombieLinks();
   // The level run has normally brought the stored number into the tables' range already.
   currentLevel = LevelTable::playable(gameManager ? gameManager->currentLevel : GameKeys::get(GameKeys::LevelZombie),
                                       levelsCash.size(), "zombie levels");
@@ -97,6 +101,12 @@ void LevelManager::startZombieLevel() {
     look->rotationX = LevelTable::valueOr(playerRotationAngle, index, "LevelManager.playerRotationAngle", look->rotationX);
   if (weaponselector* weapons = weaponselector::Instance())
     weapons->grenade = LevelTable::valueOr(grenades, index, "LevelManager.grenades", weapons->grenade);
+}
+
+void LevelManager::joinZombieLinks() {
+  // The navmesh was built with the scene, before the zombie-only climbs and drops showed.
+  if (engine::findObjectsOfType<engine::OffMeshLink>().empty()) return;
+  if (auto* navigation = engine::Engine::current().findModule<engine::NavigationModule>()) navigation->rebuild();
 }
 
 void LevelManager::useZombieLook() {

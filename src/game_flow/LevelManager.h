@@ -81,6 +81,8 @@ class LevelManager : public engine::Component {
 
  private:
   void startZombieLevel();
+  /// Builds the navmesh again with the off-mesh links that only the zombie scenery holds.
+  void joinZombieLinks();
   void useZombieLook();
   void restoreSceneLook();
   engine::Camera* viewCamera() const;

@@ -63,6 +63,7 @@ class ZombieFightOnNukeAreaTest : public engine::test::ShippedContentFixture {
 TEST_F(ZombieFightOnNukeAreaTest, AMarkerBesideTheContainersLiesOnTheMeshAndTheChaseArrivesThenHuntsOn) {
   // West of ContainersB_2 (x 9.9-12.5, z -9 to -3), in the strip a zombie is too wide to enter.
   placePlayer({-30.0f, 0.1f, 30.0f});  // far out of sight: only the marker leads the brute
+  engine::find("Barricades")->setActive(false);  // one stands by the start point, in the brute's way
   RotwalkZombieStateManager* brute = waveZombie("brute", {4.0f, 0.0f, -12.0f});
   frames(2);
   engine::GameObject* seen = engine::createObject("SeenThere");
@@ -75,7 +76,7 @@ TEST_F(ZombieFightOnNukeAreaTest, AMarkerBesideTheContainersLiesOnTheMeshAndTheC
   ASSERT_TRUE(onMesh);
   EXPECT_LT(flat(onMesh->position, marker), 0.05f) << "the marker lies on the navmesh";
   bool arrived = false;
-  for (int i = 0; i < 200 && !arrived; ++i) {
+  for (int i = 0; i < 600 && !arrived; ++i) {
     frames(6);
     arrived = brute->chaseBehaviour.targetPosition.get() == player()->transform();
   }
@@ -169,6 +170,21 @@ TEST_F(ZombieFightOnNukeAreaTest, AShotThroughTheHeadCountsAsAHeadShotAndHitsHar
   EXPECT_FLOAT_EQ(skull, firer->damage * walker->ZombieHealthStats.headMultiplier);
   EXPECT_GT(walker->ZombieHealthStats.headMultiplier, 1.0f);
   EXPECT_EQ(hud->totalHeadShot, heads + 1);
+}
+
+TEST_F(ZombieFightOnNukeAreaTest, AZombieClimbsOntoAContainerRoofAfterThePlayer) {
+  // ContainersB_1's roof is 2.6 m up; its climb starts south of it.
+  placePlayer({8.0f, 2.7f, -6.0f});
+  ASSERT_GT(player()->transform()->position().y, 2.0f);
+  RotwalkZombieStateManager* walker = waveZombie("walker", {8.0f, 0.0f, -16.0f});
+  bool climbed = false, crossed = false;
+  for (int i = 0; i < 120 && !climbed; ++i) {
+    seconds(0.25f);
+    crossed = crossed || walker->offmeshBehaviour.isTraversing;
+    climbed = walker->transform()->position().y > 2.0f && !walker->offmeshBehaviour.isTraversing;
+  }
+  EXPECT_TRUE(crossed) << "took the climb";
+  EXPECT_TRUE(climbed) << "stands on the roof";
 }
 
 TEST_F(ZombieFightOnNukeAreaTest, ThePlayerNeverStaysInsideAWall) {

@@ -2,8 +2,9 @@
 // its start point within reach, and a level played in the shipped scene sends its first wave.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <unistd.h>
+
+#include <algorithm>
 
 #include <filesystem>
 #include <set>
@@ -14,7 +15,9 @@
 #include "game_flow/GameManager.h"
 #include "game_flow/LevelManager.h"
 #include "game_flow/LevelSelection.h"
+#include "platform/core/Objects.h"
 #include "platform/store/Prefs.h"
+#include "platform/ui/Text.h"
 #include "player/playercontroller.h"
 #include "player/machinegun.h"
 #include "player/weaponselector.h"
@@ -50,14 +53,14 @@ TEST_F(ZombieLevelsContentTest, TwentyLevelsFollowTheDesignWithSpawnPointsAllOve
     const size_t i = static_cast<size_t>(n - 1);
     EXPECT_EQ(zombies->levelsCash[i], 300 + 100 * (n - 1));
     EXPECT_EQ(zombies->ZombiesHealth[i], 50 + 5 * (n - 1));
-    EXPECT_EQ(zombies->ZombiesDamage[i], 150 + 20 * (n - 1));
-    EXPECT_EQ(zombies->ZombiesSpeed[i], 100 + 3 * (n - 1));
+    EXPECT_EQ(zombies->ZombiesDamage[i], 150 + 18 * (n - 1));
+    EXPECT_EQ(zombies->ZombiesSpeed[i], 110 + 5 * (n - 1) / 2);
     EXPECT_EQ(zombies->grenades[i], 3 + n / 5);
     const WaveSpawner* spawner = zombies->levelsList[i]->getComponent<WaveSpawner>();
     ASSERT_NE(spawner, nullptr);
     ASSERT_EQ(spawner->_Waves.size(), static_cast<size_t>(std::min(5, 2 + n / 5)));
     for (const Wave& wave : spawner->_Waves) {
-      EXPECT_EQ(wave.NoOfZombies, 6 + n / 2);
+      EXPECT_EQ(wave.NoOfZombies, std::min(15, 6 + n / 2));
       EXPECT_FALSE(wave._ZombieTypes.empty());
     }
     // Waves find the player anywhere in the yard: from its start and from each corner, spawn
@@ -96,7 +99,15 @@ TEST_F(ZombieLevelsContentTest, ALevelPlacesThePlayerAndItsFirstWaveClosesInFrom
   for (int n = 1; n <= 20; ++n) EXPECT_EQ(zombies->levelsList[static_cast<size_t>(n - 1)]->activeSelf(), n == 6);
   EXPECT_EQ(WaveSpawner::Instance->_totalZombiesSpawned, 3 * 9);
 
+  // The zombie HUD tells the wave, its zombies and, before it comes, the wait.
+  const auto hudText = [](const char* name) { return engine::find(name)->getComponent<engine::Text>()->text; };
+  EXPECT_EQ(hudText("WaveCountText"), "WAVE 1 OF 3");
+  EXPECT_EQ(hudText("ZombiesLeftText"), "9 ZOMBIES LEFT");
+  EXPECT_EQ(hudText("NextWaveText"), "NEXT WAVE IN 5");
+  const engine::Ref<engine::GameObject> nextWave = engine::find("NextWaveText");
   seconds(5.0f + 1.5f * 4 + 0.2f);
+  ASSERT_TRUE(nextWave);
+  EXPECT_FALSE(nextWave->activeSelf()) << "the wave is coming";
   int out = 0;
   for (const auto& zombie : WaveSpawner::Instance->_Waves[0]._myZombies)
     if (zombie && zombie->activeSelf()) {
