@@ -173,7 +173,9 @@ void RenderModule::ensureRenderer() {
   if (!renderer_) {
     rendererFailed_ = true;
     engine_.log().write(LogLevel::Error, "renderer: " + error);
+    return;
   }
+  renderer_->setCacheDirectory(engine_.application().cacheDir);
 }
 
 void RenderModule::renderStep() {

@@ -128,6 +128,10 @@ bool Renderer::init(GlDialect dialect, std::string& error) {
   return true;
 }
 
+void Renderer::setCacheDirectory(const std::filesystem::path& dir) {
+  textures_->setTileCacheDirectory(dir.empty() ? dir : dir / "tiles");
+}
+
 void Renderer::resolveLightUniforms() {
   char name[48];
   auto at = [&](const char* base, int i) {
@@ -430,7 +434,12 @@ void Renderer::setMeshUniforms(const FrameDesc& frame, const CameraState& cam, b
   glUniform1i(p.uniform("uTexture"), 0);
   glUniform1i(p.uniform("uSurfaceTiles"), 2);
   glUniform1i(p.uniform("uFirstDecalKind"), static_cast<GLint>(kFirstDecalPattern));
-  textures_->bindSurfaceTiles(GL_TEXTURE2);
+  // The tiles are the dearest part of a first frame: a frame without a patterned surface (the
+  // splash, a menu of flat panels) leaves them for the first one that has one.
+  if (textures_->surfaceTilesUploaded() ||
+      std::any_of(batches_.instances.begin(), batches_.instances.end(),
+                  [](const MeshInstance& m) { return m.pattern.x >= 1.0f; }))
+    textures_->bindSurfaceTiles(GL_TEXTURE2);
   glUniform1f(p.uniform("uOutlineWidth"), 0.0f);
 }
 

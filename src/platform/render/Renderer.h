@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,6 +43,8 @@ class Renderer {
   /// Draws `frame` into the default framebuffer of `drawableSize` pixels.
   void render(const FrameDesc& frame, const glm::ivec2& drawableSize);
   const RenderStats& stats() const { return stats_; }
+  /// Where build products (painted surface tiles) are kept between runs; empty: nowhere.
+  void setCacheDirectory(const std::filesystem::path& dir);
 
  private:
   struct CameraState {
