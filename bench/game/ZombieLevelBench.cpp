@@ -5,8 +5,6 @@
 #include "BenchGame.h"
 
 #include "Rotwalk/WaveSpawner.h"
-#include "autoplay/Autoplay.h"
-#include "autoplay/AutoplayPlayer.h"
 #include "autoplay/ResultWatcher.h"
 
 namespace {
@@ -42,28 +40,11 @@ Run play(int level) {
   bench::ScratchDir data;
   auto e = bench::makeGame(data.path);
   Run run;
-  autoplay::installAutoplay(*e);
-  autoplay::installResultWatcher(*e, true, kGiveUpSeconds);
-  const autoplay::AutoplayPlayer* player = e->world().findObjectOfType<autoplay::AutoplayPlayer>();
-  std::string error;
-  const std::optional<int> scene = LevelSelection::writeDirectStart("Zombie", "", level, error);
-  if (!scene) {
-    std::fprintf(stderr, "zombie_level_bench: %s\n", error.c_str());
-    std::exit(2);
-  }
-  e->module<StartupRoute>().nextScene = *scene;
-  e->scenes().loadNow(0);
-  int loadFramesLeft = 2;  // the switch and the level's first frame are the load
-  for (int i = 0; i < static_cast<int>(kGiveUpSeconds) * 60 && !e->quitRequested(); ++i) {
-    const double busyBefore = player->busySeconds();
-    const auto t0 = bench::Clock::now();
-    e->step();
-    const double ms = bench::msBetween(t0, bench::Clock::now());
-    const double autoplayMs = (player->busySeconds() - busyBefore) * 1000.0;
-    if (loadFramesLeft > 0) {
-      if (e->scenes().activeIndex() == *scene) --loadFramesLeft;
-      continue;
-    }
+  bench::AutoplayedLevel played(*e, "Zombie", "", level, kGiveUpSeconds, "zombie_level_bench");
+  while (!played.done()) {
+    const bench::AutoplayedLevel::Frame f = played.step();
+    if (!f.play) continue;
+    const double ms = f.ms, autoplayMs = f.autoplayMs;
     const Rotwalk::WaveSpawner* spawner = Rotwalk::WaveSpawner::Instance.get();
     const size_t wave = spawner ? static_cast<size_t>(std::max(0, spawner->_currentWave)) : 0;
     if (run.waves.size() <= wave) run.waves.resize(wave + 1);
