@@ -82,11 +82,24 @@ Vec3 centreOf(const engine::GameObject* go) {
   return go->transform()->position();
 }
 
-/// Points worth aiming at on a soldier, the middle of the body first, then its limbs.
-std::vector<Vec3> aimPoints(Skirmark::HealthScript* soldier) {
-  std::vector<Vec3> limbs;
+float flatDistance(const Vec3& a, const Vec3& b) { return glm::length(Vec2(a.x - b.x, a.z - b.z)); }
+}  // namespace
+
+const std::vector<engine::Ref<Skirmark::HitBox>>& AutoplayPlayer::bodyBoxesOf(Skirmark::HealthScript* soldier) const {
+  for (const BodyBoxes& known : bodyBoxes_)
+    if (known.soldier.get() == soldier) return known.boxes;
+  std::erase_if(bodyBoxes_, [](const BodyBoxes& b) { return !b.soldier; });
+  BodyBoxes found{engine::Ref<Skirmark::HealthScript>(soldier), {}};
   for (Skirmark::HitBox* box : soldier->gameObject()->getComponentsInChildren<Skirmark::HitBox>())
-    if (!box->HeadHitBox) limbs.push_back(centreOf(box->gameObject()));
+    if (!box->HeadHitBox) found.boxes.emplace_back(box);
+  bodyBoxes_.push_back(std::move(found));
+  return bodyBoxes_.back().boxes;
+}
+
+std::vector<Vec3> AutoplayPlayer::aimPoints(Skirmark::HealthScript* soldier) const {
+  std::vector<Vec3> limbs;
+  for (const engine::Ref<Skirmark::HitBox>& box : bodyBoxesOf(soldier))
+    if (box && box->gameObject()->activeInHierarchy()) limbs.push_back(centreOf(box->gameObject()));
   const Vec3 feet = soldier->transform()->position();
   if (limbs.empty()) return {feet + Vec3(0, 1.2f, 0), feet + Vec3(0, 0.9f, 0), feet + Vec3(0, 1.5f, 0)};
   Vec3 middle(0.0f);
@@ -97,9 +110,6 @@ std::vector<Vec3> aimPoints(Skirmark::HealthScript* soldier) {
   limbs.insert(limbs.begin(), middle);
   return limbs;
 }
-
-float flatDistance(const Vec3& a, const Vec3& b) { return glm::length(Vec2(a.x - b.x, a.z - b.z)); }
-}  // namespace
 
 bool AutoplayPlayer::playing(playercontroller*& body) {
   body = engine::cachedObjectOfType(body_);
