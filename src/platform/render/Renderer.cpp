@@ -271,6 +271,9 @@ void Renderer::render(const FrameDesc& frame, const glm::ivec2& drawableSize) {
   for (size_t i : order) drawCamera(frame, frame.cameras[i], drawableSize);
   drawOverlay(frame.overlay, drawableSize);
   glBindVertexArray(0);
+  // Once the first picture (the splash) is up, the surface tiles are made ready behind it, so
+  // the first frame that shows a patterned surface (the menu's, a level's) does not wait for them.
+  if (framesRendered_++ == 1 && !textures_->surfaceTilesUploaded()) textures_->bindSurfaceTiles(GL_TEXTURE2);
 }
 
 void Renderer::clearCamera(const CameraView& camera, const glm::ivec4& vp) {

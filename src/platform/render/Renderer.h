@@ -105,6 +105,7 @@ class Renderer {
   std::vector<LineVertex> lineScratch_;
   std::vector<BillboardInstance> billboardScratch_;
   RenderStats stats_;
+  int framesRendered_ = 0;
 };
 
 }  // namespace engine
