@@ -50,7 +50,8 @@ constexpr float kAimBeyond = 12.0f;
 constexpr float kPerchReach = 3.6f;
 constexpr float kStrafeWithin = 25.0f;
 constexpr size_t kSightChecks = 6;
-constexpr float kTargetChoiceInterval = 0.1f;
+// A player takes about a quarter of a second to pick a new target, less to see a hidden one show.
+constexpr float kTargetChoiceInterval = 0.25f, kHiddenTargetLookInterval = 0.1f;
 // How fast the yaw and pitch looks ease towards their input (rate per second, smoothing).
 constexpr float kYawEase = 30.0f, kPitchEase = 25.0f, kEaseSmoothing = 2.0f;
 
@@ -244,7 +245,7 @@ AutoplayPlayer::Sight AutoplayPlayer::targetSight(const Vec3& eye) {
   const Sight sight = sightOf(target_.get(), eye);
   sightTarget_.reset(target_.get());
   targetInSight_ = sight.visible;
-  if (!sight.visible) nextHiddenLook_ = now + kTargetChoiceInterval;
+  if (!sight.visible) nextHiddenLook_ = now + kHiddenTargetLookInterval;
   return sight;
 }
 
