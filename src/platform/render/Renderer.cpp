@@ -11,6 +11,7 @@
 #include "platform/render/BillboardFade.h"
 #include "platform/render/GlMeshCache.h"
 #include "platform/render/GlTextureCache.h"
+#include "platform/render/ProgramBinaryCache.h"
 #include "platform/render/ShaderSources.h"
 
 namespace engine {
@@ -79,17 +80,18 @@ Renderer::~Renderer() {
   if (shadowTexture_) glDeleteTextures(1, &shadowTexture_);
 }
 
-std::unique_ptr<Renderer> Renderer::create(GlDialect dialect, const TextureStore& textures, std::string* error) {
+std::unique_ptr<Renderer> Renderer::create(GlDialect dialect, const TextureStore& textures, std::string* error,
+                                           const std::filesystem::path& cacheDir) {
   std::unique_ptr<Renderer> r(new Renderer(textures));
   std::string err;
-  if (!r->init(dialect, err)) {
+  if (!r->init(dialect, cacheDir, err)) {
     if (error) *error = err;
     return nullptr;
   }
   return r;
 }
 
-bool Renderer::init(GlDialect dialect, std::string& error) {
+bool Renderer::init(GlDialect dialect, const std::filesystem::path& cacheDir, std::string& error) {
   using A = GlMeshCache::Attribute;
   struct Spec {
     GlProgram* program;
@@ -114,8 +116,9 @@ bool Renderer::init(GlDialect dialect, std::string& error) {
       {&overlayProgram_, "overlay", shaders::kOverlayVertex, shaders::kOverlayFragment,
        {{0, "aPosition"}, {1, "aUv"}, {2, "aColour"}}},
   };
+  const ProgramBinaryCache programCache(cacheDir.empty() ? cacheDir : cacheDir / "programs");
   for (const auto& s : specs) {
-    if (!s.program->build(dialect, s.vs, s.fs, s.attributes, error)) {
+    if (!s.program->build(dialect, s.vs, s.fs, s.attributes, error, &programCache)) {
       error = std::string(s.name) + " program: " + error;
       return false;
     }
@@ -125,11 +128,8 @@ bool Renderer::init(GlDialect dialect, std::string& error) {
   createShadowMap();
   meshes_ = std::make_unique<GlMeshCache>(instanceBuffer_);
   textures_ = std::make_unique<GlTextureCache>(store_);
+  textures_->setTileCacheDirectory(cacheDir.empty() ? cacheDir : cacheDir / "tiles");
   return true;
-}
-
-void Renderer::setCacheDirectory(const std::filesystem::path& dir) {
-  textures_->setTileCacheDirectory(dir.empty() ? dir : dir / "tiles");
 }
 
 void Renderer::resolveLightUniforms() {

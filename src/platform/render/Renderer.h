@@ -33,9 +33,11 @@ struct RenderStats {
 /// lines; billboards; then the 2D overlay). Needs a current GL context for its whole life.
 class Renderer {
  public:
-  /// Compiles the shaders for `dialect`; nullptr with `error` set on failure.
+  /// Compiles the shaders for `dialect`; nullptr with `error` set on failure. `cacheDir` (empty:
+  /// none) keeps build products between runs: linked programs where the driver can hand them
+  /// out, painted surface tiles.
   static std::unique_ptr<Renderer> create(GlDialect dialect, const TextureStore& textures,
-                                          std::string* error = nullptr);
+                                          std::string* error = nullptr, const std::filesystem::path& cacheDir = {});
   ~Renderer();
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
@@ -43,8 +45,6 @@ class Renderer {
   /// Draws `frame` into the default framebuffer of `drawableSize` pixels.
   void render(const FrameDesc& frame, const glm::ivec2& drawableSize);
   const RenderStats& stats() const { return stats_; }
-  /// Where build products (painted surface tiles) are kept between runs; empty: nowhere.
-  void setCacheDirectory(const std::filesystem::path& dir);
 
  private:
   struct CameraState {
@@ -69,7 +69,7 @@ class Renderer {
   };
 
   explicit Renderer(const TextureStore& textures);
-  bool init(GlDialect dialect, std::string& error);
+  bool init(GlDialect dialect, const std::filesystem::path& cacheDir, std::string& error);
   void resolveLightUniforms();
   void createBuffers();
   void drawCamera(const FrameDesc& frame, const CameraView& camera, const glm::ivec2& size);
