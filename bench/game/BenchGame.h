@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "BenchArgs.h"
+#include "autoplay/Autoplay.h"
+#include "autoplay/AutoplayPlayer.h"
 #include "game_flow/LevelSelection.h"
 #include "platform/core/Engine.h"
 #include "platform/nav/NavigationModule.h"
@@ -51,6 +53,61 @@ inline std::unique_ptr<engine::Engine> makeGame(const std::filesystem::path& dat
   engine::Prefs::install(std::make_unique<engine::SqlitePrefStore>(dataDir, [](const std::string&) {}));
   return e;
 }
+
+/// A level played by the built-in player from the start-up scene, as `--mode` starts it, to its
+/// result. The frame that switches scenes and the level's first frame are the load (load_bench
+/// and the "scene N loaded" line measure it); `step` says whether a frame was one of play.
+class AutoplayedLevel {
+ public:
+  struct Frame {
+    bool play = false;
+    double ms = 0.0;          // the whole frame
+    double autoplayMs = 0.0;  // the built-in player's own part of it
+  };
+
+  AutoplayedLevel(engine::Engine& e, const char* mode, const char* map, int level, float giveUpSeconds,
+                  const char* benchName)
+      : e_(e), frameBudget_(static_cast<int>(giveUpSeconds * 60.0f)) {
+    autoplay::installAutoplay(e);
+    autoplay::installResultWatcher(e, true, giveUpSeconds);
+    player_ = e.world().findObjectOfType<autoplay::AutoplayPlayer>();
+    std::string error;
+    const std::optional<int> scene = LevelSelection::writeDirectStart(mode, map, level, error);
+    if (!scene) {
+      std::fprintf(stderr, "%s: %s\n", benchName, error.c_str());
+      std::exit(2);
+    }
+    scene_ = *scene;
+    e.module<StartupRoute>().nextScene = scene_;
+    e.scenes().loadNow(0);
+  }
+
+  bool done() const { return e_.quitRequested() || framesRun_ >= frameBudget_; }
+
+  Frame step() {
+    Frame f;
+    const double busyBefore = player_->busySeconds();
+    const auto t0 = Clock::now();
+    e_.step();
+    f.ms = msBetween(t0, Clock::now());
+    f.autoplayMs = (player_->busySeconds() - busyBefore) * 1000.0;
+    ++framesRun_;
+    if (loadFramesLeft_ > 0) {
+      if (e_.scenes().activeIndex() == scene_) --loadFramesLeft_;
+      return f;
+    }
+    f.play = true;
+    return f;
+  }
+
+ private:
+  engine::Engine& e_;
+  const autoplay::AutoplayPlayer* player_ = nullptr;
+  int scene_ = 0;
+  int loadFramesLeft_ = 2;
+  int framesRun_ = 0;
+  int frameBudget_;
+};
 
 /// The value at fraction q (0..1) of sorted samples.
 inline double quantile(std::vector<double> v, double q) {

@@ -1,5 +1,6 @@
 // The physics step of a level with four soldiers fighting and 14 dead ones lying about,
 // against the same level with no dead ones, in one run. Prints the cost of each and the ratio (goal: at most 1.2).
+// Then the same level with no soldier and with 16 standing awake (goal: at most 1.5 times).
 // No mode is chosen, so nobody counts the dead: the team deathmatch's manager would clear them
 // away after a few seconds and send replacements, and a campaign would wake the next batch.
 #include "BenchArgs.h"
@@ -24,7 +25,8 @@ constexpr int kCorpses = 14;
 constexpr const char* kUsage =
     "usage: corpse_bench\n"
     "  The physics step of NukeArea with four soldiers standing, with and without 14 settled corpses\n"
-    "  (goal: ratio at most 1.2). STEPS=<n> in the environment sets the steps timed (default 500).\n";
+    "  (goal: ratio at most 1.2), and with none against 16 awake (goal: at most 1.5).\n"
+    "  STEPS=<n> in the environment sets the steps timed (default 500).\n";
 
 using Soldiers = std::vector<engine::Ref<Skirmark::HealthScript>>;
 
@@ -42,11 +44,11 @@ Soldiers soldiers(engine::Engine& e, int count, float rowZ) {
   return out;
 }
 
-// The "NukeArea" level with no mode chosen, and the four living soldiers of a campaign batch.
-void levelOf(engine::Engine& e) {
+// The "NukeArea" level with no mode chosen, and `awake` living soldiers (four: a campaign batch).
+void levelOf(engine::Engine& e, int awake = 4) {
   e.scenes().loadNow(3);
   if (TeamDeathManager* match = TeamDeathManager::Instance()) engine::destroy(match->gameObject());
-  soldiers(e, 4, 10.0f);
+  if (awake > 0) soldiers(e, awake, 10.0f);
   e.runSeconds(1.0f);
 }
 
@@ -74,17 +76,31 @@ Limbs limbsOf(const Soldiers& dead) {
   return out;
 }
 
-// Mean microseconds of one physics step, over `steps` steps of the module alone.
-double stepMicros(engine::Engine& e, int steps) {
+struct StepCost {
+  double micros = 0.0;  // median of five rounds
+};
+
+// One physics step, over `steps` steps of the module alone.
+StepCost stepCost(engine::Engine& e, int steps) {
   engine::PhysicsModule& physics = e.module<engine::PhysicsModule>();
   std::vector<double> samples;
+  StepCost out;
   for (int round = 0; round < 5; ++round) {
     const auto t0 = Clock::now();
     for (int i = 0; i < steps; ++i) physics.fixedStep();
     samples.push_back(std::chrono::duration<double, std::micro>(Clock::now() - t0).count() / steps);
   }
   std::sort(samples.begin(), samples.end());
-  return samples[samples.size() / 2];
+  out.micros = samples[samples.size() / 2];
+  return out;
+}
+
+void printStep(const char* what, const StepCost& c) {
+  std::printf("physics step, %-16s %8.2f us\n", what, c.micros);
+}
+
+void printRatio(const char* what, const StepCost& a, const StepCost& b, const char* goal) {
+  std::printf("ratio %-24s %8.2f  (goal %s)\n", what, a.micros / b.micros, goal);
 }
 
 }  // namespace
@@ -93,14 +109,16 @@ int main(int argc, char** argv) {
   bench::checkArgs(argc, argv, 0, kUsage);
   engine::EngineConfig config;
   config.contentDir = GF_CONTENT_DIR;
-  double none = 0, corpses = 0;
-  Limbs limbs;
-  {
+  const int steps = getenv("STEPS") ? std::max(1, atoi(getenv("STEPS"))) : 500;
+  auto levelStep = [&](int awake) {
     engine::Engine e(config);
     e.log().setEnabled(false);
-    levelOf(e);
-    none = stepMicros(e, 500);
-  }
+    levelOf(e, awake);
+    return stepCost(e, steps);
+  };
+  StepCost none, corpses;
+  Limbs limbs;
+  none = levelStep(4);
   {
     engine::Engine e(config);
     e.log().setEnabled(false);
@@ -108,11 +126,16 @@ int main(int argc, char** argv) {
     const Soldiers dead = killSoldiers(e, kCorpses);
     e.runSeconds(10.0f);  // they fall and settle
     limbs = limbsOf(dead);
-    corpses = stepMicros(e, getenv("STEPS") ? atoi(getenv("STEPS")) : 500);
+    corpses = stepCost(e, steps);
   }
-  std::printf("physics step, no corpses:  %8.2f us\n", none);
-  std::printf("physics step, %d corpses:  %8.2f us  (%d of %d limbs still simulated)\n", limbs.corpses, corpses,
-              limbs.moving, limbs.lying);
-  std::printf("ratio corpses / none:      %8.2f  (goal <= 1.2)\n", corpses / none);
+  const StepCost empty = levelStep(0);
+  const StepCost sixteen = levelStep(16);
+  printStep("4 soldiers:", none);
+  printStep("and 14 corpses:", corpses);
+  std::printf("  (%d corpses, %d of %d limbs still simulated)\n", limbs.corpses, limbs.moving, limbs.lying);
+  printRatio("corpses / none:", corpses, none, "<= 1.2");
+  printStep("no soldier:", empty);
+  printStep("16 awake:", sixteen);
+  printRatio("16 awake / none:", sixteen, empty, "<= 1.5");
   return 0;
 }

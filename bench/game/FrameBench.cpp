@@ -47,36 +47,15 @@ Run play(const char* map, int level) {
   e->log().setSink([&](engine::LogLevel, const std::string& line) {
     if (line.find("-> Dead") != std::string::npos) ++deathsSeen;
   });
-  autoplay::installAutoplay(*e);
-  autoplay::installResultWatcher(*e, true, 600.0f);
-  const autoplay::AutoplayPlayer* player = e->world().findObjectOfType<autoplay::AutoplayPlayer>();
-  std::string error;
-  const std::optional<int> scene = LevelSelection::writeDirectStart("Campaign", map, level, error);
-  if (!scene) {
-    std::fprintf(stderr, "frame_bench: %s\n", error.c_str());
-    std::exit(2);
-  }
-  e->module<StartupRoute>().nextScene = *scene;
-  e->scenes().loadNow(0);
-  // The frame that switches scenes and the level's first frame are the load, measured by
-  // load_bench and the "scene N loaded" line; play starts after them.
-  int loadFramesLeft = 2;
-  for (int i = 0; i < 600 * 60 && !e->quitRequested(); ++i) {
+  bench::AutoplayedLevel played(*e, "Campaign", map, level, 600.0f, "frame_bench");
+  while (!played.done()) {
     const int before = deathsSeen;
-    const double busyBefore = player->busySeconds();
-    const auto t0 = bench::Clock::now();
-    e->step();
-    const double ms = bench::msBetween(t0, bench::Clock::now());
-    const double autoplayMs = (player->busySeconds() - busyBefore) * 1000.0;
-    if (loadFramesLeft > 0) {
-      if (e->scenes().activeIndex() == *scene) --loadFramesLeft;
-      continue;
-    }
-    run.frames.push_back(ms);
-    run.game.push_back(ms - autoplayMs);
-    run.autoplayMs += autoplayMs;
-
-    if (deathsSeen > before) run.killFrames.push_back(ms);
+    const bench::AutoplayedLevel::Frame f = played.step();
+    if (!f.play) continue;
+    run.frames.push_back(f.ms);
+    run.game.push_back(f.ms - f.autoplayMs);
+    run.autoplayMs += f.autoplayMs;
+    if (deathsSeen > before) run.killFrames.push_back(f.ms);
   }
   run.kills = deathsSeen;
   run.result = e->quitRequested();
@@ -133,15 +112,9 @@ BrainCost brainCost(const char* map, int level) {
   bench::ScratchDir data;
   auto e = bench::makeGame(data.path);
   e->log().setEnabled(false);
-  autoplay::installAutoplay(*e);
-  autoplay::installResultWatcher(*e, true, 600.0f);
-  std::string error;
-  const std::optional<int> scene = LevelSelection::writeDirectStart("Campaign", map, level, error);
-  if (!scene) return {};
-  e->module<StartupRoute>().nextScene = *scene;
-  e->scenes().loadNow(0);
-  for (int i = 0; i < 10 && e->scenes().activeIndex() != *scene; ++i) e->step();
-  e->step();
+  bench::AutoplayedLevel played(*e, "Campaign", map, level, 600.0f, "frame_bench");
+  while (!played.done() && !played.step().play) {
+  }
   const std::vector<engine::GameObject*> soldiers = wakeEverySoldier();
   std::vector<double> frames, brains, animation;
   for (int i = 0; i < 20 * 60 && !e->quitRequested(); ++i) {

@@ -5,8 +5,6 @@
 #include "BenchGame.h"
 
 #include "Rotwalk/WaveSpawner.h"
-#include "autoplay/Autoplay.h"
-#include "autoplay/AutoplayPlayer.h"
 #include "autoplay/ResultWatcher.h"
 
 namespace {
@@ -18,6 +16,8 @@ constexpr const char* kUsage =
     "  the built-in player (\"game\") and the player's share of the time.\n";
 
 constexpr float kGiveUpSeconds = 900.0f;
+// The most crowded level keeps its 99th-percentile frame within this, headless.
+constexpr double kP99GoalMs = 2.0;
 
 struct Frames {
   std::vector<double> all;   // ms of each frame
@@ -42,28 +42,11 @@ Run play(int level) {
   bench::ScratchDir data;
   auto e = bench::makeGame(data.path);
   Run run;
-  autoplay::installAutoplay(*e);
-  autoplay::installResultWatcher(*e, true, kGiveUpSeconds);
-  const autoplay::AutoplayPlayer* player = e->world().findObjectOfType<autoplay::AutoplayPlayer>();
-  std::string error;
-  const std::optional<int> scene = LevelSelection::writeDirectStart("Zombie", "", level, error);
-  if (!scene) {
-    std::fprintf(stderr, "zombie_level_bench: %s\n", error.c_str());
-    std::exit(2);
-  }
-  e->module<StartupRoute>().nextScene = *scene;
-  e->scenes().loadNow(0);
-  int loadFramesLeft = 2;  // the switch and the level's first frame are the load
-  for (int i = 0; i < static_cast<int>(kGiveUpSeconds) * 60 && !e->quitRequested(); ++i) {
-    const double busyBefore = player->busySeconds();
-    const auto t0 = bench::Clock::now();
-    e->step();
-    const double ms = bench::msBetween(t0, bench::Clock::now());
-    const double autoplayMs = (player->busySeconds() - busyBefore) * 1000.0;
-    if (loadFramesLeft > 0) {
-      if (e->scenes().activeIndex() == *scene) --loadFramesLeft;
-      continue;
-    }
+  bench::AutoplayedLevel played(*e, "Zombie", "", level, kGiveUpSeconds, "zombie_level_bench");
+  while (!played.done()) {
+    const bench::AutoplayedLevel::Frame f = played.step();
+    if (!f.play) continue;
+    const double ms = f.ms, autoplayMs = f.autoplayMs;
     const Rotwalk::WaveSpawner* spawner = Rotwalk::WaveSpawner::Instance.get();
     const size_t wave = spawner ? static_cast<size_t>(std::max(0, spawner->_currentWave)) : 0;
     if (run.waves.size() <= wave) run.waves.resize(wave + 1);
@@ -93,6 +76,7 @@ int main(int argc, char** argv) {
   bench::checkArgs(argc, argv, 2, kUsage);
   const int level = bench::wholeArg(argc, argv, 1, 20, 1, 1000, kUsage);
   const int runs = bench::wholeArg(argc, argv, 2, 1, 1, 100, kUsage);
+  bool overBudget = false;
   for (int r = 0; r < runs; ++r) {
     const Run run = play(level);
     std::printf("zombie level %d, run %d: %s\n", level, r + 1, run.result.empty() ? "no result" : run.result.c_str());
@@ -101,8 +85,11 @@ int main(int argc, char** argv) {
     for (size_t w = 0; w < run.waves.size(); ++w)
       if (!run.waves[w].all.empty()) printRow(std::to_string(w + 1), run.waves[w]);
     printRow("level", run.level);
-    std::printf("autoplay share of the level's frames: %.2f%% (goal <= 5%%)%s\n\n", shareOfAutoplay(run.level),
+    std::printf("autoplay share of the level's frames: %.2f%% (goal <= 5%%)%s\n", shareOfAutoplay(run.level),
                 run.won ? "" : "  (not won)");
+    const double p99 = bench::quantile(run.level.all, 0.99);
+    std::printf("level frame p99: %.3f ms (goal <= %.1f ms)%s\n\n", p99, kP99GoalMs, p99 <= kP99GoalMs ? "" : "  OVER");
+    overBudget |= p99 > kP99GoalMs;
   }
-  return 0;
+  return overBudget ? 1 : 0;
 }

@@ -50,7 +50,8 @@ constexpr float kAimBeyond = 12.0f;
 constexpr float kPerchReach = 3.6f;
 constexpr float kStrafeWithin = 25.0f;
 constexpr size_t kSightChecks = 6;
-constexpr float kTargetChoiceInterval = 0.1f;
+// A player takes about a quarter of a second to pick a new target, less to see a hidden one show.
+constexpr float kTargetChoiceInterval = 0.25f, kHiddenTargetLookInterval = 0.1f;
 // How fast the yaw and pitch looks ease towards their input (rate per second, smoothing).
 constexpr float kYawEase = 30.0f, kPitchEase = 25.0f, kEaseSmoothing = 2.0f;
 
@@ -82,12 +83,25 @@ Vec3 centreOf(const engine::GameObject* go) {
   return go->transform()->position();
 }
 
-/// Points worth aiming at on a soldier, the middle of the body first, then its limbs, and the
-/// head last: over a roof edge or a wall it may be all that shows.
-std::vector<Vec3> aimPoints(Skirmark::HealthScript* soldier) {
-  std::vector<Vec3> limbs, heads;
+float flatDistance(const Vec3& a, const Vec3& b) { return glm::length(Vec2(a.x - b.x, a.z - b.z)); }
+}  // namespace
+
+const std::vector<engine::Ref<Skirmark::HitBox>>& AutoplayPlayer::hitBoxesOf(Skirmark::HealthScript* soldier) const {
+  for (const SoldierBoxes& known : hitBoxes_)
+    if (known.soldier.get() == soldier) return known.boxes;
+  std::erase_if(hitBoxes_, [](const SoldierBoxes& b) { return !b.soldier; });
+  SoldierBoxes found{engine::Ref<Skirmark::HealthScript>(soldier), {}};
   for (Skirmark::HitBox* box : soldier->gameObject()->getComponentsInChildren<Skirmark::HitBox>())
-    (box->HeadHitBox ? heads : limbs).push_back(centreOf(box->gameObject()));
+    found.boxes.emplace_back(box);
+  hitBoxes_.push_back(std::move(found));
+  return hitBoxes_.back().boxes;
+}
+
+std::vector<Vec3> AutoplayPlayer::aimPoints(Skirmark::HealthScript* soldier) const {
+  std::vector<Vec3> limbs, heads;
+  for (const engine::Ref<Skirmark::HitBox>& box : hitBoxesOf(soldier))
+    if (box && box->gameObject()->activeInHierarchy())
+      (box->HeadHitBox ? heads : limbs).push_back(centreOf(box->gameObject()));
   const Vec3 feet = soldier->transform()->position();
   if (limbs.empty()) return {feet + Vec3(0, 1.2f, 0), feet + Vec3(0, 0.9f, 0), feet + Vec3(0, 1.5f, 0)};
   Vec3 middle(0.0f);
@@ -99,9 +113,6 @@ std::vector<Vec3> aimPoints(Skirmark::HealthScript* soldier) {
   limbs.insert(limbs.end(), heads.begin(), heads.end());
   return limbs;
 }
-
-float flatDistance(const Vec3& a, const Vec3& b) { return glm::length(Vec2(a.x - b.x, a.z - b.z)); }
-}  // namespace
 
 bool AutoplayPlayer::playing(playercontroller*& body) {
   body = engine::cachedObjectOfType(body_);
@@ -236,7 +247,7 @@ AutoplayPlayer::Sight AutoplayPlayer::targetSight(const Vec3& eye) {
   const Sight sight = sightOf(target_.get(), eye);
   sightTarget_.reset(target_.get());
   targetInSight_ = sight.visible;
-  if (!sight.visible) nextHiddenLook_ = now + kTargetChoiceInterval;
+  if (!sight.visible) nextHiddenLook_ = now + kHiddenTargetLookInterval;
   return sight;
 }
 

@@ -11,6 +11,7 @@
 class playercontroller;
 namespace Skirmark {
 class HealthScript;
+class HitBox;
 }
 
 namespace autoplay {
@@ -60,6 +61,11 @@ class AutoplayPlayer : public engine::Component {
   bool playing(playercontroller*& body);
   void chooseTarget(const engine::Vec3& eye);
   Sight sightOf(Skirmark::HealthScript* soldier, const engine::Vec3& eye) const;
+  /// Points worth aiming at on a soldier, the middle of the body first, then its limbs, and the
+  /// head last: over a roof edge or a wall it may be all that shows.
+  std::vector<engine::Vec3> aimPoints(Skirmark::HealthScript* soldier) const;
+  /// A soldier's hit boxes, found once per soldier.
+  const std::vector<engine::Ref<Skirmark::HitBox>>& hitBoxesOf(Skirmark::HealthScript* soldier) const;
   /// The target's sight: followed every frame while it shows, looked for a few times a second
   /// while it hides.
   Sight targetSight(const engine::Vec3& eye);
@@ -90,6 +96,11 @@ class AutoplayPlayer : public engine::Component {
   double busySeconds_ = 0.0;
   /// Lines of sight worked out this frame: a soldier is looked at once however often asked.
   mutable std::vector<std::pair<const Skirmark::HealthScript*, Sight>> sightsThisFrame_;
+  struct SoldierBoxes {
+    engine::Ref<Skirmark::HealthScript> soldier;
+    std::vector<engine::Ref<Skirmark::HitBox>> boxes;
+  };
+  mutable std::vector<SoldierBoxes> hitBoxes_;
   float nextTargetChoice_ = 0.0f;
   engine::Ref<Skirmark::HealthScript> sightTarget_;
   bool targetInSight_ = false;

@@ -23,6 +23,8 @@ constexpr float kHeadShotWithin = 25.0f;
 constexpr float kAimDownSightsBeyond = 10.0f;
 constexpr float kOrbitFlipSeconds = 4.0f;
 constexpr float kHeadRadius = 0.12f, kBodyRadius = 0.22f;
+// A player looks over the horde a few times a second and follows the one in sight in between.
+constexpr float kScanInterval = 0.1f;
 
 bool living(const RotwalkZombieStateManager* z) {
   return z && z->gameObject()->activeInHierarchy() && z->enabled() &&
@@ -31,13 +33,6 @@ bool living(const RotwalkZombieStateManager* z) {
 
 RotwalkZombieStateManager* zombieOf(const engine::RaycastHit& hit) {
   return hit.gameObject ? hit.gameObject->getComponentInParent<RotwalkZombieStateManager>() : nullptr;
-}
-
-/// The head when the rig names one, else where a head would be.
-Vec3 headOf(const RotwalkZombieStateManager* zombie) {
-  for (const engine::Transform* part : zombie->gameObject()->getComponentsInChildren<engine::Transform>())
-    if (part->gameObject()->name() == "mixamorig:Head") return part->position() + Vec3(0, 0.08f, 0);
-  return zombie->transform()->position() + Vec3(0, 1.6f, 0);
 }
 
 Vec3 chestOf(const RotwalkZombieStateManager* zombie) { return zombie->transform()->position() + Vec3(0, 1.15f, 0); }
@@ -51,6 +46,32 @@ std::vector<RotwalkZombieStateManager*> ZombieAutoplay::livingZombies() {
     if (living(&z)) out.push_back(&z);
   });
   return out;
+}
+
+Vec3 ZombieAutoplay::headOf(const RotwalkZombieStateManager* zombie) const {
+  auto known = std::find_if(heads_.begin(), heads_.end(), [&](const Head& h) { return h.zombie.get() == zombie; });
+  if (known == heads_.end()) {
+    std::erase_if(heads_, [](const Head& h) { return !h.zombie; });
+    Head found{engine::Ref<RotwalkZombieStateManager>(const_cast<RotwalkZombieStateManager*>(zombie)), nullptr};
+    for (engine::Transform* part : zombie->gameObject()->getComponentsInChildren<engine::Transform>())
+      if (part->gameObject()->name() == "mixamorig:Head") {
+        found.head.reset(part);
+        break;
+      }
+    known = heads_.insert(heads_.end(), found);
+  }
+  if (const engine::Transform* head = known->head.get()) return head->position() + Vec3(0, 0.08f, 0);
+  return zombie->transform()->position() + Vec3(0, 1.6f, 0);
+}
+
+void ZombieAutoplay::scan(const std::vector<RotwalkZombieStateManager*>& nearestFirst, const Vec3& eye,
+                          Sight& sight) {
+  for (RotwalkZombieStateManager* z : nearestFirst) {
+    sight = sightOf(z, eye);
+    if (!sight.visible) continue;
+    target_.reset(z);
+    return;
+  }
 }
 
 ZombieAutoplay::Sight ZombieAutoplay::sightOf(RotwalkZombieStateManager* zombie, const Vec3& eye) const {
@@ -107,15 +128,17 @@ ZombieAutoplay::Moves ZombieAutoplay::decide(const Vec3& feet, const Vec3& eye, 
   std::sort(zombies.begin(), zombies.end(), [&](auto* a, auto* b) {
     return glm::distance(a->transform()->position(), feet) < glm::distance(b->transform()->position(), feet);
   });
+  const float now = engine::Time::time();
+  RotwalkZombieStateManager* kept = living(target_.get()) ? target_.get() : nullptr;
   target_.reset();
   Sight sight;
-  for (RotwalkZombieStateManager* z : zombies) {
-    sight = sightOf(z, eye);
-    if (!sight.visible) continue;
-    target_.reset(z);
-    break;
+  if (now >= nextScan_) {
+    nextScan_ = now + kScanInterval;
+    scan(zombies, eye, sight);
+  } else if (kept) {
+    sight = sightOf(kept, eye);
+    if (sight.visible) target_.reset(kept);
   }
-  const float now = engine::Time::time();
   if (zombies.empty() || (target_ && glm::distance(target_->transform()->position(), feet) < backAwayWithin))
     hunting_ = false;
   if (!target_) {

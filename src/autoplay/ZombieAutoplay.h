@@ -3,6 +3,7 @@
 
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
+#include "platform/core/Transform.h"
 
 namespace Rotwalk {
 class RotwalkZombieStateManager;
@@ -45,6 +46,11 @@ class ZombieAutoplay {
     engine::Vec3 point{0.0f};
   };
   Sight sightOf(Rotwalk::RotwalkZombieStateManager* zombie, const engine::Vec3& eye) const;
+  /// The head when the rig names one (found once per zombie), else where a head would be.
+  engine::Vec3 headOf(const Rotwalk::RotwalkZombieStateManager* zombie) const;
+  /// The nearest zombie in sight, looked for over all of them (a line cast each).
+  void scan(const std::vector<Rotwalk::RotwalkZombieStateManager*>& nearestFirst, const engine::Vec3& eye,
+            Sight& sight);
   bool aimRayOnZombie(const engine::Vec3& eye, const engine::Vec3& forward) const;
   engine::Vec3 travel(const engine::Vec3& feet, const std::vector<Rotwalk::RotwalkZombieStateManager*>& zombies);
 
@@ -53,6 +59,12 @@ class ZombieAutoplay {
   float orbitSign_ = 1.0f;
   float nextOrbitFlip_ = 0.0f;
   engine::Ref<Rotwalk::RotwalkZombieStateManager> target_;
+  float nextScan_ = 0.0f;
+  struct Head {
+    engine::Ref<Rotwalk::RotwalkZombieStateManager> zombie;
+    engine::Ref<engine::Transform> head;  // null: the rig names none
+  };
+  mutable std::vector<Head> heads_;
   float lastSighting_ = 0.0f;
   /// Going after a zombie that keeps out of sight, until one comes near.
   bool hunting_ = false;

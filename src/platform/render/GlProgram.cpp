@@ -1,5 +1,7 @@
 #include "platform/render/GlProgram.h"
 
+#include "platform/render/ProgramBinaryCache.h"
+
 namespace engine {
 
 namespace {
@@ -43,8 +45,20 @@ GlProgram::~GlProgram() {
 }
 
 bool GlProgram::build(GlDialect dialect, std::string_view vertexBody, std::string_view fragmentBody,
-                      const std::vector<std::pair<GLuint, const char*>>& attributes, std::string& error) {
+                      const std::vector<std::pair<GLuint, const char*>>& attributes, std::string& error,
+                      const ProgramBinaryCache* cache) {
   std::string prefix = shaderPrefix(dialect);
+  std::string key;
+  if (cache && cache->enabled()) {
+    std::string bindings;
+    for (const auto& [location, name] : attributes) bindings += std::to_string(location) + '=' + name + ';';
+    key = cache->keyOf(prefix + std::string(vertexBody), prefix + std::string(fragmentBody), bindings);
+    if (GLuint cached = cache->load(key)) {
+      adopt(cached);
+      fromCache_ = true;
+      return true;
+    }
+  }
   GLuint vs = compile(GL_VERTEX_SHADER, prefix + std::string(vertexBody), error);
   if (!vs) return false;
   GLuint fs = compile(GL_FRAGMENT_SHADER, prefix + std::string(fragmentBody), error);
@@ -56,6 +70,7 @@ bool GlProgram::build(GlDialect dialect, std::string_view vertexBody, std::strin
   glAttachShader(program, vs);
   glAttachShader(program, fs);
   for (const auto& [location, name] : attributes) glBindAttribLocation(program, location, name);
+  if (!key.empty()) glProgramParameteri(program, GL_PROGRAM_BINARY_RETRIEVABLE_HINT, GL_TRUE);
   glLinkProgram(program);
   glDeleteShader(vs);
   glDeleteShader(fs);
@@ -66,10 +81,16 @@ bool GlProgram::build(GlDialect dialect, std::string_view vertexBody, std::strin
     glDeleteProgram(program);
     return false;
   }
+  adopt(program);
+  fromCache_ = false;
+  if (!key.empty()) cache->store(key, program);
+  return true;
+}
+
+void GlProgram::adopt(GLuint program) {
   if (program_) glDeleteProgram(program_);
   program_ = program;
   uniforms_.clear();
-  return true;
 }
 
 GLint GlProgram::uniform(const char* name) {

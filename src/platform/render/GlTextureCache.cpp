@@ -68,8 +68,8 @@ void GlTextureCache::uploadSurfaceTiles() {
   // Painting is pure CPU work on separate pixels: one worker per tile keeps the first frame short.
   std::vector<std::future<TextureImage>> tiles;
   for (int layer = 0; layer < layers; ++layer)
-    tiles.push_back(std::async(kWorkerLaunch, [layer, size] {
-      return ProceduralTexture::generate(static_cast<PatternKind>(layer + 1), size);
+    tiles.push_back(std::async(kWorkerLaunch, [this, layer, size] {
+      return tileCache_.tile(static_cast<PatternKind>(layer + 1), size);
     }));
   for (int layer = 0; layer < layers; ++layer) {
     TextureImage tile = tiles[static_cast<size_t>(layer)].get();

@@ -4,6 +4,7 @@
 
 #include <epoxy/gl.h>
 
+#include "platform/render/SurfaceTileCache.h"
 #include "platform/render/TextureStore.h"
 
 namespace engine {
@@ -23,6 +24,9 @@ class GlTextureCache {
   /// Binds the surface tiles (layer = pattern kind - 1) to `unit`, painting and uploading
   /// them, with mipmaps, on first use.
   void bindSurfaceTiles(GLenum unit);
+  bool surfaceTilesUploaded() const { return surfaceTiles_ != 0; }
+  /// Where painted tiles are kept between runs (empty: nowhere).
+  void setTileCacheDirectory(const std::filesystem::path& dir) { tileCache_ = SurfaceTileCache(dir); }
 
  private:
   struct Entry {
@@ -35,6 +39,7 @@ class GlTextureCache {
   const TextureStore& store_;
   GLuint white_ = 0;
   GLuint surfaceTiles_ = 0;
+  SurfaceTileCache tileCache_{{}};
   std::unordered_map<uint32_t, Entry> textures_;
 };
 

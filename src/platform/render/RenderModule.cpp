@@ -173,7 +173,7 @@ void RenderModule::buildFrame(FrameDesc& out) {
 void RenderModule::ensureRenderer() {
   if (renderer_ || rendererFailed_ || !window_) return;
   std::string error;
-  renderer_ = Renderer::create(window_->dialect(), textures_, &error);
+  renderer_ = Renderer::create(window_->dialect(), textures_, &error, engine_.application().cacheDir);
   if (!renderer_) {
     rendererFailed_ = true;
     engine_.log().write(LogLevel::Error, "renderer: " + error);

@@ -11,6 +11,7 @@
 #include "platform/render/BillboardFade.h"
 #include "platform/render/GlMeshCache.h"
 #include "platform/render/GlTextureCache.h"
+#include "platform/render/ProgramBinaryCache.h"
 #include "platform/render/ShaderSources.h"
 
 namespace engine {
@@ -79,17 +80,18 @@ Renderer::~Renderer() {
   if (shadowTexture_) glDeleteTextures(1, &shadowTexture_);
 }
 
-std::unique_ptr<Renderer> Renderer::create(GlDialect dialect, const TextureStore& textures, std::string* error) {
+std::unique_ptr<Renderer> Renderer::create(GlDialect dialect, const TextureStore& textures, std::string* error,
+                                           const std::filesystem::path& cacheDir) {
   std::unique_ptr<Renderer> r(new Renderer(textures));
   std::string err;
-  if (!r->init(dialect, err)) {
+  if (!r->init(dialect, cacheDir, err)) {
     if (error) *error = err;
     return nullptr;
   }
   return r;
 }
 
-bool Renderer::init(GlDialect dialect, std::string& error) {
+bool Renderer::init(GlDialect dialect, const std::filesystem::path& cacheDir, std::string& error) {
   using A = GlMeshCache::Attribute;
   struct Spec {
     GlProgram* program;
@@ -114,8 +116,9 @@ bool Renderer::init(GlDialect dialect, std::string& error) {
       {&overlayProgram_, "overlay", shaders::kOverlayVertex, shaders::kOverlayFragment,
        {{0, "aPosition"}, {1, "aUv"}, {2, "aColour"}}},
   };
+  const ProgramBinaryCache programCache(cacheDir.empty() ? cacheDir : cacheDir / "programs");
   for (const auto& s : specs) {
-    if (!s.program->build(dialect, s.vs, s.fs, s.attributes, error)) {
+    if (!s.program->build(dialect, s.vs, s.fs, s.attributes, error, &programCache)) {
       error = std::string(s.name) + " program: " + error;
       return false;
     }
@@ -125,6 +128,7 @@ bool Renderer::init(GlDialect dialect, std::string& error) {
   createShadowMap();
   meshes_ = std::make_unique<GlMeshCache>(instanceBuffer_);
   textures_ = std::make_unique<GlTextureCache>(store_);
+  textures_->setTileCacheDirectory(cacheDir.empty() ? cacheDir : cacheDir / "tiles");
   return true;
 }
 
@@ -267,6 +271,9 @@ void Renderer::render(const FrameDesc& frame, const glm::ivec2& drawableSize) {
   for (size_t i : order) drawCamera(frame, frame.cameras[i], drawableSize);
   drawOverlay(frame.overlay, drawableSize);
   glBindVertexArray(0);
+  // Once the first picture (the splash) is up, the surface tiles are made ready behind it, so
+  // the first frame that shows a patterned surface (the menu's, a level's) does not wait for them.
+  if (framesRendered_++ == 1 && !textures_->surfaceTilesUploaded()) textures_->bindSurfaceTiles(GL_TEXTURE2);
 }
 
 void Renderer::clearCamera(const CameraView& camera, const glm::ivec4& vp) {
@@ -430,7 +437,12 @@ void Renderer::setMeshUniforms(const FrameDesc& frame, const CameraState& cam, b
   glUniform1i(p.uniform("uTexture"), 0);
   glUniform1i(p.uniform("uSurfaceTiles"), 2);
   glUniform1i(p.uniform("uFirstDecalKind"), static_cast<GLint>(kFirstDecalPattern));
-  textures_->bindSurfaceTiles(GL_TEXTURE2);
+  // The tiles are the dearest part of a first frame: a frame without a patterned surface (the
+  // splash, a menu of flat panels) leaves them for the first one that has one.
+  if (textures_->surfaceTilesUploaded() ||
+      std::any_of(batches_.instances.begin(), batches_.instances.end(),
+                  [](const MeshInstance& m) { return m.pattern.x >= 1.0f; }))
+    textures_->bindSurfaceTiles(GL_TEXTURE2);
   glUniform1f(p.uniform("uOutlineWidth"), 0.0f);
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,9 +33,11 @@ struct RenderStats {
 /// lines; billboards; then the 2D overlay). Needs a current GL context for its whole life.
 class Renderer {
  public:
-  /// Compiles the shaders for `dialect`; nullptr with `error` set on failure.
+  /// Compiles the shaders for `dialect`; nullptr with `error` set on failure. `cacheDir` (empty:
+  /// none) keeps build products between runs: linked programs where the driver can hand them
+  /// out, painted surface tiles.
   static std::unique_ptr<Renderer> create(GlDialect dialect, const TextureStore& textures,
-                                          std::string* error = nullptr);
+                                          std::string* error = nullptr, const std::filesystem::path& cacheDir = {});
   ~Renderer();
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
@@ -66,7 +69,7 @@ class Renderer {
   };
 
   explicit Renderer(const TextureStore& textures);
-  bool init(GlDialect dialect, std::string& error);
+  bool init(GlDialect dialect, const std::filesystem::path& cacheDir, std::string& error);
   void resolveLightUniforms();
   void createBuffers();
   void drawCamera(const FrameDesc& frame, const CameraView& camera, const glm::ivec2& size);
@@ -102,6 +105,7 @@ class Renderer {
   std::vector<LineVertex> lineScratch_;
   std::vector<BillboardInstance> billboardScratch_;
   RenderStats stats_;
+  int framesRendered_ = 0;
 };
 
 }  // namespace engine

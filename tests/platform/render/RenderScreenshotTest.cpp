@@ -9,9 +9,12 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "platform/render/GlyphAtlas.h"
 #include "platform/render/ParticleEmitter.h"
+#include "platform/render/ProgramBinaryCache.h"
 #include "platform/render/RenderModule.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Screenshot.h"
@@ -400,3 +403,54 @@ TEST(RenderModuleScreenshot, SceneFromComponentsDrawsInTheRenderPhase) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine::test {
+namespace {
+
+// Linked programs kept as the driver's binaries: the second build comes from the file, and a
+// damaged, cut, emptied or foreign file is built from source again and written over.
+TEST_P(RenderScreenshot, LinkedProgramsComeBackFromTheirCacheAndBadFilesAreRebuilt) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::path(::testing::TempDir()) / ("programs_" + std::to_string(static_cast<int>(GetParam())));
+  fs::remove_all(dir);
+  const ProgramBinaryCache cache(dir);
+  if (!cache.enabled()) GTEST_SKIP() << "the driver hands out no program binaries";
+  const std::vector<std::pair<GLuint, const char*>> overlay = {{0, "aPosition"}, {1, "aUv"}, {2, "aColour"}};
+  const std::vector<std::pair<GLuint, const char*>> line = {{0, "aPosition"}, {1, "aColour"}};
+  auto build = [&](const char* vs, const char* fs, const auto& attributes) {
+    GlProgram p;
+    std::string error;
+    EXPECT_TRUE(p.build(GetParam(), vs, fs, attributes, error, &cache)) << error;
+    EXPECT_NE(p.id(), 0u);
+    return p.fromCache();
+  };
+  auto overlayFromCache = [&] { return build(shaders::kOverlayVertex, shaders::kOverlayFragment, overlay); };
+  auto filesIn = [&] {
+    std::vector<fs::path> out;
+    for (const auto& entry : fs::directory_iterator(dir)) out.push_back(entry.path());
+    return out;
+  };
+  EXPECT_FALSE(overlayFromCache());
+  const std::vector<fs::path> first = filesIn();
+  ASSERT_EQ(first.size(), 1u);
+  const fs::path overlayFile = first[0];
+  EXPECT_TRUE(overlayFromCache());
+  EXPECT_FALSE(build(shaders::kLineVertex, shaders::kLineFragment, line)) << "another program, another entry";
+  const std::vector<fs::path> both = filesIn();
+  ASSERT_EQ(both.size(), 2u);
+  const fs::path lineFile = both[0] == overlayFile ? both[1] : both[0];
+  std::ifstream in(overlayFile, std::ios::binary);
+  const std::string good((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  in.close();
+  for (const std::string& bad : {good.substr(0, good.size() / 2), std::string(good.size(), 'x'), std::string()}) {
+    std::ofstream(overlayFile, std::ios::binary | std::ios::trunc) << bad;
+    EXPECT_FALSE(overlayFromCache());
+    EXPECT_TRUE(overlayFromCache()) << "written over";
+  }
+  fs::copy_file(lineFile, overlayFile, fs::copy_options::overwrite_existing);
+  EXPECT_FALSE(overlayFromCache()) << "another program's binary under the overlay's name";
+  fs::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace engine::test
