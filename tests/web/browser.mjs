@@ -72,6 +72,13 @@ export async function waitForText(page, name, pattern, timeoutMs) {
                              [name, pattern.source], { timeout: timeoutMs, polling: 250 });
 }
 
+/** Waits until the named control shows on screen; returns its centre in CSS pixels. */
+export async function waitForControl(page, name, timeoutMs) {
+  const handle = await page.waitForFunction((control) => window.gunfront?.screenPoint(control) || false, name,
+                                            { timeout: timeoutMs, polling: 200 });
+  return handle.jsonValue();
+}
+
 /** Waits until one of the game's lines matches `pattern`; returns it. */
 export async function waitForLine(page, pattern, timeoutMs) {
   const handle = await page.waitForFunction(
@@ -131,9 +138,7 @@ export async function touch(cdp, type, points) {
 
 /** Waits until the named control shows, then taps its centre with a finger. */
 export async function tapControl(page, cdp, name, timeoutMs = 60000) {
-  const handle = await page.waitForFunction((control) => window.gunfront?.screenPoint(control) || false, name,
-                                            { timeout: timeoutMs, polling: 200 });
-  const point = await handle.jsonValue();
+  const point = await waitForControl(page, name, timeoutMs);
   await touch(cdp, 'touchStart', [point]);
   await page.waitForTimeout(80);
   await touch(cdp, 'touchEnd', []);

@@ -7,7 +7,8 @@ import { withBrowser, openPage, desktop, readStore, scriptTaps, tapControl, wait
 
 test('NukeArea level 1 is won through the menu and its rewards survive a reload', () => withBrowser(async (browser, url) => {
   const { page, errors, lines } = await openPage(browser, { ...desktop, hasTouch: true });
-  await page.goto(`${url}?seed=1&autoplay=1&exit-on-result=1&max-seconds=400`);
+  // The autoplay plays the desktop's controls; the menu takes the fingers all the same.
+  await page.goto(`${url}?seed=1&autoplay=1&exit-on-result=1&max-seconds=400&touch=0`);
   const cdp = await page.context().newCDPSession(page);
   for (const control of scriptTaps('campaign_nuke_area_1.txt')) {
     await tapControl(page, cdp, control);
@@ -22,7 +23,8 @@ test('NukeArea level 1 is won through the menu and its rewards survive a reload'
 
   lines.length = 0;
   await page.goto(url);
-  await waitForText(page, 'SelectionLabel', /NEXT MISSION/, 90000);
+  // The menu's coin counter counts up to the stored coins.
+  await waitForText(page, 'Coins', new RegExp(`^${won.Cash}$`), 90000);
   assert.ok(!lines.some((line) => /no saved game/.test(line)), 'the reloaded page found the saved game');
   const reloaded = await readStore(page);
   assert.equal(reloaded.Cash, won.Cash);

@@ -61,7 +61,8 @@
         console.warn('gunfront: the address parameter "' + key + '" is not one the game takes; left out');
       }
     });
-    if (touchScreen() && args.indexOf('--touch') < 0) args.push('--touch');
+    // touch=0 keeps the keyboard-and-mouse controls on a touch screen.
+    if (touchScreen() && !query.has('touch')) args.push('--touch');
     return args;
   }
 

@@ -13,6 +13,12 @@ namespace engine {
 namespace {
 ALCdevice* dev(void* p) { return static_cast<ALCdevice*>(p); }
 ALCcontext* ctx(void* p) { return static_cast<ALCcontext*>(p); }
+
+// A play position OpenAL takes: inside the clip. Its end is already past the last sample (OpenAL
+// Soft refuses it; the browser's OpenAL steps off the end of its buffer list and throws).
+float offsetInside(const AudioClip& clip, float offset) {
+    return std::clamp(offset, 0.0f, std::max(0.0f, clip.length() - 1e-3f));
+}
 } // namespace
 
 AudioDevice::~AudioDevice() { close(); }
@@ -114,7 +120,7 @@ AudioDevice::Voice AudioDevice::start(const std::shared_ptr<const AudioClip>& cl
     alSourcei(s, AL_SOURCE_RELATIVE, AL_TRUE);
     voices_[s] = clip.get();
     update(s, params);
-    alSourcef(s, AL_SEC_OFFSET, std::clamp(offset, 0.0f, clip->length()));
+    alSourcef(s, AL_SEC_OFFSET, offsetInside(*clip, offset));
     alSourcePlay(s);
     return s;
 }
@@ -154,8 +160,10 @@ float AudioDevice::offset(Voice voice) const {
 }
 
 void AudioDevice::seek(Voice voice, float offset) {
-    if (isOpen() && voices_.count(voice))
-        alSourcef(voice, AL_SEC_OFFSET, std::max(0.0f, offset));
+    if (!isOpen())
+        return;
+    if (auto it = voices_.find(voice); it != voices_.end() && it->second)
+        alSourcef(voice, AL_SEC_OFFSET, offsetInside(*it->second, offset));
 }
 
 bool AudioDevice::active(Voice voice) const {
