@@ -62,7 +62,7 @@ export async function openPage(browser, device, context) {
     lines.push(`${message.type()}: ${message.text()}`);
     if (message.type() === 'error') errors.push(message.text());
   });
-  page.on('pageerror', (error) => errors.push(String(error)));
+  page.on('pageerror', (error) => errors.push(String(error.stack || error)));
   return { context, page, errors, lines };
 }
 

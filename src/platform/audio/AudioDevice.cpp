@@ -162,8 +162,18 @@ float AudioDevice::offset(Voice voice) const {
 void AudioDevice::seek(Voice voice, float offset) {
     if (!isOpen())
         return;
-    if (auto it = voices_.find(voice); it != voices_.end() && it->second)
-        alSourcef(voice, AL_SEC_OFFSET, offsetInside(*it->second, offset));
+    auto it = voices_.find(voice);
+    if (it == voices_.end() || !it->second)
+        return;
+#ifdef __EMSCRIPTEN__
+    // The browser's OpenAL cannot seek a source that has played to its end (it steps past its
+    // buffer list); rewound, the source takes the offset for its next play as OpenAL Soft does.
+    ALint state = 0;
+    alGetSourcei(voice, AL_SOURCE_STATE, &state);
+    if (state == AL_STOPPED)
+        alSourceRewind(voice);
+#endif
+    alSourcef(voice, AL_SEC_OFFSET, offsetInside(*it->second, offset));
 }
 
 bool AudioDevice::active(Voice voice) const {
