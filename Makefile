@@ -1,5 +1,6 @@
-# The two commands of the README: `make run` plays, `make test` builds and runs every test and
-# fuzzes every reader of outside input for a minute (scripts/fuzz).
+# The two commands of the README: `make run` plays, `make test` builds and runs every test (the
+# browser build's in headless chromium too) and fuzzes every reader of outside input for a
+# minute (scripts/fuzz).
 PRESET ?= release
 BUILD_DIR := build/$(PRESET)
 JOBS ?= $(shell nproc)
@@ -27,7 +28,7 @@ build: configure
 run: build
 	@bash scripts/play $(GAME) $(ARGS)
 
-test: build
+test: build web
 	@cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 	@if [ "$(FUZZ_SECONDS)" != 0 ]; then JOBS=$(JOBS) bash scripts/fuzz $(FUZZ_SECONDS); fi
 

@@ -10,9 +10,13 @@ const types = {
   '.data': 'application/octet-stream', '.txt': 'text/plain; charset=utf-8', '.png': 'image/png',
 };
 
-/** Serves `dir` on 127.0.0.1:`port` (0: any free port); resolves to the listening server. */
-export function serve(dir, port) {
+/**
+ * Serves `dir` on 127.0.0.1:`port` (0: any free port); resolves to the listening server.
+ * `mounts` maps further address prefixes ('/scripts/') to folders.
+ */
+export function serve(dir, port, mounts = {}) {
   const root = path.resolve(dir);
+  const mounted = Object.entries(mounts).map(([prefix, folder]) => [prefix.replace(/^\/+/, ''), path.resolve(folder)]);
   const compressed = new Map();  // file -> {mtime, body}: the big files are packed once
   const server = http.createServer((request, response) => {
     let relative;
@@ -22,9 +26,10 @@ export function serve(dir, port) {
       response.writeHead(400).end('bad address');
       return;
     }
-    const file = path.resolve(root, relative);
-    // Nothing outside the page's folder is served.
-    if (file !== root && !file.startsWith(root + path.sep)) {
+    const [prefix, base] = mounted.find(([p]) => relative.startsWith(p)) || ['', root];
+    const file = path.resolve(base, relative.slice(prefix.length));
+    // Nothing outside the served folders is sent.
+    if (file !== base && !file.startsWith(base + path.sep)) {
       response.writeHead(403).end('forbidden');
       return;
     }

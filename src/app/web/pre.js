@@ -10,18 +10,40 @@
   var status = document.getElementById('status');
   var logBox = document.getElementById('log');
   var lines = [];
-  window.gunfront = { lines: lines, exitCode: null, result: null, saves: 0 };
+  window.gunfront = {
+    lines: lines, exitCode: null, result: null, saves: 0, saving: false,
+    // Where the named object is ([x, y, z], or null) and what its text shows.
+    position: function (name) {
+      if (!window.gunfront.ready) return null;
+      var text = Module.ccall('gunfront_probe_position', 'string', ['string'], [name]);
+      return text ? text.split(' ').map(Number) : null;
+    },
+    // Where on the page (CSS pixels) the named control shows, or null.
+    screenPoint: function (name) {
+      if (!window.gunfront.ready) return null;
+      var text = Module.ccall('gunfront_probe_screen_point', 'string', ['string'], [name]);
+      if (!text) return null;
+      var canvas = Module.canvas, scale = canvas.clientWidth / canvas.width, rect = canvas.getBoundingClientRect();
+      var p = text.split(' ').map(Number);
+      return [rect.left + p[0] * scale, rect.top + p[1] * scale];
+    },
+    text: function (name) {
+      return window.gunfront.ready ? Module.ccall('gunfront_probe_text', 'string', ['string'], [name]) : '';
+    },
+  };
 
   function keep(text) {
     lines.push(text);
     if (logBox) logBox.textContent += text + '\n';
-    if (/^(Won|Lost|Victory|Defeat|result)/i.test(text) || /\bresult\b/.test(text)) window.gunfront.result = text;
+    if (/^result: /.test(text)) window.gunfront.result = text;
   }
   Module.print = function (text) { keep(text); console.log(text); };
   Module.printErr = function (text) {
     keep(text);
-    // The game's own warnings are warnings; only its errors are the console's errors.
-    if (/\berror\b/i.test(text)) console.error(text); else console.warn(text);
+    // The game's log: its errors are the console's errors, its warnings warnings, the rest info.
+    if (/^(gunfront: )?error: /.test(text)) console.error(text);
+    else if (/^warning: /.test(text)) console.warn(text);
+    else console.info(text);
   };
 
   function touchScreen() {
@@ -39,7 +61,8 @@
         console.warn('gunfront: the address parameter "' + key + '" is not one the game takes; left out');
       }
     });
-    if (touchScreen() && args.indexOf('--touch') < 0) args.push('--touch');
+    // touch=0 keeps the keyboard-and-mouse controls on a touch screen.
+    if (touchScreen() && !query.has('touch')) args.push('--touch');
     return args;
   }
 
@@ -79,12 +102,12 @@
   var saving = false, again = false;
   Module.gunfrontSaveData = function () {
     if (saving) { again = true; return; }
-    saving = true;
+    saving = window.gunfront.saving = true;
     FS.syncfs(false, function (error) {
       saving = false;
       if (error) console.warn('gunfront: the saved game could not be written to the browser: ' + error);
       else window.gunfront.saves++;
-      if (again) { again = false; Module.gunfrontSaveData(); }
+      if (again) { again = false; Module.gunfrontSaveData(); } else window.gunfront.saving = false;
     });
   };
 
@@ -93,7 +116,10 @@
     document.body.dataset.exitCode = String(code);
   };
 
-  Module.onRuntimeInitialized = function () { if (status) status.remove(); };
+  Module.onRuntimeInitialized = function () {
+    window.gunfront.ready = true;
+    if (status) status.remove();
+  };
 
   // Browsers start sound only after the player touched the page.
   function wakeSound() {

@@ -13,6 +13,12 @@ namespace engine {
 namespace {
 ALCdevice* dev(void* p) { return static_cast<ALCdevice*>(p); }
 ALCcontext* ctx(void* p) { return static_cast<ALCcontext*>(p); }
+
+// A play position OpenAL takes: inside the clip. Its end is already past the last sample (OpenAL
+// Soft refuses it; the browser's OpenAL steps off the end of its buffer list and throws).
+float offsetInside(const AudioClip& clip, float offset) {
+    return std::clamp(offset, 0.0f, std::max(0.0f, clip.length() - 1e-3f));
+}
 } // namespace
 
 AudioDevice::~AudioDevice() { close(); }
@@ -114,7 +120,7 @@ AudioDevice::Voice AudioDevice::start(const std::shared_ptr<const AudioClip>& cl
     alSourcei(s, AL_SOURCE_RELATIVE, AL_TRUE);
     voices_[s] = clip.get();
     update(s, params);
-    alSourcef(s, AL_SEC_OFFSET, std::clamp(offset, 0.0f, clip->length()));
+    alSourcef(s, AL_SEC_OFFSET, offsetInside(*clip, offset));
     alSourcePlay(s);
     return s;
 }
@@ -154,8 +160,20 @@ float AudioDevice::offset(Voice voice) const {
 }
 
 void AudioDevice::seek(Voice voice, float offset) {
-    if (isOpen() && voices_.count(voice))
-        alSourcef(voice, AL_SEC_OFFSET, std::max(0.0f, offset));
+    if (!isOpen())
+        return;
+    auto it = voices_.find(voice);
+    if (it == voices_.end() || !it->second)
+        return;
+#ifdef __EMSCRIPTEN__
+    // The browser's OpenAL cannot seek a source that has played to its end (it steps past its
+    // buffer list); rewound, the source takes the offset for its next play as OpenAL Soft does.
+    ALint state = 0;
+    alGetSourcei(voice, AL_SOURCE_STATE, &state);
+    if (state == AL_STOPPED)
+        alSourceRewind(voice);
+#endif
+    alSourcef(voice, AL_SEC_OFFSET, offsetInside(*it->second, offset));
 }
 
 bool AudioDevice::active(Voice voice) const {

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -16,11 +17,20 @@ std::string numberText(Number value) {
   // emscripten's C++ library converts whole numbers only; floats take the shortest %g that
   // reads back the same.
   if constexpr (std::is_floating_point_v<Number>) {
-    for (int digits = 1; digits <= 17; ++digits) {
-      std::snprintf(text, sizeof text, "%.*g", digits, static_cast<double>(value));
+    const double v = static_cast<double>(value);
+    int digits = 1;
+    for (; digits < 17; ++digits) {
+      std::snprintf(text, sizeof text, "%.*g", digits, v);
       if (static_cast<Number>(std::strtod(text, nullptr)) == value) break;
     }
-    return text;
+    std::string shortest = text;
+    // Like std::to_chars, plain notation unless the exponent form is shorter.
+    if (shortest.find('e') != std::string::npos) {
+      const int exponent = std::atoi(shortest.c_str() + shortest.find('e') + 1);
+      std::snprintf(text, sizeof text, "%.*f", std::max(0, digits - 1 - exponent), v);
+      if (std::string(text).size() <= shortest.size()) shortest = text;
+    }
+    return shortest;
   } else
 #endif
   {
