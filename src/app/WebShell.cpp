@@ -44,6 +44,8 @@ class WebShell : public PlatformShell {
 
   int frameCap() const override { return 0; }
   std::string settingsNote() const override { return "browser"; }
+  // The browser knows whether the device is online; ads and double rewards follow it.
+  bool networkReachable() const override { return EM_ASM_INT({ return navigator.onLine ? 1 : 0; }) != 0; }
 
   std::unique_ptr<engine::PrefStore> playerStore(std::unique_ptr<engine::PrefStore> store) override {
     return std::make_unique<SyncedPrefStore>(std::move(store), [] { EM_ASM(Module.gunfrontSaveData()); });

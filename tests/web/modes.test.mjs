@@ -6,7 +6,7 @@ import { withBrowser, openPage, desktop, waitForEnd } from './browser.mjs';
 
 const modes = [
   ['Zombie', 'mode=Zombie&level=1'],
-  ['team deathmatch Map1', 'mode=MultiPlayer&map=Map1&level=1'],
+  ['team deathmatch Map1', 'mode=MultiPlayer&map=Map1'],
 ];
 
 for (const [name, query] of modes) {

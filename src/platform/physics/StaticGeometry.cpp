@@ -41,7 +41,8 @@ std::optional<glm::vec3> StaticGeometry::sidewaysExit(const glm::vec3& point, fl
         exits.emplace_back(std::abs(out[axis] - local[axis]), box.pose.position + box.pose.rotation * out);
       }
     std::sort(exits.begin(), exits.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (const auto& [distance, exit] : exits) {
+    for (const auto& candidate : exits) {
+      const glm::vec3& exit = candidate.second;
       const bool clear = std::none_of(boxes_.begin(), boxes_.end(),
                                       [&](const Box& other) { return blocks(other) && other.contains(exit, margin); });
       if (clear) return exit;

@@ -1,5 +1,7 @@
 #include "platform/store/PrefsDatabase.h"
 
+#include "platform/core/NumberText.h"
+
 #include <charconv>
 
 #include "platform/store/WalCheckpointer.h"
@@ -171,14 +173,8 @@ Problem ensureSchema(sqlite3* db) {
 }
 
 // A number a TEXT column turned into text, read back only when the whole text is the number.
-bool wholeText(const std::string& text, sqlite3_int64& out) {
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc() && end == text.data() + text.size() && !text.empty();
-}
-bool numberText(const std::string& text, double& out) {
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc() && end == text.data() + text.size() && !text.empty();
-}
+bool wholeText(const std::string& text, sqlite3_int64& out) { return engine::parseNumberText(text, out); }
+bool numberText(const std::string& text, double& out) { return engine::parseNumberText(text, out); }
 
 // Stored values come from a file anyone can edit: a value that does not fit its kind is
 // treated as absent rather than converted out of range.
