@@ -1,0 +1,58 @@
+#include "Rotwalk/ZombieAnimation.h"
+
+#include "platform/anim/Animator.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Clock.h"
+#include "platform/render/Camera.h"
+
+namespace Rotwalk {
+
+void ZombieAnimation::reflect(engine::TypeBuilder<ZombieAnimation>& t) {
+  t.field("size", &ZombieAnimation::size)
+      .field("halfRateFrom", &ZombieAnimation::halfRateFrom)
+      .field("thirdRateFrom", &ZombieAnimation::thirdRateFrom)
+      .field("footstepAudio", &ZombieAnimation::footstepAudio)
+      .field("footstepVolume", &ZombieAnimation::footstepVolume)
+      .field("fallAudio", &ZombieAnimation::fallAudio)
+      .field("growlAudio", &ZombieAnimation::growlAudio)
+      .message("Footstep", &ZombieAnimation::Footstep)
+      .message("BodyFall", &ZombieAnimation::BodyFall)
+      .message("Growl", &ZombieAnimation::Growl);
+}
+
+void ZombieAnimation::awake() {
+  anim_ = getComponent<engine::Animator>();
+  audio_ = getComponent<engine::AudioSource>();
+  // Spreads the zombies that step less often over the frames.
+  static int nextPhase = 0;
+  phase_ = nextPhase++;
+}
+
+void ZombieAnimation::lateUpdate() {
+  engine::Animator* anim = anim_.get();
+  const float dt = engine::Time::deltaTime();
+  if (!anim || !anim->enabled() || dt <= 0.0f) return;
+  pace_ = glm::length(ground_.update(transform()->position(), dt)) / std::max(size, 0.01f);
+  anim->setFloat("Pace", pace_);
+  const engine::Camera* eye = engine::Camera::main();
+  const float d = eye ? glm::distance(eye->transform()->position(), transform()->position()) : 0.0f;
+  anim->setUpdateInterval(engine::stepIntervalAt(d, halfRateFrom, thirdRateFrom), phase_);
+}
+
+void ZombieAnimation::play(const engine::AssetRef<engine::AudioClip>& clip, float volume) {
+  ++eventSounds_;
+  if (engine::AudioSource* audio = audio_.get(); audio && clip) audio->playOneShot(clip, volume);
+}
+
+void ZombieAnimation::Footstep() {
+  if (footstepAudio.empty()) return;
+  play(footstepAudio[static_cast<size_t>(nextStep_++) % footstepAudio.size()], footstepVolume);
+}
+
+void ZombieAnimation::BodyFall() { play(fallAudio, 1.0f); }
+
+void ZombieAnimation::Growl() { play(growlAudio, 0.8f); }
+
+}  // namespace Rotwalk
+
+GF_REGISTER_COMPONENT(Rotwalk::ZombieAnimation, "Rotwalk.ZombieAnimation");
