@@ -353,7 +353,7 @@ def zombie(kind, t):
                 {"type": "Animator", "fields": {"controller": zombie_clips.CONTROLLERS[kind]}},
                 {"type": "Rotwalk.ZombieAnimation", "fields": {
                     "size": s, "footstepAudio": ["synth/footstep_1", "synth/footstep_2", "synth/footstep_3"],
-                    "fallAudio": "synth/land", "growlAudio": "synth/zombie_groan_1"}},
+                    "fallAudio": "synth/land", "snarlAudio": ["synth/zombie_groan_1", "synth/zombie_groan_3"]}},
                 {"type": "Rotwalk.RotwalkZombieStateManager", "fields": manager},
             ]}
     return {"objects": [root]}

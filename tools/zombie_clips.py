@@ -269,10 +269,11 @@ def clips():
         add(name, g["period"], True, lambda t, g=g: gait(g, t), steps, rate=60)
     add("turn_left", 0.8, False, lambda t: turn(t, -1), [[0.7, "Footstep"]])
     add("turn_right", 0.8, False, lambda t: turn(t, 1), [[0.7, "Footstep"]])
-    add("attack_1", 1.0, False, swipe, [[ATTACK_HITS["attack_1"], "AttackHit"]])
-    add("attack_2", 1.0, False, bite, [[ATTACK_HITS["attack_2"], "AttackHit"]])
-    # A growl over the food each time the head tears at it.
-    add("eat", 1.2, True, eat, [[0.3, "Growl"]])
+    # A snarl as the arms go up or the head draws back, before the blow's own sound.
+    add("attack_1", 1.0, False, swipe, [[0.15, "Snarl"], [ATTACK_HITS["attack_1"], "AttackHit"]])
+    add("attack_2", 1.0, False, bite, [[0.15, "Snarl"], [ATTACK_HITS["attack_2"], "AttackHit"]])
+    # A snarl over the food each time the head tears at it.
+    add("eat", 1.2, True, eat, [[0.3, "Snarl"]])
     for name, (chest, step) in HITS.items():
         add(name, 0.6, False, lambda t, c=chest, st=step: hit(t, c, st), [[0.4, "Footstep"]])
     # The body meets the ground with a thud.

@@ -14,10 +14,10 @@ void ZombieAnimation::reflect(engine::TypeBuilder<ZombieAnimation>& t) {
       .field("footstepAudio", &ZombieAnimation::footstepAudio)
       .field("footstepVolume", &ZombieAnimation::footstepVolume)
       .field("fallAudio", &ZombieAnimation::fallAudio)
-      .field("growlAudio", &ZombieAnimation::growlAudio)
+      .field("snarlAudio", &ZombieAnimation::snarlAudio)
       .message("Footstep", &ZombieAnimation::Footstep)
       .message("BodyFall", &ZombieAnimation::BodyFall)
-      .message("Growl", &ZombieAnimation::Growl);
+      .message("Snarl", &ZombieAnimation::Snarl);
 }
 
 void ZombieAnimation::awake() {
@@ -44,14 +44,17 @@ void ZombieAnimation::play(const engine::AssetRef<engine::AudioClip>& clip, floa
   if (engine::AudioSource* audio = audio_.get(); audio && clip) audio->playOneShot(clip, volume);
 }
 
-void ZombieAnimation::Footstep() {
-  if (footstepAudio.empty()) return;
-  play(footstepAudio[static_cast<size_t>(nextStep_++) % footstepAudio.size()], footstepVolume);
+void ZombieAnimation::playInTurn(const std::vector<engine::AssetRef<engine::AudioClip>>& clips, int& next,
+                                 float volume) {
+  if (clips.empty()) return;
+  play(clips[static_cast<size_t>(next++) % clips.size()], volume);
 }
+
+void ZombieAnimation::Footstep() { playInTurn(footstepAudio, nextStep_, footstepVolume); }
 
 void ZombieAnimation::BodyFall() { play(fallAudio, 1.0f); }
 
-void ZombieAnimation::Growl() { play(growlAudio, 0.8f); }
+void ZombieAnimation::Snarl() { playInTurn(snarlAudio, nextSnarl_, 0.8f); }
 
 }  // namespace Rotwalk
 

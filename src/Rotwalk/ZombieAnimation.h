@@ -16,7 +16,7 @@ namespace Rotwalk {
 /// Keeps a zombie's clips in step with its body: the controller's "Pace" is the body's ground
 /// speed at size 1, so a moving state's feet stay planted at whatever speed the agent goes. Far
 /// from the eye the clips step every second or third frame. Plays the sounds its clips' events
-/// name: footsteps, the thud of a fall and the growl over food.
+/// name: footsteps, the thud of a fall, the snarl of an attack and over food.
 class ZombieAnimation : public engine::Component {
  public:
   /// The size of the type's body ("Body"'s scale): its clips are authored at size 1.
@@ -26,7 +26,8 @@ class ZombieAnimation : public engine::Component {
   std::vector<engine::AssetRef<engine::AudioClip>> footstepAudio;
   float footstepVolume = 0.6f;
   engine::AssetRef<engine::AudioClip> fallAudio;
-  engine::AssetRef<engine::AudioClip> growlAudio;
+  /// Taken in turn at each "Snarl": an attack winding up, a zombie tearing at its food.
+  std::vector<engine::AssetRef<engine::AudioClip>> snarlAudio;
 
   static void reflect(engine::TypeBuilder<ZombieAnimation>& t);
   void awake() override;
@@ -34,7 +35,7 @@ class ZombieAnimation : public engine::Component {
 
   void Footstep();
   void BodyFall();
-  void Growl();
+  void Snarl();
 
   /// Sounds the clips' events have played, for tests.
   int eventSounds() const { return eventSounds_; }
@@ -42,6 +43,7 @@ class ZombieAnimation : public engine::Component {
 
  private:
   void play(const engine::AssetRef<engine::AudioClip>& clip, float volume);
+  void playInTurn(const std::vector<engine::AssetRef<engine::AudioClip>>& clips, int& next, float volume);
 
   engine::Ref<engine::Animator> anim_;
   engine::Ref<engine::AudioSource> audio_;
@@ -49,6 +51,7 @@ class ZombieAnimation : public engine::Component {
   float pace_ = 0.0f;
   int phase_ = 0;
   int nextStep_ = 0;
+  int nextSnarl_ = 0;
   int eventSounds_ = 0;
 };
 

@@ -103,6 +103,29 @@ TEST_F(ZombieAnimationTest, EveryLimbBendsInThreePartsAndStepsSoundOnTheFeet) {
   EXPECT_LE(sounds->eventSounds() - before, 10);
 }
 
+TEST_F(ZombieAnimationTest, AttacksSnarlAndFallsThudOnTheirClipsEvents) {
+  struct Case {
+    const char* trigger;
+    float before, after;  // seconds into the clip just before and after its event
+  };
+  for (const Case& c : {Case{"Attack", 0.1f, 0.25f}, Case{"Attack 2", 0.1f, 0.25f}, Case{"Death", 0.55f, 0.85f}}) {
+    SCOPED_TRACE(c.trigger);
+    engine::GameObject* z = puppet("walker");
+    auto* sounds = z->getComponent<Rotwalk::ZombieAnimation>();
+    auto* anim = z->getComponent<engine::Animator>();
+    frames(30);
+    anim->setInt("DeathID", 1);
+    anim->setTrigger(c.trigger);
+    const int start = sounds->eventSounds();
+    seconds(c.before);
+    EXPECT_EQ(sounds->eventSounds(), start) << "nothing before the event";
+    seconds(c.after - c.before);
+    EXPECT_EQ(sounds->eventSounds(), start + 1) << "one sound on the event";
+    engine::destroy(z);
+    frames(1);
+  }
+}
+
 TEST_F(ZombieRangeFixture, ARagdollDeathStartsFromTheLastPoseWithoutAJump) {
   RotwalkZombieStateManager* walker = zombie("RangeWalker");
   walker->ZombieHealthStats._DeathType = Rotwalk::DeathType::Ragdoll;
