@@ -7,6 +7,10 @@
 
 namespace Rotwalk {
 
+namespace {
+constexpr float kBehindMargin = 2.0f;
+}  // namespace
+
 void ZombieAnimation::reflect(engine::TypeBuilder<ZombieAnimation>& t) {
   t.field("size", &ZombieAnimation::size)
       .field("halfRateFrom", &ZombieAnimation::halfRateFrom)
@@ -34,9 +38,16 @@ void ZombieAnimation::lateUpdate() {
   if (!anim || !anim->enabled() || dt <= 0.0f) return;
   pace_ = glm::length(ground_.update(transform()->position(), dt)) / std::max(size, 0.01f);
   anim->setFloat("Pace", pace_);
+  anim->setUpdateInterval(stepInterval(), phase_);
+}
+
+int ZombieAnimation::stepInterval() const {
   const engine::Camera* eye = engine::Camera::main();
-  const float d = eye ? glm::distance(eye->transform()->position(), transform()->position()) : 0.0f;
-  anim->setUpdateInterval(engine::stepIntervalAt(d, halfRateFrom, thirdRateFrom), phase_);
+  if (!eye) return 1;
+  const engine::Vec3 to = transform()->position() - eye->transform()->position();
+  // Behind the eye (past a margin for the body's own size) nothing of it shows.
+  if (glm::dot(to, eye->transform()->forward()) < -kBehindMargin) return 3;
+  return engine::stepIntervalAt(glm::length(to), halfRateFrom, thirdRateFrom);
 }
 
 void ZombieAnimation::play(const engine::AssetRef<engine::AudioClip>& clip, float volume) {

@@ -15,7 +15,7 @@ namespace Rotwalk {
 
 /// Keeps a zombie's clips in step with its body: the controller's "Pace" is the body's ground
 /// speed at size 1, so a moving state's feet stay planted at whatever speed the agent goes. Far
-/// from the eye the clips step every second or third frame. Plays the sounds its clips' events
+/// from the eye, or behind it, the clips step every second or third frame. Plays the sounds its clips' events
 /// name: footsteps, the thud of a fall, the snarl of an attack and over food.
 class ZombieAnimation : public engine::Component {
  public:
@@ -42,6 +42,7 @@ class ZombieAnimation : public engine::Component {
   float pace() const { return pace_; }
 
  private:
+  int stepInterval() const;
   void play(const engine::AssetRef<engine::AudioClip>& clip, float volume);
   void playInTurn(const std::vector<engine::AssetRef<engine::AudioClip>>& clips, int& next, float volume);
 
