@@ -446,6 +446,18 @@ def link(ids, name, start, end, start_bool, end_bool):
         "children": [{"id": a, "name": "Start", "position": list(start)}, {"id": b, "name": "End", "position": list(end)}]}
 
 
+def yard(settings, sun):
+    """A lit, walkable 60 m yard: render settings, the sun and a cool fill, the navmesh, ground."""
+    return [
+        {"name": "RenderSettings", "components": [{"type": "RenderSettings", "fields": settings}]},
+        {"name": "Sun", "rotation": [50, 30, 0], "components": [{"type": "Light", "fields": {
+            "type": "Directional", "color": sun, "intensity": 1.0}}]},
+        {"name": "Fill", "rotation": [30, 200, 0], "components": [{"type": "Light", "fields": {
+            "type": "Directional", "color": "#9fb5d0", "intensity": 0.35}}]},
+        {"name": "NavMeshSurface", "components": [{"type": "NavMeshSurface", "fields": {"agentRadius": 0.35}}]},
+        box("Ground", (0, -0.5, 0), (60, 1, 60), "ground_yard", layer="Ground", tag="Dirt")]
+
+
 def zombie_range():
     """A walled yard: open ground to the south for sight and attacks, a wall to hide behind, a
     1.6 m ledge with a climb link, a low wall with a vault link, a patrol path, food, a noise
@@ -453,16 +465,8 @@ def zombie_range():
     ids = Ids()
     ids.n = 100
     path_id, noise_id, indicator_id = ids.next(), ids.next(), ids.next()
-    objs = [
-        {"name": "RenderSettings", "components": [{"type": "RenderSettings", "fields": {
-            "ambientLight": "#4a5048", "fog": True, "fogMode": "Linear", "fogColor": "#5d6657",
-            "fogStartDistance": 25, "fogEndDistance": 90}}]},
-        {"name": "Sun", "rotation": [50, 30, 0], "components": [{"type": "Light", "fields": {
-            "type": "Directional", "color": "#ffd9b0", "intensity": 1.0}}]},
-        {"name": "Fill", "rotation": [30, 200, 0], "components": [{"type": "Light", "fields": {
-            "type": "Directional", "color": "#9fb5d0", "intensity": 0.35}}]},
-        {"name": "NavMeshSurface", "components": [{"type": "NavMeshSurface", "fields": {"agentRadius": 0.35}}]},
-        box("Ground", (0, -0.5, 0), (60, 1, 60), "ground_yard", layer="Ground", tag="Dirt"),
+    objs = yard({"ambientLight": "#4a5048", "fog": True, "fogMode": "Linear", "fogColor": "#5d6657",
+                 "fogStartDistance": 25, "fogEndDistance": 90}, "#ffd9b0") + [
         box("NorthFence", (0, 1.5, 30), (60, 3, 1), "concrete_dark"),
         box("SouthFence", (0, 1.5, -30), (60, 3, 1), "concrete_dark"),
         box("EastFence", (30, 1.5, 0), (1, 3, 60), "concrete_dark"),
@@ -515,14 +519,7 @@ def zombie_watch_range():
     ids = Ids()
     ids.n = 100
     path_id = ids.next()
-    objs = [
-        {"name": "RenderSettings", "components": [{"type": "RenderSettings", "fields": {"ambientLight": "#5a5f58"}}]},
-        {"name": "Sun", "rotation": [50, 30, 0], "components": [{"type": "Light", "fields": {
-            "type": "Directional", "color": "#ffe6c8", "intensity": 1.0}}]},
-        {"name": "Fill", "rotation": [30, 200, 0], "components": [{"type": "Light", "fields": {
-            "type": "Directional", "color": "#9fb5d0", "intensity": 0.35}}]},
-        {"name": "NavMeshSurface", "components": [{"type": "NavMeshSurface", "fields": {"agentRadius": 0.35}}]},
-        box("Ground", (0, -0.5, 0), (60, 1, 60), "ground_yard", layer="Ground", tag="Dirt"),
+    objs = yard({"ambientLight": "#5a5f58"}, "#ffe6c8") + [
         {"id": path_id, "name": "CrossingPath", "components": [{"type": "Rotwalk.WaypointsPath", "fields": {
             "waypoints": [{"ref": 301}, {"ref": 302}]}}],
          "children": [{"id": 301, "name": "West", "position": [-7, 0, 9]},

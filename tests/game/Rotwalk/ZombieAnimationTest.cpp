@@ -11,6 +11,7 @@
 #include "platform/core/Objects.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/render/Camera.h"
 #include "support/ContentFixture.h"
 #include "support/PlantedFeet.h"
 #include "ZombieRangeFixture.h"
@@ -123,6 +124,25 @@ TEST_F(ZombieAnimationTest, AttacksSnarlAndFallsThudOnTheirClipsEvents) {
     EXPECT_EQ(sounds->eventSounds(), start + 1) << "one sound on the event";
     engine::destroy(z);
     frames(1);
+  }
+}
+
+TEST_F(ZombieAnimationTest, FarOrBehindTheEyeTheClipsStepLessOften) {
+  engine::GameObject* eye = create("Eye");
+  eye->setTag("MainCamera");
+  eye->addComponent<engine::Camera>();
+  engine::GameObject* z = puppet("walker");
+  auto* anim = z->getComponent<engine::Animator>();
+  struct Case {
+    Vec3 at;
+    int interval;
+  };
+  for (const Case& c : {Case{{0, 0, 8}, 1}, Case{{0, 0, 30}, 2}, Case{{5, 0, 60}, 3}, Case{{1, 0, -6}, 3},
+                        Case{{3, 0, -1}, 1}}) {
+    SCOPED_TRACE(c.at.z);
+    z->transform()->setPosition(c.at);
+    frames(2);
+    EXPECT_EQ(anim->updateInterval(), c.interval);
   }
 }
 
