@@ -12,7 +12,7 @@ import subprocess
 import sys
 
 ORDER = ["gen_maps", "gen_soldiers", "gen_levels", "gen_scenes", "gen_zombies", "gen_training_ground",
-         "gen_tdm", "gen_soldier_range", "gen_close_combat", "gen_view_motion", "gen_weapon_models", "gen_effects", "gen_surface_range"]
+         "gen_tdm", "gen_soldier_range", "gen_close_combat", "gen_view_motion", "gen_weapon_models", "gen_weapon_clips", "gen_effects", "gen_surface_range"]
 
 
 def main():

@@ -11,6 +11,7 @@ import zlib
 
 import effect_particles
 import gen_effects
+import view_hands
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
 WEAPON = 11          # the weapon camera's layer
@@ -203,24 +204,33 @@ def dead_player():
 
 
 # ---- the bolt-action rifle ----
+TRIGGER_HAND, SUPPORT_HAND = (0.0, -0.09, -0.08), (-0.02, -0.07, 0.32)
+# The bolt handle's knob in the bolt's frame.
+BOLT_KNOB = (0.058, 0.0, -0.02)
+
+
 def sniper():
     gm, wood, brass = "materials/weapons/gunmetal.json", "materials/weapons/wood_stock.json", "materials/weapons/brass.json"
     write("materials/weapons/scope_lens.json", {"shader": "lit", "color": "#1c3a4a"})
     rest = [(0, 0, 0, 0)]
+    # Lift the bolt, draw it back, push it home, turn it down: the trigger hand works its knob.
+    bolt_rot = [(0, 0, 0, 0), (0.15, 0, 0, 70), (0.65, 0, 0, 70), (0.8, 0, 0, 0), (0.9, 0, 0, 0)]
+    bolt_pos = [(0, 0.035, 0.045, 0.0), (0.15, 0.035, 0.045, 0.0), (0.35, 0.035, 0.045, -0.09),
+                (0.55, 0.035, 0.045, -0.09), (0.7, 0.035, 0.045, 0.0), (0.9, 0.035, 0.045, 0.0)]
+    reload = {"name": "reload", "length": 2.2, "tracks": [
+        track("Model", "rotation", [(0, 0, 0, 0), (0.3, 8, 0, 20), (1.9, 8, 0, 20), (2.2, 0, 0, 0)]),
+        track("Magazine", "position", [(0, 0, -0.07, 0.03), (0.4, 0, -0.25, 0.03), (1.1, 0, -0.25, 0.03),
+                                       (1.6, 0, -0.07, 0.03), (2.2, 0, -0.07, 0.03)])]}
     write("anim/weapons/bolt_rifle.json", {"clips": [
         {"name": "fire", "length": 0.35, "tracks": [
             track("Model", "position", [(0, 0, 0, 0), (0.06, 0, 0.01, -0.07), (0.35, 0, 0, 0)]),
             track("Model", "rotation", [(0, 0, 0, 0), (0.06, -6, 0, 0), (0.35, 0, 0, 0)])]},
-        # Lift the bolt, draw it back, push it home, turn it down.
         {"name": "bolt", "length": 0.9, "tracks": [
-            track("Bolt", "rotation", [(0, 0, 0, 0), (0.15, 0, 0, 70), (0.65, 0, 0, 70), (0.8, 0, 0, 0), (0.9, 0, 0, 0)]),
-            track("Bolt", "position", [(0, 0.035, 0.045, 0.0), (0.15, 0.035, 0.045, 0.0), (0.35, 0.035, 0.045, -0.09),
-                                       (0.55, 0.035, 0.045, -0.09), (0.7, 0.035, 0.045, 0.0), (0.9, 0.035, 0.045, 0.0)]),
-            track("Model", "rotation", [(0, 0, 0, 0), (0.3, 0, 0, -8), (0.7, 0, 0, -8), (0.9, 0, 0, 0)])]},
-        {"name": "reload", "length": 2.2, "tracks": [
-            track("Model", "rotation", [(0, 0, 0, 0), (0.3, 8, 0, 20), (1.9, 8, 0, 20), (2.2, 0, 0, 0)]),
-            track("Magazine", "position", [(0, 0, -0.07, 0.03), (0.4, 0, -0.25, 0.03), (1.1, 0, -0.25, 0.03),
-                                           (1.6, 0, -0.07, 0.03), (2.2, 0, -0.07, 0.03)])]},
+            track("Bolt", "rotation", bolt_rot), track("Bolt", "position", bolt_pos),
+            track("Model", "rotation", [(0, 0, 0, 0), (0.3, 0, 0, -8), (0.7, 0, 0, -8), (0.9, 0, 0, 0)])] +
+            view_hands.tracks("TriggerHand", view_hands.bolt_hand(0.9, TRIGGER_HAND, [list(k) for k in bolt_pos],
+                                                                  [list(k) for k in bolt_rot], BOLT_KNOB))},
+        view_hands.with_hands(reload, SUPPORT_HAND, beside=True),
         {"name": "ready", "length": 0.6, "tracks": [
             track("Model", "rotation", [(0, 30, 0, 0), (0.6, 0, 0, 0)])]},
         {"name": "hide", "length": 0.3, "tracks": [
@@ -249,7 +259,7 @@ def sniper():
         {"id": 33, "name": "MuzzleSmoke", "layer": WEAPON, "position": [0, 0.015, 0.81], "components": [
             {"type": "ParticleSystem", "fields": effect_particles.muzzle_smoke_fields()}]}]}
     arms = {"id": 13, "name": "Arms", "layer": WEAPON, "children": [
-        hand("TriggerHand", (0.0, -0.09, -0.08)), hand("SupportHand", (-0.02, -0.07, 0.32))]}
+        hand("TriggerHand", TRIGGER_HAND), hand("SupportHand", SUPPORT_HAND)]}
     write("templates/weapons/bolt_rifle.json", {"objects": [{
         "id": 1, "name": "Bolt Rifle", "layer": WEAPON, "position": [0.22, -0.22, 0.45],
         "components": [

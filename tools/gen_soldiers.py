@@ -112,17 +112,23 @@ def collider(shape, s):
                                                   "center": centre}}
 
 
-def skeleton(ids, s, looks, extra_children):
+def skeleton(ids, s, looks, extra_children, limbs=None, hit_boxes=True):
     """The rig's bones as nested objects; ragdoll limbs carry a kinematic body, a collider on the
-    "Ragdoll" layer, a hit box and a joint to the limb above, switched on at death."""
+    "Ragdoll" layer, a hit box and a joint to the limb above, switched on at death. Without hit
+    boxes (zombies) the bodies too wait switched off until the ragdoll."""
+    limbs = limbs or LIMBS
     nodes = {}
     for name, parent, _ in rig.SKELETON:
         node = {"id": ids.next(), "name": name, "layer": RAGDOLL, "position": [round(c, 4) for c in rig.offset(name, s)],
                 "components": [], "children": list(looks.get(name, []))}
-        if name in LIMBS:
-            shape, mass, joint_to, anchor = LIMBS[name]
-            node["components"] += [{"type": "Rigidbody", "fields": {"mass": mass, "isKinematic": True}},
-                                   collider(shape, s), {"type": "Skirmark.HitBox", "fields": {}}]
+        if name in limbs:
+            shape, mass, joint_to, anchor = limbs[name]
+            body = {"type": "Rigidbody", "fields": {"mass": mass, "isKinematic": True}}
+            node["components"] += [body, collider(shape, s)]
+            if hit_boxes:
+                node["components"].append({"type": "Skirmark.HitBox", "fields": {}})
+            else:
+                body["enabled"] = False
             if joint_to:
                 swing = 70 if name in HINGES else 40
                 node["components"].append({"type": "ConeTwistJoint", "enabled": False, "fields": {

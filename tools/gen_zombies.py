@@ -6,15 +6,18 @@ brute templates, the barricade, food and shooter-unit templates, and the zombie 
 
 A zombie is a rig of primitives in sickly green-grey: the root carries the state manager, the
 navigation agent, the animation controller, its voice and a solid capsule (what shots hit); a
-"Body" pivot at the feet holds "mixamorig:Hips", under which the limbs hang side by side, each
-with a kinematic body, a collider (off until the ragdoll) and a joint to the spine. Clips turn
-limbs only, so one clip set serves every body size."""
+"Body" pivot at the feet, scaled to the type's size, holds the soldiers' skeleton
+(soldier_rig.py) from "mixamorig:Hips" down, its main limbs each with a body, a collider and a
+joint, all off until the ragdoll. The clips are zombie_clips.py's, one set for every size."""
 import json
 import os
 
 import gen_soldiers
 import gun_models
 import soldier_body
+import soldier_clips
+import soldier_rig as rig
+import zombie_clips
 from gen_soldiers import ROOT, Ids, write
 
 # "_Rim" lights the edges of enemy bodies so they read against any map, the night one above all.
@@ -74,8 +77,6 @@ TYPES = {
                   moan=(6.0, 12.0), hits=3, hair="bald"),
 }
 
-BONES = ["Body", "mixamorig:Spine", "mixamorig:Head", "mixamorig:LeftArm", "mixamorig:RightArm",
-         "mixamorig:LeftUpLeg", "mixamorig:RightUpLeg"]
 
 
 def r3(v):
@@ -84,121 +85,6 @@ def r3(v):
 
 def mesh(kind, size, material):
     return gen_soldiers.mesh(kind, r3(size), material)
-
-
-# ---- clips -------------------------------------------------------------------------------------
-
-ARM_REST = -80.0  # arms reach forward
-
-
-def rot(bone, keys):
-    return {"bone": bone, "channel": "rotation", "keys": [[round(t, 3)] + [round(a, 2) for a in e] for t, e in keys]}
-
-
-def cycle(bone, length, amp, axis=0, base=(0.0, 0.0, 0.0), phase=0.0, steps=4):
-    """A looping swing of `amp` degrees about one axis, sampled at `steps` keys plus the closing one."""
-    import math
-    keys = []
-    for i in range(steps + 1):
-        t = length * i / steps
-        e = list(base)
-        e[axis] += amp * math.sin(2 * math.pi * (i / steps + phase))
-        keys.append((t, e))
-    return rot(bone, keys)
-
-
-def hold(bone, euler, length):
-    return rot(bone, [(0.0, euler), (length, euler)])
-
-
-# Where in each attack clip the blow lands (seconds): the arms coming down, the rake across.
-ATTACK_HITS = {"attack_1": 0.45, "attack_2": 0.45}
-
-
-def clips():
-    c = []
-
-    def clip(name, length, tracks, loop=False, events=None):
-        c.append(dict({"name": name, "length": length, "loop": loop, "tracks": tracks},
-                      **({"events": events} if events else {})))
-
-    clip("idle", 2.4, [cycle("Body", 2.4, 3, axis=2, base=(6, 0, 0)),
-                       cycle("mixamorig:Head", 2.4, 6, axis=2, base=(12, 0, 14), phase=0.25),
-                       cycle("mixamorig:LeftArm", 2.4, 5, base=(ARM_REST + 15, 0, -8)),
-                       cycle("mixamorig:RightArm", 2.4, 5, base=(ARM_REST + 10, 0, 8), phase=0.5),
-                       hold("mixamorig:LeftUpLeg", (0, 0, 0), 2.4), hold("mixamorig:RightUpLeg", (0, 0, 0), 2.4)],
-         loop=True)
-    clip("idle_sway", 3.0, [cycle("Body", 3.0, 6, axis=2, base=(10, 0, 0)),
-                            cycle("mixamorig:Head", 3.0, 10, axis=2, base=(20, 0, -10)),
-                            cycle("mixamorig:LeftArm", 3.0, 8, base=(-20, 0, -5)),
-                            cycle("mixamorig:RightArm", 3.0, 8, base=(-25, 0, 5), phase=0.5)], loop=True)
-    clip("walk", 1.4, [cycle("Body", 1.4, 5, axis=2, base=(8, 0, 0)),
-                       cycle("mixamorig:Head", 1.4, 8, axis=2, base=(10, 0, 12), phase=0.25),
-                       cycle("mixamorig:LeftUpLeg", 1.4, 24), cycle("mixamorig:RightUpLeg", 1.4, 24, phase=0.5),
-                       cycle("mixamorig:LeftArm", 1.4, 8, base=(ARM_REST, 0, -6), phase=0.5),
-                       cycle("mixamorig:RightArm", 1.4, 8, base=(ARM_REST, 0, 6))], loop=True)
-    clip("run", 0.7, [cycle("Body", 0.7, 4, axis=2, base=(18, 0, 0)),
-                      cycle("mixamorig:Head", 0.7, 6, base=(-10, 0, 8)),
-                      cycle("mixamorig:LeftUpLeg", 0.7, 42), cycle("mixamorig:RightUpLeg", 0.7, 42, phase=0.5),
-                      cycle("mixamorig:LeftArm", 0.7, 25, base=(ARM_REST + 10, 0, -10), phase=0.5),
-                      cycle("mixamorig:RightArm", 0.7, 25, base=(ARM_REST + 10, 0, 10))], loop=True)
-    for name, sign in (("turn_left", -1), ("turn_right", 1)):
-        clip(name, 0.8, [rot("Body", [(0, (8, 0, 0)), (0.4, (8, 0, 6 * sign)), (0.8, (8, 0, 0))]),
-                         rot("mixamorig:LeftUpLeg", [(0, (0, 0, 0)), (0.4, (-20, 0, 0)), (0.8, (0, 0, 0))]),
-                         rot("mixamorig:RightUpLeg", [(0, (0, 0, 0)), (0.4, (15, 0, 0)), (0.8, (0, 0, 0))]),
-                         hold("mixamorig:LeftArm", (ARM_REST, 0, -6), 0.8),
-                         hold("mixamorig:RightArm", (ARM_REST, 0, 6), 0.8)])
-    # Both arms up and down onto the victim.
-    clip("attack_1", 1.0, [rot("Body", [(0, (8, 0, 0)), (0.3, (-6, 0, 0)), (0.5, (24, 0, 0)), (1.0, (8, 0, 0))]),
-                           rot("mixamorig:LeftArm", [(0, (ARM_REST, 0, -6)), (0.3, (-160, 0, -10)),
-                                                     (0.5, (-40, 0, -4)), (1.0, (ARM_REST, 0, -6))]),
-                           rot("mixamorig:RightArm", [(0, (ARM_REST, 0, 6)), (0.3, (-160, 0, 10)),
-                                                      (0.5, (-40, 0, 4)), (1.0, (ARM_REST, 0, 6))]),
-                           rot("mixamorig:Head", [(0, (10, 0, 0)), (0.5, (30, 0, 0)), (1.0, (10, 0, 0))])],
-         events=[[ATTACK_HITS["attack_1"], "AttackHit"]])
-    # A sideways rake of the right arm with a lunge of the head: the bite.
-    clip("attack_2", 1.0, [rot("Body", [(0, (8, 0, 0)), (0.35, (14, -20, 0)), (0.55, (22, 25, 0)), (1.0, (8, 0, 0))]),
-                           rot("mixamorig:RightArm", [(0, (ARM_REST, 0, 6)), (0.35, (-95, 0, 60)),
-                                                      (0.55, (-70, 0, -40)), (1.0, (ARM_REST, 0, 6))]),
-                           rot("mixamorig:LeftArm", [(0, (ARM_REST, 0, -6)), (1.0, (ARM_REST, 0, -6))]),
-                           rot("mixamorig:Head", [(0, (10, 0, 0)), (0.5, (40, 0, 0)), (1.0, (10, 0, 0))])],
-         events=[[ATTACK_HITS["attack_2"], "AttackHit"]])
-    clip("eat", 1.2, [hold("Body", (38, 0, 0), 1.2), cycle("mixamorig:Head", 1.2, 18, base=(30, 0, 0)),
-                      cycle("mixamorig:LeftArm", 1.2, 10, base=(-30, 0, -10)),
-                      cycle("mixamorig:RightArm", 1.2, 10, base=(-35, 0, 10), phase=0.5),
-                      hold("mixamorig:LeftUpLeg", (-30, 0, 0), 1.2), hold("mixamorig:RightUpLeg", (-25, 0, 0), 1.2)],
-         loop=True)
-    for i, (bx, bz) in enumerate([(-18, 0), (-10, 14), (-10, -14)], start=1):
-        clip("hit_%d" % i, 0.6, [rot("Body", [(0, (8, 0, 0)), (0.12, (bx, 0, bz)), (0.6, (8, 0, 0))]),
-                                 rot("mixamorig:Head", [(0, (10, 0, 0)), (0.1, (-30, 0, bz)), (0.6, (10, 0, 0))]),
-                                 rot("mixamorig:LeftArm", [(0, (ARM_REST, 0, -6)), (0.15, (-30, 0, -30)),
-                                                           (0.6, (ARM_REST, 0, -6))]),
-                                 rot("mixamorig:RightArm", [(0, (ARM_REST, 0, 6)), (0.15, (-30, 0, 30)),
-                                                            (0.6, (ARM_REST, 0, 6))])])
-    for name, end in (("death_back", (-90, 0, 0)), ("death_front", (88, 0, 0)), ("death_side", (4, 0, 88))):
-        clip(name, 1.0, [rot("Body", [(0, (8, 0, 0)), (0.2, (8 + end[0] * 0.1, 0, end[2] * 0.1)), (0.75, end),
-                                      (0.85, (end[0] * 0.95, 0, end[2] * 0.95)), (1.0, end)]),
-                         rot("mixamorig:Head", [(0, (10, 0, 0)), (0.75, (-20, 0, 25)), (1.0, (-20, 0, 25))]),
-                         rot("mixamorig:LeftArm", [(0, (ARM_REST, 0, -6)), (0.6, (-150, 0, -40)),
-                                                   (1.0, (-160, 0, -50))]),
-                         rot("mixamorig:RightArm", [(0, (ARM_REST, 0, 6)), (0.6, (-120, 0, 50)),
-                                                    (1.0, (-100, 0, 60))]),
-                         rot("mixamorig:LeftUpLeg", [(0, (0, 0, 0)), (1.0, (-15, 0, -8))]),
-                         rot("mixamorig:RightUpLeg", [(0, (0, 0, 0)), (1.0, (10, 0, 8))])])
-    clip("vault", 0.8, [rot("Body", [(0, (10, 0, 0)), (0.4, (35, 0, 0)), (0.8, (10, 0, 0))]),
-                        rot("mixamorig:LeftUpLeg", [(0, (0, 0, 0)), (0.4, (-70, 0, 0)), (0.8, (0, 0, 0))]),
-                        rot("mixamorig:RightUpLeg", [(0, (0, 0, 0)), (0.4, (-55, 0, 0)), (0.8, (0, 0, 0))]),
-                        hold("mixamorig:LeftArm", (-100, 0, -10), 0.8), hold("mixamorig:RightArm", (-100, 0, 10), 0.8)],
-         loop=True)
-    clip("climb", 1.0, [hold("Body", (-5, 0, 0), 1.0),
-                        cycle("mixamorig:LeftArm", 1.0, 25, base=(-165, 0, -10)),
-                        cycle("mixamorig:RightArm", 1.0, 25, base=(-165, 0, 10), phase=0.5),
-                        cycle("mixamorig:LeftUpLeg", 1.0, 35, base=(-30, 0, 0), phase=0.5),
-                        cycle("mixamorig:RightUpLeg", 1.0, 35, base=(-30, 0, 0))], loop=True)
-    clip("drop", 0.8, [hold("Body", (20, 0, 0), 0.8), hold("mixamorig:LeftArm", (-150, 0, -35), 0.8),
-                       hold("mixamorig:RightArm", (-150, 0, 35), 0.8), hold("mixamorig:LeftUpLeg", (-25, 0, 0), 0.8),
-                       hold("mixamorig:RightUpLeg", (-10, 0, 0), 0.8)], loop=True)
-    return {"clips": c}
 
 
 # ---- controllers -------------------------------------------------------------------------------
@@ -214,7 +100,9 @@ PARAMETERS = [("Vertical", "float"), ("ZombieTurn", "int"), ("ZombieIsTurning", 
               ("LocomotionMirror", "bool"), ("idleAnimation", "float"), ("isAttacking", "bool"),
               ("AttackMirror", "bool"), ("Attack", "trigger"), ("Attack 2", "trigger"), ("Null", "trigger"),
               ("Eating", "bool"), ("HitReaction", "trigger"), ("HitID", "int"), ("Death", "trigger"),
-              ("DeathMirror", "bool"), ("DeathID", "int"), ("Vault", "bool"), ("Climb", "bool"), ("Drop", "bool")]
+              ("DeathMirror", "bool"), ("DeathID", "int"), ("Vault", "bool"), ("Climb", "bool"), ("Drop", "bool"),
+              ("Pace", "float")]
+RIG_BONES = {"hips": rig.HIPS, "chest": rig.CHEST, "head": rig.HEAD}
 
 TRAVERSALS = [("Vault", "vault"), ("Climb", "climb"), ("Drop", "drop")]
 
@@ -246,7 +134,8 @@ def locomotion_exits(state):
     return out
 
 
-def controller():
+def controller(kind):
+    walk, run = zombie_clips.KINDS[kind]
     to_idle = {"to": "Idle", "exitTime": 1.0, "duration": 0.15}
     states = [
         {"name": "Idle", "clip": "idle", "transitions": locomotion_exits("Idle") + [
@@ -256,11 +145,11 @@ def controller():
             {"to": "Walk", "conditions": [cond("Vertical", "greater", 0.5)], "duration": 0.25}]},
         {"name": "Idle Sway", "clip": "idle_sway", "transitions": locomotion_exits("Idle") + [
             {"to": "Walk", "conditions": [cond("Vertical", "greater", 0.5)], "duration": 0.25}]},
-        {"name": "Walk", "clip": "walk", "transitions": locomotion_exits("Walk") + [
+        zombie_clips.pace({"name": "Walk", "clip": walk, "transitions": locomotion_exits("Walk") + [
             {"to": "Run", "conditions": [cond("Vertical", "greater", 1.5)], "duration": 0.2},
-            {"to": "Idle", "conditions": [cond("Vertical", "less", 0.3)], "duration": 0.25}]},
-        {"name": "Run", "clip": "run", "transitions": locomotion_exits("Run") + [
-            {"to": "Walk", "conditions": [cond("Vertical", "less", 1.3)], "duration": 0.2}]},
+            {"to": "Idle", "conditions": [cond("Vertical", "less", 0.3)], "duration": 0.25}]}, walk),
+        zombie_clips.pace({"name": "Run", "clip": run, "transitions": locomotion_exits("Run") + [
+            {"to": "Walk", "conditions": [cond("Vertical", "less", 1.3)], "duration": 0.2}]}, run),
         {"name": "Turn Left", "clip": "turn_left", "hooks": [{"type": "ZombieTurnOnSpot"}], "transitions": [to_idle]},
         {"name": "Turn Right", "clip": "turn_right", "hooks": [{"type": "ZombieTurnOnSpot"}], "transitions": [to_idle]},
         {"name": "Attack 1", "clip": "attack_1",
@@ -285,36 +174,20 @@ def controller():
         {"to": "Attack 2", "conditions": [cond("Attack 2", "if")], "duration": 0.1, "canTransitionToSelf": False},
     ] + [{"to": "Hit %d" % i, "conditions": [cond("HitReaction", "if"), cond("HitID", "equals", i)],
           "duration": 0.05, "canTransitionToSelf": True} for i in (1, 2, 3)]
-    return {"clips": "anim/zombies/zombie_clips.json",
+    return {"clips": zombie_clips.CLIPS_PATH,
             "parameters": [{"name": n, "type": t} for n, t in PARAMETERS],
-            "defaultState": "Idle", "states": states, "anyState": any_state,
-            "bones": {"hips": "mixamorig:Hips", "chest": "mixamorig:Spine", "head": "mixamorig:Head"}}
+            "defaultState": "Idle", "states": states, "anyState": any_state, "bones": RIG_BONES}
 
 
 def death_controller():
     """What a dying zombie switches to: the last standing pose and the three falls."""
-    return {"clips": "anim/zombies/zombie_clips.json",
-            "parameters": [{"name": n, "type": t} for n, t in PARAMETERS if n.startswith("Death")],
+    return {"clips": zombie_clips.CLIPS_PATH,
+            "parameters": [{"name": n, "type": t} for n, t in PARAMETERS if n.startswith("Death") or n == "Pace"],
             "defaultState": "Dying", "states": [{"name": "Dying", "clip": "idle"}] + death_states(),
-            "anyState": death_transitions(),
-            "bones": {"hips": "mixamorig:Hips", "chest": "mixamorig:Spine", "head": "mixamorig:Head"}}
+            "anyState": death_transitions(), "bones": RIG_BONES}
 
 
 # ---- bodies ------------------------------------------------------------------------------------
-
-def limb(ids, name, pivot, collider, visuals, mass, spine_id=None):
-    """A limb turning about `pivot` (its object's place); its meshes and collider hang off it."""
-    node = {"id": ids.next(), "name": name, "layer": "Ragdoll", "position": r3(pivot),
-            # Off until the ragdoll: a live zombie's limbs need no bodies in the physics world.
-            "components": [{"type": "Rigidbody", "enabled": False, "fields": {"mass": mass, "isKinematic": True}},
-                           collider],
-            "children": visuals}
-    if spine_id is not None:
-        node["components"].append({"type": "ConeTwistJoint", "enabled": False,
-                                   "fields": {"connectedBody": {"ref": spine_id},
-                                                                        "swing1": 45, "swing2": 45, "twist": 25}})
-    return node
-
 
 def part(name, pos, kind, size, material, rotation=None):
     o = {"name": name, "position": r3(pos), "components": [mesh(kind, size, material)]}
@@ -344,82 +217,69 @@ def health_bar(ids, s):
                      {"type": "Image", "fields": {"color": "#9bd84a"}}]}]}]}
 
 
-def hair(style, s, head_h):
+# The zombie's ragdoll limbs are the soldiers' but for the head, whose sphere sits where shots
+# have always found it (1.775 m up at size 1, a little forward of the neck).
+LIMBS = dict(gen_soldiers.LIMBS)
+LIMBS[rig.HEAD] = (("sphere", 0.14, (0, 0.045, 0.04)),) + gen_soldiers.LIMBS[rig.HEAD][1:]
+
+
+def hair(b, style):
     """Matted hair over the skull: a thin patch, or long locks down the back; brutes go bald
     under a heavy brow."""
     if style == "bald":
-        return [part("Brow", (0, 0.19 * s, 0.1 * s), "box", (0.22 * s, 0.045 * s, 0.08 * s), "zombie_skin_dark")]
-    out = [part("Hair", (0.02 * s, head_h * 0.78, -0.02 * s), "sphere", (0.25 * s, 0.11 * s, 0.25 * s), "zombie_hair",
-                rotation=[0, 0, 8])]
+        b.add(rig.HEAD, "Brow", "box", (0.22, 0.045, 0.08), (0, 1.83, 0.14), "dark")
+        return
+    b.add(rig.HEAD, "Hair", "sphere", (0.25, 0.11, 0.25), (0.02, 1.85, 0.02), "hair", [0, 0, 8])
     if style == "long":
-        out.append(part("Locks", (0, head_h * 0.45, -0.11 * s), "box", (0.2 * s, 0.26 * s, 0.05 * s), "zombie_hair",
-                        rotation=[-12, 0, 0]))
-    return out
+        b.add(rig.HEAD, "Locks", "box", (0.2, 0.26, 0.05), (0, 1.76, -0.07), "hair", [-12, 0, 0])
+
+
+def zombie_parts(t):
+    """The visible parts per rig bone at size 1: a hunched body in a torn shirt, one sleeve torn
+    off, one trouser leg gone below the knee."""
+    mats = {"skin": t["skin"], "shirt": t["shirt"], "cloth": "zombie_cloth", "wound": "zombie_wound",
+            "eyes": "zombie_eyes", "hair": "zombie_hair", "dark": "zombie_skin_dark"}
+    b = soldier_body.Body(1.0, mats, rig.rest)
+    b.add(rig.HIPS, "Pelvis", "box", (0.4, 0.14, 0.24), (0, 0.95, 0), "cloth")
+    # Rags of the shirt hanging over the belt.
+    b.add(rig.HIPS, "TatterLeft", "box", (0.12, 0.14, 0.02), (-0.12, 0.97, 0.125), "shirt", [0, 0, 14])
+    b.add(rig.HIPS, "TatterRight", "box", (0.1, 0.18, 0.02), (0.1, 0.95, 0.125), "shirt", [0, 0, -9])
+    b.add(rig.SPINE, "Waist", "box", (0.4, 0.3, 0.25), (0, 1.14, 0), "shirt")
+    b.add(rig.SPINE, "Belly", "box", (0.2, 0.16, 0.02), (0.06, 1.12, 0.13), "skin")
+    b.add(rig.CHEST, "Chest", "box", (0.44, 0.32, 0.26), (0, 1.42, 0), "shirt")
+    b.add(rig.CHEST, "Wound", "box", (0.12, 0.1, 0.03), (-0.1, 1.44, 0.135), "wound")
+    b.add(rig.NECK, "Neck", "cylinder", (0.1, 0.18, 0.1), (0, 1.63, 0.01), "skin")
+    b.add(rig.HEAD, "Skull", "sphere", (0.26, 0.27, 0.27), (0, 1.775, 0.04), "skin")
+    hair(b, t["hair"])
+    b.add(rig.HEAD, "Jaw", "box", (0.16, 0.06, 0.12), (0, 1.67, 0.11), "dark")
+    for name, x in (("LeftEye", -0.055), ("RightEye", 0.055)):
+        b.add(rig.HEAD, name, "box", (0.045, 0.03, 0.03), (x, 1.79, 0.165), "eyes")
+    for side in ("Left", "Right"):
+        arm, fore, hand = (rig.bone(p, side) for p in ("Arm", "ForeArm", "Hand"))
+        shoulder, elbow, wrist = rig.rest(arm), rig.rest(fore), rig.rest(hand)
+        # The left sleeve is torn off above the elbow and bares the arm.
+        torn = (shoulder[0], (shoulder[1] + elbow[1]) / 2, 0)
+        b.capsule(arm, "Sleeve", shoulder, torn if side == "Left" else elbow, 0.15, "shirt")
+        if side == "Left":
+            b.tube(arm, "UpperArm", torn, elbow, 0.11, "skin")
+        b.capsule(fore, "Forearm", elbow, wrist, 0.12, "skin")
+        b.add(hand, "Hand", "box", (0.1, 0.11, 0.07), (wrist[0], wrist[1] - 0.06, 0.01), "dark", [12, 0, 0])
+        up, leg, foot = (rig.bone(p, side) for p in ("UpLeg", "Leg", "Foot"))
+        hip, knee, ankle = rig.rest(up), rig.rest(leg), rig.rest(foot)
+        b.capsule(up, "Thigh", (hip[0], hip[1] + 0.01, 0), knee, 0.18, "cloth")
+        b.tube(leg, "Shin", knee, ankle, 0.13, "skin" if side == "Right" else "cloth")
+        b.add(foot, "Foot", "box", (0.14, 0.07, 0.26), (ankle[0], 0.035, 0.05), "dark")
+    return b.parts
 
 
 def zombie(kind, t):
     ids = Ids()
     root_id = ids.next()
     s = t["scale"]
-    skin, shirt = t["skin"], t["shirt"]
-    spine_id = ids.next()
-    # The torso: a hunched chest with a torn shirt and a wound; its pivot is the pelvis.
-    torso_h = 0.62 * s
-    spine = limb(ids, "mixamorig:Spine", (0, 0.02 * s, 0),
-                 {"type": "BoxCollider", "fields": {"size": r3([0.44 * s, torso_h, 0.26 * s]),
-                                                    "center": r3([0, torso_h / 2, 0])}},
-                 [part("Chest", (0, torso_h / 2, 0), "box", (0.44 * s, torso_h, 0.26 * s), shirt),
-                  part("Belly", (0.06 * s, 0.16 * s, 0.135 * s), "box", (0.2 * s, 0.18 * s, 0.02), skin),
-                  part("Wound", (-0.1 * s, 0.42 * s, 0.135 * s), "box", (0.12 * s, 0.1 * s, 0.03), "zombie_wound"),
-                  part("Pelvis", (0, -0.02 * s, 0), "box", (0.4 * s, 0.14 * s, 0.24 * s), "zombie_cloth"),
-                  # Rags of the shirt hanging over the belt.
-                  part("TatterLeft", (-0.12 * s, -0.02 * s, 0.135 * s), "box", (0.12 * s, 0.14 * s, 0.02), shirt,
-                       rotation=[0, 0, 14]),
-                  part("TatterRight", (0.1 * s, -0.04 * s, 0.135 * s), "box", (0.1 * s, 0.18 * s, 0.02), shirt,
-                       rotation=[0, 0, -9])], 20)
-    spine["id"] = spine_id
-    ids.n -= 1
-    head_h = 0.27 * s
-    head = limb(ids, "mixamorig:Head", (0, 0.68 * s, 0.04 * s),
-                {"type": "SphereCollider", "fields": {"radius": round(0.14 * s, 3), "center": r3([0, head_h / 2, 0])}},
-                [part("Skull", (0, head_h / 2, 0), "sphere", (0.26 * s, head_h, 0.27 * s), skin),
-                 part("Neck", (0, -0.03 * s, -0.01 * s), "cylinder", (0.1 * s, 0.16 * s, 0.1 * s), skin)] + hair(t["hair"], s, head_h) + [
-                 part("Jaw", (0, 0.03 * s, 0.07 * s), "box", (0.16 * s, 0.06 * s, 0.12 * s), "zombie_skin_dark"),
-                 part("LeftEye", (-0.055 * s, 0.15 * s, 0.125 * s), "box", (0.045 * s, 0.03 * s, 0.03 * s), "zombie_eyes"),
-                 part("RightEye", (0.055 * s, 0.15 * s, 0.125 * s), "box", (0.045 * s, 0.03 * s, 0.03 * s), "zombie_eyes")],
-                5, spine_id)
-    arm_len = 0.62 * s
-
-    def arm(name, side, torn):
-        x = side * 0.28 * s
-        # A torn sleeve ends above the elbow and bares the arm.
-        sleeve = part("Sleeve", (0, -0.09 * s, 0), "capsule", (0.15 * s, 0.225 * s, 0.15 * s), shirt) if torn else \
-            part("Sleeve", (0, -0.15 * s, 0), "capsule", (0.15 * s, 0.375 * s, 0.15 * s), shirt)
-        return limb(ids, name, (x, 0.58 * s, 0),
-                    {"type": "CapsuleCollider", "fields": {"radius": round(0.065 * s, 3), "height": round(arm_len, 3),
-                                                           "center": r3([0, -arm_len / 2, 0])}},
-                    [sleeve,
-                     part("Forearm", (0, -0.4 * s, 0), "capsule", (0.12 * s, 0.42 * s, 0.12 * s), skin),
-                     part("Hand", (0, -0.62 * s, 0.01 * s), "box", (0.1 * s, 0.11 * s, 0.07 * s), "zombie_skin_dark",
-                          rotation=[12, 0, 0])],
-                    4, spine_id)
-
-    leg_len = 0.92 * s
-
-    def leg(name, side, torn):
-        x = side * 0.12 * s
-        visuals = [part("Thigh", (0, -0.25 * s, 0), "capsule", (0.18 * s, 0.54 * s, 0.18 * s), "zombie_cloth"),
-                   part("Shin", (0, -0.66 * s, 0), "cylinder", (0.13 * s, 0.4 * s, 0.13 * s),
-                        skin if torn else "zombie_cloth"),
-                   part("Foot", (0, -0.9 * s, 0.05 * s), "box", (0.14 * s, 0.07 * s, 0.26 * s), "zombie_skin_dark")]
-        return limb(ids, name, (x, 0.0, 0),
-                    {"type": "CapsuleCollider", "fields": {"radius": round(0.085 * s, 3), "height": round(leg_len, 3),
-                                                           "center": r3([0, -leg_len / 2, 0])}}, visuals, 8, spine_id)
-
-    limbs = [spine, head, arm("mixamorig:LeftArm", -1, True), arm("mixamorig:RightArm", 1, False),
-             leg("mixamorig:LeftUpLeg", -1, False), leg("mixamorig:RightUpLeg", 1, True)]
-    hips = {"id": ids.next(), "name": "mixamorig:Hips", "position": [0, round(0.94 * s, 3), 0], "children": limbs}
-    body = {"id": ids.next(), "name": "Body", "children": [hips]}
+    # The skeleton is built at size 1 under a "Body" that carries the size, so the clips serve
+    # every build.
+    bones = gen_soldiers.skeleton(ids, 1.0, zombie_parts(t), {}, limbs=LIMBS, hit_boxes=False)
+    body = {"id": ids.next(), "name": "Body", "scale": [s, s, s], "children": [bones[rig.HIPS]]}
     blood_id = ids.next()
     blood = {"id": blood_id, "name": "BloodDrip", "active": False, "position": [0, round(1.3 * s, 3), 0.12],
              "components": [{"type": "ParticleSystem", "fields": {
@@ -490,7 +350,10 @@ def zombie(kind, t):
                                                        "height": round(height, 3)}},
                 {"type": "AudioSource", "fields": {"playOnAwake": False, "spatialBlend": 1.0, "minDistance": 2.0,
                                                    "maxDistance": 45.0}},
-                {"type": "Animator", "fields": {"controller": "anim/zombies/zombie.json"}},
+                {"type": "Animator", "fields": {"controller": zombie_clips.CONTROLLERS[kind]}},
+                {"type": "Rotwalk.ZombieAnimation", "fields": {
+                    "size": s, "footstepAudio": ["synth/footstep_1", "synth/footstep_2", "synth/footstep_3"],
+                    "fallAudio": "synth/land", "snarlAudio": ["synth/zombie_groan_1", "synth/zombie_groan_3"]}},
                 {"type": "Rotwalk.RotwalkZombieStateManager", "fields": manager},
             ]}
     return {"objects": [root]}
@@ -583,6 +446,18 @@ def link(ids, name, start, end, start_bool, end_bool):
         "children": [{"id": a, "name": "Start", "position": list(start)}, {"id": b, "name": "End", "position": list(end)}]}
 
 
+def yard(settings, sun):
+    """A lit, walkable 60 m yard: render settings, the sun and a cool fill, the navmesh, ground."""
+    return [
+        {"name": "RenderSettings", "components": [{"type": "RenderSettings", "fields": settings}]},
+        {"name": "Sun", "rotation": [50, 30, 0], "components": [{"type": "Light", "fields": {
+            "type": "Directional", "color": sun, "intensity": 1.0}}]},
+        {"name": "Fill", "rotation": [30, 200, 0], "components": [{"type": "Light", "fields": {
+            "type": "Directional", "color": "#9fb5d0", "intensity": 0.35}}]},
+        {"name": "NavMeshSurface", "components": [{"type": "NavMeshSurface", "fields": {"agentRadius": 0.35}}]},
+        box("Ground", (0, -0.5, 0), (60, 1, 60), "ground_yard", layer="Ground", tag="Dirt")]
+
+
 def zombie_range():
     """A walled yard: open ground to the south for sight and attacks, a wall to hide behind, a
     1.6 m ledge with a climb link, a low wall with a vault link, a patrol path, food, a noise
@@ -590,16 +465,8 @@ def zombie_range():
     ids = Ids()
     ids.n = 100
     path_id, noise_id, indicator_id = ids.next(), ids.next(), ids.next()
-    objs = [
-        {"name": "RenderSettings", "components": [{"type": "RenderSettings", "fields": {
-            "ambientLight": "#4a5048", "fog": True, "fogMode": "Linear", "fogColor": "#5d6657",
-            "fogStartDistance": 25, "fogEndDistance": 90}}]},
-        {"name": "Sun", "rotation": [50, 30, 0], "components": [{"type": "Light", "fields": {
-            "type": "Directional", "color": "#ffd9b0", "intensity": 1.0}}]},
-        {"name": "Fill", "rotation": [30, 200, 0], "components": [{"type": "Light", "fields": {
-            "type": "Directional", "color": "#9fb5d0", "intensity": 0.35}}]},
-        {"name": "NavMeshSurface", "components": [{"type": "NavMeshSurface", "fields": {"agentRadius": 0.35}}]},
-        box("Ground", (0, -0.5, 0), (60, 1, 60), "ground_yard", layer="Ground", tag="Dirt"),
+    objs = yard({"ambientLight": "#4a5048", "fog": True, "fogMode": "Linear", "fogColor": "#5d6657",
+                 "fogStartDistance": 25, "fogEndDistance": 90}, "#ffd9b0") + [
         box("NorthFence", (0, 1.5, 30), (60, 3, 1), "concrete_dark"),
         box("SouthFence", (0, 1.5, -30), (60, 3, 1), "concrete_dark"),
         box("EastFence", (30, 1.5, 0), (1, 3, 60), "concrete_dark"),
@@ -642,6 +509,31 @@ def zombie_range():
          "rotation": [0, 180, 0], "active": True,
          "overrides": {"Rotwalk.RotwalkZombieStateManager": {"playerpos": PLAYER}}},
     ]
+    return {"objects": objs}
+
+
+def zombie_watch_range():
+    """scenes/test_ranges/zombie_range.json: the player in a bare yard with zombies at a player's
+    distance: a walker shambling across, one close by that comes to bite, a runner and a brute
+    further off. Not in the menu or the build index list."""
+    ids = Ids()
+    ids.n = 100
+    path_id = ids.next()
+    objs = yard({"ambientLight": "#5a5f58"}, "#ffe6c8") + [
+        {"id": path_id, "name": "CrossingPath", "components": [{"type": "Rotwalk.WaypointsPath", "fields": {
+            "waypoints": [{"ref": 301}, {"ref": 302}]}}],
+         "children": [{"id": 301, "name": "West", "position": [-7, 0, 9]},
+                      {"id": 302, "name": "East", "position": [7, 0, 9]}]},
+        {"id": PLAYER, "template": "templates/player.json", "position": [0, 0, -4]},
+    ]
+    zombies = [("Shambler", "walker", (-7, 0, 9), 90, {"patrolBehaviour": {"PatrolPath": path_id, "PatrolDelay": 1}}),
+               ("Biter", "walker", (1.0, 0, 3.0), 180, {}),
+               ("FarRunner", "runner", (6, 0, 16), 200, {}),
+               ("FarBrute", "brute", (-4, 0, 13), 160, {})]
+    for name, kind, at, yaw, fields in zombies:
+        objs.append({"id": ids.next(), "name": name, "template": "templates/zombies/%s.json" % kind,
+                     "position": list(at), "rotation": [0, yaw, 0], "active": True,
+                     "overrides": {"Rotwalk.RotwalkZombieStateManager": dict(fields, playerpos=PLAYER)}})
     return {"objects": objs}
 
 
@@ -708,8 +600,9 @@ def main():
     update_project()
     for name, m in MATERIALS.items():
         write("materials/%s.json" % name, m)
-    write("anim/zombies/zombie_clips.json", clips())
-    write("anim/zombies/zombie.json", controller())
+    gen_soldiers.write_text(zombie_clips.CLIPS_PATH, soldier_clips.clips_text(zombie_clips.clips()))
+    for kind, path in zombie_clips.CONTROLLERS.items():
+        write(path, controller(kind))
     write("anim/zombies/zombie_death.json", death_controller())
     for kind, t in TYPES.items():
         write("templates/zombies/%s.json" % kind, zombie(kind, t))
@@ -718,6 +611,7 @@ def main():
     write("templates/zombies/eating_blood.json", eating_blood())
     write("templates/zombies/ally_gunner.json", shooter_unit())
     write("scenes/zombie_range.json", zombie_range())
+    write("scenes/test_ranges/zombie_range.json", zombie_watch_range())
 
 
 if __name__ == "__main__":

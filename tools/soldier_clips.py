@@ -80,7 +80,8 @@ def swing(stride, duty, q):
     return h00 * (-stride / 2) + h10 * tangent + h01 * (stride / 2) + h11 * tangent
 
 
-def gait_pose(g, s, t):
+def gait_pose(g, s, t, drag=0.0):
+    """A gait's pose at `t`; with a `drag` the right foot scuffs low and the body drops onto it."""
     p = t / g["period"]
     stride = g["speed"] * g["duty"] * g["period"]
     dx, dz = g["dir"]
@@ -92,17 +93,19 @@ def gait_pose(g, s, t):
         else:
             q = (phase - g["duty"]) / (1 - g["duty"])
             along, lift = swing(stride, g["duty"], q), g["lift"] * math.sin(math.pi * q)
+            if side == "Right":
+                lift *= 1.0 - 0.6 * drag
             pitch = 20 * math.sin(math.pi * q) * (1 if dz >= 0 else -1)
         x = FOOT_X * (-1 if side == "Left" else 1)
         # Sideways the feet pass one another a little apart front to back.
         z = (0.07 if side == "Left" else -0.07) * abs(dx)
         feet[side] = (x + dx * along, lift, z + dz * along, pitch)
     # Lowest where both feet are down, twice a cycle; the pelvis turns with the stride.
-    hips_y = g["hips"] - g["bob"] * math.cos(4 * math.pi * p)
+    hips_y = g["hips"] - g["bob"] * math.cos(4 * math.pi * p) - 0.04 * drag * max(0.0, math.sin(2 * math.pi * p))
     yaw = 6 * math.sin(2 * math.pi * p) * abs(dz)
-    sway = 0.02 * math.sin(2 * math.pi * p)
+    sway = 0.02 * (1 + 2 * drag) * math.sin(2 * math.pi * p)
     pose = rig.Pose(s)
-    stand(pose, s, hips_y, g["lean"], feet, hips_x=sway, yaw=yaw, roll=2 * math.sin(2 * math.pi * p))
+    stand(pose, s, hips_y, g["lean"], feet, hips_x=sway, yaw=yaw, roll=(2 + 8 * drag) * math.sin(2 * math.pi * p))
     return pose
 
 

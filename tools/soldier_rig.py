@@ -220,10 +220,10 @@ def r(v, n=2):
     return round(v, n) + 0.0
 
 
-def bake(name, length, loop, frames, bones, hips_position=False, events=None):
+def bake(name, length, loop, frames, bones, hips_position=False, events=None, rate=30):
     """A clip record from `frames` (a function of time giving a Pose), keyed at 30 per second.
     `bones` are the rotations it keys; `hips_position` keys the hips' place as well."""
-    steps = max(2, int(round(length * 30)))
+    steps = max(2, int(round(length * rate)))
     tracks = {b: [] for b in bones}
     hips = []
     for i in range(steps + 1):

@@ -1,7 +1,8 @@
 // A horde of shipped walkers chasing a moving player across a level-sized yard: the whole frame
 // of the game (state decisions, senses, crowd agents, capsule sync, physics step, animation)
 // against a raw baseline doing only the equivalent Detour crowd update, capsule sync, Bullet
-// step and sight rays for the same N in the same world, frames interleaved in one run.
+// step and sight rays for the same N in the same world, frames interleaved in one run. The
+// player carries the main camera, whose distance sets how often a zombie steps its clips.
 // Prints, for N = 25, 100 and 400, the mean of each per frame, the ratio ours / raw and the
 // 99th-percentile tick of both; then the cost of a horde that has died and faded.
 #include "BenchArgs.h"
@@ -29,6 +30,7 @@
 #include "platform/nav/NavigationModule.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CharacterController.h"
+#include "platform/render/Camera.h"
 
 using namespace engine;
 
@@ -194,6 +196,12 @@ Result run(int n) {
   player->setTag("Player");
   player->setLayer(LayerMask::nameToLayer("Player"));
   player->addComponent<CharacterController>()->center = {0, 1, 0};
+  // The player's eye, as in the game: far zombies step their clips less often.
+  GameObject* eye = engine.world().create("MainCamera");
+  eye->setTag("MainCamera");
+  eye->transform()->setParent(player->transform());
+  eye->transform()->setLocalPosition({0, 1.7f, 0});
+  eye->addComponent<Camera>();
 
   std::vector<Vec3> starts;
   std::mt19937 rng(11);

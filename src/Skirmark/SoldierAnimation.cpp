@@ -9,6 +9,7 @@
 #include "Skirmark/HealthScript.h"
 #include "Skirmark/TargetScript.h"
 #include "platform/anim/Animator.h"
+#include "platform/anim/GroundVelocity.h"
 #include "platform/core/Clock.h"
 #include "platform/render/Camera.h"
 
@@ -20,10 +21,6 @@ namespace {
 enum Gait { Idle, Walk, Run, WalkBack, StrafeLeft, StrafeRight, CrouchIdle, CrouchWalk, Cover };
 enum Upper { Carry, Aim, Reload };
 
-// A jump further than this in one frame is a placement, not a step.
-constexpr float kTeleport = 2.0f;
-// How quickly the measured velocity follows the body (per second).
-constexpr float kVelocityRate = 12.0f;
 // Seconds for the aim to take hold of the chest, or to let it go.
 constexpr float kAimBlend = 0.2f;
 
@@ -75,7 +72,7 @@ void SoldierAnimation::awake() {
 void SoldierAnimation::pickUpdateRate() {
   const engine::Camera* eye = engine::Camera::main();
   const float d = eye ? glm::distance(eye->transform()->position(), transform()->position()) : 0.0f;
-  const int interval = d >= thirdRateFrom ? 3 : d >= halfRateFrom ? 2 : 1;
+  const int interval = engine::stepIntervalAt(d, halfRateFrom, thirdRateFrom);
   if (legs) legs->setUpdateInterval(interval, phase_);
   if (upper) upper->setUpdateInterval(interval, phase_);
 }
@@ -84,25 +81,15 @@ void SoldierAnimation::lateUpdate() {
   if (!legs || !legs->enabled() || (health_ && !health_->alive())) return;
   const float dt = engine::Time::deltaTime();
   if (dt <= 0.0f) return;
-  measureVelocity(dt);
+  ground_.update(transform()->position(), dt);
   pickUpdateRate();
   driveLegs();
   driveUpper();
   aimChest(dt);
 }
 
-void SoldierAnimation::measureVelocity(float dt) {
-  const engine::Vec3 at = transform()->position();
-  engine::Vec3 step = measured_ ? (at - lastPosition_) / dt : engine::Vec3(0.0f);
-  if (!measured_ || glm::length(at - lastPosition_) > kTeleport) step = engine::Vec3(0.0f);
-  step.y = 0.0f;
-  velocity_ = engine::math::lerp(velocity_, step, std::min(1.0f, kVelocityRate * dt));
-  lastPosition_ = at;
-  measured_ = true;
-}
-
 void SoldierAnimation::driveLegs() {
-  const engine::Vec3 local = transform()->inverseTransformDirection(velocity_);
+  const engine::Vec3 local = transform()->inverseTransformDirection(ground_.value());
   const float speed = glm::length(engine::Vec3(local.x, 0.0f, local.z));
   const SoldierState state = mind_ ? mind_->state() : SoldierState::Idle;
   const bool crouched = mind_ && mind_->crouched();

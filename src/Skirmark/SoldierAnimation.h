@@ -1,5 +1,6 @@
 #pragma once
 #include "Skirmark/SoldierState.h"
+#include "platform/anim/GroundVelocity.h"
 #include "platform/core/Component.h"
 
 namespace engine {
@@ -49,10 +50,9 @@ class SoldierAnimation : public engine::Component {
   /// The gait the legs play now ("Gait" of the legs' controller).
   int gait() const { return gait_; }
   /// The body's smoothed ground velocity.
-  const engine::Vec3& velocity() const { return velocity_; }
+  const engine::Vec3& velocity() const { return ground_.value(); }
 
  private:
-  void measureVelocity(float dt);
   void driveLegs();
   void driveUpper();
   void aimChest(float dt);
@@ -64,9 +64,7 @@ class SoldierAnimation : public engine::Component {
   engine::Ref<GunScript> gun_;
   engine::Ref<HealthScript> health_;
   engine::Ref<TargetScript> target_;
-  engine::Vec3 lastPosition_{0.0f};
-  engine::Vec3 velocity_{0.0f};
-  bool measured_ = false;
+  engine::GroundVelocity ground_;
   int gait_ = 0;
   SoldierState lastState_ = SoldierState::Idle;
   bool stepPending_ = false;

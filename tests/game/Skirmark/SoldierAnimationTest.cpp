@@ -15,6 +15,7 @@
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/physics/BoxCollider.h"
 #include "support/ContentFixture.h"
+#include "support/PlantedFeet.h"
 
 namespace skirmark::test {
 namespace {
@@ -67,26 +68,14 @@ TEST_F(SoldierAnimationTest, APlantedFootStaysPutAtEveryPace) {
     SCOPED_TRACE(speed);
     walk(s, {0, 0, speed}, 1.5f);  // into the gait
     EXPECT_NE(animation->gait(), 0) << "walking, not standing";
-    std::map<Transform*, Vec3> last;
-    int planted = 0;
+    engine::test::PlantedFeet feet(0.083f);
     int frames = 0;
-    float worst = 0.0f;
     walk(s, {0, 0, speed}, 3.0f, [&] {
       ++frames;
-      for (const char* name : {"LeftFoot", "RightFoot"}) {
-        Transform* foot = bone(s, name);
-        const Vec3 at = foot->position();
-        // An ankle at its standing height is a foot on the ground.
-        if (last.count(foot) && at.y < 0.083f && last[foot].y < 0.083f) {
-          const Vec3 v = (at - last[foot]) * 60.0f;
-          worst = std::max(worst, glm::length(Vec3(v.x, 0.0f, v.z)));
-          ++planted;
-        }
-        last[foot] = at;
-      }
+      feet.sample({bone(s, "LeftFoot"), bone(s, "RightFoot")}, 1.0f / 60.0f);
     });
-    EXPECT_GT(planted, frames / 3) << "feet are down for much of the stride";
-    EXPECT_LE(worst, 0.15f) << "a planted foot slides";
+    EXPECT_GT(feet.planted(), frames / 3) << "feet are down for much of the stride";
+    EXPECT_LE(feet.worst(), 0.15f) << "a planted foot slides";
   }
 }
 
