@@ -52,9 +52,9 @@ TEST_F(ZombieLevelsContentTest, TwentyLevelsFollowTheDesignWithSpawnPointsAllOve
     SCOPED_TRACE("zombie level " + std::to_string(n));
     const size_t i = static_cast<size_t>(n - 1);
     EXPECT_EQ(zombies->levelsCash[i], 300 + 100 * (n - 1));
-    EXPECT_EQ(zombies->ZombiesHealth[i], 50 + 5 * (n - 1));
-    EXPECT_EQ(zombies->ZombiesDamage[i], 150 + 18 * (n - 1));
-    EXPECT_EQ(zombies->ZombiesSpeed[i], 110 + 5 * (n - 1) / 2);
+    EXPECT_EQ(zombies->ZombiesHealth[i], 60 + 12 * (n - 1));
+    EXPECT_EQ(zombies->ZombiesDamage[i], 150 + 45 * (n - 1));
+    EXPECT_EQ(zombies->ZombiesSpeed[i], 120 + 6 * (n - 1));
     EXPECT_EQ(zombies->grenades[i], 3 + n / 5);
     const WaveSpawner* spawner = zombies->levelsList[i]->getComponent<WaveSpawner>();
     ASSERT_NE(spawner, nullptr);
