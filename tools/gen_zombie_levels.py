@@ -35,11 +35,13 @@ def zombies_per_wave(n): return min(15, 6 + n // 2)
 # (288) three, or nine body rounds.
 def zombie_health(n): return 60 + 12 * (n - 1)
 # Bite strength, percent of the templates' bite.
-def zombie_damage(n): return 150 + 45 * (n - 1)
-# Pace, percent of the templates': a level-20 walker shuffles at 2.6 m/s, a runner sprints at 5.6.
-def zombie_speed(n): return 120 + 6 * (n - 1)
-def extra_runners(n): return 2 + n // 2
-def grenades(n): return 3 + n // 5
+def zombie_damage(n): return 150 + 30 * (n - 1)
+# Pace, percent of the templates': a level-20 walker shuffles at 3.2 m/s, a runner sprints at 7.0.
+# Pace, more than bite, brings zombies to a player who backs away, and spreads the bites over the run.
+def zombie_speed(n): return 120 + 9 * (n - 1)
+def extra_runners(n): return 2 + 2 * n // 3
+# Few: a grenade fells a whole crowd, and the levels with one more were the easy ones.
+def grenades(n): return 3 + n // 10
 def reward(n): return 300 + 100 * (n - 1)
 # From this level on an allied gunner holds the start point with the player.
 ALLY_FROM = 10
