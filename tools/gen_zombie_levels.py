@@ -30,20 +30,24 @@ MANAGER_ID = FIRST_ID - 1  # the LevelManager, named by the zombie victory panel
 # out at once and every bite hurts more.
 def waves(n): return min(5, 2 + n // 5)
 def zombies_per_wave(n): return min(15, 6 + n // 2)
-# Five more per level: a level-20 zombie (145) takes five body rounds of the starting carbine or
-# two through the head.
-def zombie_health(n): return 50 + 5 * (n - 1)
+# Twelve more per level: the autoplay's head shots (102 with the starting carbine) fell most
+# zombies before they bite, so from level 5 a zombie takes two through the head, at level 20
+# (288) three, or nine body rounds.
+def zombie_health(n): return 60 + 12 * (n - 1)
 # Bite strength, percent of the templates' bite.
-def zombie_damage(n): return 150 + 18 * (n - 1)
-# Pace, percent of the templates': a level-20 walker shuffles at 1.7 m/s, a runner sprints at 3.8.
-def zombie_speed(n): return 110 + 5 * (n - 1) // 2
-def extra_runners(n): return 1 + n // 3
-def grenades(n): return 3 + n // 5
+def zombie_damage(n): return 150 + 30 * (n - 1)
+# Pace, percent of the templates': a level-20 walker shuffles at 3.2 m/s, a runner sprints at 7.0.
+# Pace, more than bite, brings zombies to a player who backs away, and spreads the bites over the run.
+def zombie_speed(n): return 120 + 9 * (n - 1)
+def extra_runners(n): return 2 + 2 * n // 3
+# Few: a grenade fells a whole crowd, and the levels with one more were the easy ones.
+def grenades(n): return 3 + n // 10
 def reward(n): return 300 + 100 * (n - 1)
 # From this level on an allied gunner holds the start point with the player.
 ALLY_FROM = 10
-# Zombies of a wave out at once: the danger rises with the level more than the length does.
-def max_alive(n): return 5 + n // 2
+# Zombies of a wave out at once (from level 9 the whole wave): a crowd gets through where a few
+# at a time are shot on the way in.
+def max_alive(n): return 6 + n
 def wave_delay(n): return 5 if n <= 10 else 4
 # Spawn points: one every YARD_SPACING metres over the yard; a zombie comes out of view, at least
 # SPAWN_NEAREST metres from the player, at one of the nearest few within SPAWN_REACH.

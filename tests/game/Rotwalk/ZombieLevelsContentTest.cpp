@@ -52,10 +52,10 @@ TEST_F(ZombieLevelsContentTest, TwentyLevelsFollowTheDesignWithSpawnPointsAllOve
     SCOPED_TRACE("zombie level " + std::to_string(n));
     const size_t i = static_cast<size_t>(n - 1);
     EXPECT_EQ(zombies->levelsCash[i], 300 + 100 * (n - 1));
-    EXPECT_EQ(zombies->ZombiesHealth[i], 50 + 5 * (n - 1));
-    EXPECT_EQ(zombies->ZombiesDamage[i], 150 + 18 * (n - 1));
-    EXPECT_EQ(zombies->ZombiesSpeed[i], 110 + 5 * (n - 1) / 2);
-    EXPECT_EQ(zombies->grenades[i], 3 + n / 5);
+    EXPECT_EQ(zombies->ZombiesHealth[i], 60 + 12 * (n - 1));
+    EXPECT_EQ(zombies->ZombiesDamage[i], 150 + 30 * (n - 1));
+    EXPECT_EQ(zombies->ZombiesSpeed[i], 120 + 9 * (n - 1));
+    EXPECT_EQ(zombies->grenades[i], 3 + n / 10);
     const WaveSpawner* spawner = zombies->levelsList[i]->getComponent<WaveSpawner>();
     ASSERT_NE(spawner, nullptr);
     ASSERT_EQ(spawner->_Waves.size(), static_cast<size_t>(std::min(5, 2 + n / 5)));
@@ -93,7 +93,7 @@ TEST_F(ZombieLevelsContentTest, ALevelPlacesThePlayerAndItsFirstWaveClosesInFrom
   playercontroller* body = zombies->gameManager->playerController.get();
   const engine::Vec3 start = zombies->playerSpwanPosition[5]->position();
   EXPECT_LT(glm::distance(body->transform()->position(), start), 0.5f);
-  EXPECT_EQ(weaponselector::Instance()->grenade, 4);
+  EXPECT_EQ(weaponselector::Instance()->grenade, 3);
   ASSERT_TRUE(WaveSpawner::Instance);
   EXPECT_EQ(WaveSpawner::Instance->gameObject(), zombies->levelsList[5].get());
   for (int n = 1; n <= 20; ++n) EXPECT_EQ(zombies->levelsList[static_cast<size_t>(n - 1)]->activeSelf(), n == 6);
