@@ -26,6 +26,7 @@ WEAPONS = [
     ("Havoc Shotgun", 15000, 18 * 8, 1.5, 0.12, 0.08, "#7a5a3a"),
     ("Warden DMR", 22000, 90, 3.0, 0.03, 0.005, "#5a6a7a"),
 ]
+CARD_CAPTION = 15  # shop thumbnails' names, canvas units
 LEVELS = {"City": 50, "Nuke": 50, "Octane": 50, "Sniper": 10, "Zombie": 20}
 
 # The daily calendar (GAME_DESIGN "Economy"): 14 slots a fortnight. Reaching slot 14 switches to
@@ -573,9 +574,17 @@ class Menu:
             self.label("Timer", "", (0, -120), (700, 44), 28, INK, oid=timer),
             self.label("Note", "Tap today's card to claim it.", (0, -170), (900, 36), 22, "#8a96a6")],
             active=False, oid=weekly_page)
+        # The tab of the page on screen is lit (blue with a gold rim), the other one stays grey.
+        daily_lit, weekly_lit = self.id(), self.id()
         show = lambda on, off: [(on, "GameObject", "SetActive", True), (off, "GameObject", "SetActive", False)]
-        tabs = [self.button("DailyTab", "DAILY", show(daily_page, weekly_page), (-110, 212), (200, 50), BLUE, 24),
-                self.button("WeeklyTab", "7-DAY", show(weekly_page, daily_page), (110, 212), (200, 50), BLUE, 24)]
+        lit = lambda oid, active: self.node("Selected", self.rect((0, 0), (0, 0), (0, 0), (1, 1)), [], [
+            self.node("Fill", self.rect((0, 0), (0, 0), (0, 0), (1, 1)), [{"type": "Image", "fields": {
+                "color": BLUE, "sprite": "rounded", "raycastTarget": False}}]),
+            self.frame("Rim", GOLD, size=(208, 58))], active, oid)
+        tabs = [self.button("DailyTab", "DAILY", show(daily_page, weekly_page) + show(daily_lit, weekly_lit),
+                            (-110, 212), (200, 50), GREY, 24, children=[lit(daily_lit, True)]),
+                self.button("WeeklyTab", "7-DAY", show(weekly_page, daily_page) + show(weekly_lit, daily_lit),
+                            (110, 212), (200, 50), GREY, 24, children=[lit(weekly_lit, False)])]
         fields = dict(d, Weeks=[{"Rewarditems": [reward_item(*it) for it in week]} for week in DAILY_WEEKS],
                       Debug=debug, ClaimBtn=claim, RewardedClaimBtn=wait, Hrs=hrs, Min=mins, Sec=secs, time=True,
                       advanceDebug=False, selectedColor=GOLD)
@@ -633,6 +642,13 @@ class Menu:
             parts.append(self.box("Pump", "#4a3a2a", (120 * s, -14 * s), (110 * s, 26 * s), sprite=None))
         return parts
 
+    def card_caption(self, name):
+        """A thumbnail's name: below the type scale's smallest step, which would let the longest
+        names run past their 150-unit card."""
+        label = self.label("Name", name, (0, -36), (140, 30), 18, "#dfe6ee")
+        label["components"][1]["fields"]["fontSize"] = CARD_CAPTION
+        return label
+
     def shop(self, refs):
         models, thumbs, borders, locks = [], [], [], []
         for i, w in enumerate(WEAPONS):
@@ -644,7 +660,7 @@ class Menu:
             thumbs.append(self.button("Weapon %d" % i, "", [(SHOP, "Weapon_Manager", "CustomSelect", i)],
                                       ((i - 3) * 160, -262), (150, 110), CARD, children=[
                     self.node("Art", self.rect((0, 12), (150, 70)), [], self.weapon_art(i, 0.28)),
-                    self.label("Name", w[0].upper(), (0, -36), (146, 30), 15, "#dfe6ee"),
+                    self.card_caption(w[0].upper()),
                     self.frame("Border", "#ffd23f", size=(160, 120), width=5, oid=b, active=i == 0),
                     self.lock_icon("Lock", (54, 30), 0.6, active=i != 0)]))
             thumbs[-1]["children"][-1]["id"] = l
@@ -697,7 +713,7 @@ class Menu:
             "damageStat": p(stats(*w[2:6])[1] for w in WEAPONS),
             "gripStat": p(stats(*w[2:6])[2] for w in WEAPONS),
             "rangeStat": p(stats(*w[2:6])[3] for w in WEAPONS),
-            "specsValue": [bars["damageValue"], bars["gripValue"], bars["rangeValue"]],
+            "specsValue": [bars["damageValue"], bars["gripValue"], bars["rangeValue"], bars["powerValue"]],
             "weaponsNameText": name_t, "weaponNames": [w[0].upper() for w in WEAPONS],
             "weaponPrices": [w[1] for w in WEAPONS], "weaponPrice": price_t, "weaponPriceParent": price_p,
             "notEnoughCash": notice, "parentObject": content["id"], "selectedBorder": borders, "locks": locks,
@@ -715,10 +731,6 @@ class Menu:
         for p in panels[1:]:
             p["active"] = False
         shop_content, shop_obj, power_bars = self.shop(refs)
-        # The power bar has no number of its own.
-        for row in shop_content["children"]:
-            if row["name"] == "POWERValue":
-                row["active"] = False
 
         coins = self.id()
         top_bar = self.node("TopBar", self.rect((0, -50), (0, 100), (0, 1), (1, 1)), [], [
@@ -762,7 +774,8 @@ class Menu:
             setting_object,
             {"id": MENU, "name": "MenuManager", "components": [{"type": "MenuManager", "fields": fields}]},
             {"id": BACK, "name": "MenuBack", "components": [{"type": "MenuBack", "fields": {
-                "menu": MENU, "backTargets": back_targets, "backButton": back_button}}]},
+                "menu": MENU, "backTargets": back_targets, "backButton": back_button,
+                "coveringOverlays": [tutorial["id"]]}}]},
             {"id": TUTORIAL, "name": "MenuTutorial", "components": [{"type": "MenuTutorial", "fields": {
                 "FirstStep": [{"target": MENU, "component": "MenuManager", "operation": "CustomEnableReference",
                                "argument": 0}]}}]},
