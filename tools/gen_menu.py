@@ -8,6 +8,10 @@ Object names that scripts and the menu code rely on: the mode buttons "Campaign"
 "Weapon N" for the shop thumbnails; "Buy", "Equip", "Shop", "Settings", "Back", "Play" (quick
 play), "Modes", "DailyReward", "FreeCoins", "HowToPlay", "Quit", "Stay", "TutorialDone"."""
 
+import json
+import os
+
+import gun_models
 import ui_style
 from ui_style import type_size
 
@@ -60,6 +64,48 @@ MENU_MUSIC = "audio/music/menu.ogg"  # tools/gen_audio.py
 
 GOLD, GREEN, BLUE, GREY, RED = "#f2b632", "#2fa84f", "#2f6fd6", "#3a4656", "#c0392b"
 INK, PANEL_BG, CARD = "#ffffff", "#0b1320c8", "#162235e6"
+
+
+# Shop slot i shows this gun of gun_models (the same order as WEAPONS).
+SHOP_GUNS = ["scout_carbine", "ranger_ar", "vector_smg", "bulwark_lmg", "tempest_ar", "havoc_shotgun", "warden_dmr"]
+CONTENT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
+# The stage is dark: part colours are lifted by this much so the gun reads on it.
+PREVIEW_LIFT = 1.6
+
+
+def _lifted(material):
+    with open(os.path.join(CONTENT, material)) as f:
+        hex_colour = json.load(f)["color"].lstrip("#")
+    rgb = [min(255, int(int(hex_colour[k:k + 2], 16) * PREVIEW_LIFT + 18)) for k in (0, 2, 4)]
+    return "#%02x%02x%02x" % tuple(rgb)
+
+
+def gun_side_view(i, width):
+    """(name, centre, size, colour, sprite, tilt) per part of shop gun i from its right side: the
+    barrel's +z runs to the right, y up; farther parts first, so nearer ones cover them."""
+    gun = gun_models.WEAPONS[SHOP_GUNS[i]]()
+    parts = [p for p in gun.parts if p["kind"] in ("box", "cylinder", "sphere")]
+    if not any(p["name"] == "MagazineTube" for p in parts):
+        mag = gun.magazine_size
+        parts.append(gun_models.box("Magazine", mag, (0, -0.03 - mag[1] / 2, 0.05), gun.magazine_material))
+    def extent(p):  # (along, up) sizes in the side view
+        sx, sy, sz = p["size"]
+        return (sy, sx) if p["kind"] == "cylinder" else (sz, sy)
+    lo_z = min(p["pos"][2] - extent(p)[0] / 2 for p in parts)
+    hi_z = max(p["pos"][2] + extent(p)[0] / 2 for p in parts)
+    lo_y = min(p["pos"][1] - extent(p)[1] / 2 for p in parts)
+    hi_y = max(p["pos"][1] + extent(p)[1] / 2 for p in parts)
+    scale = width / (hi_z - lo_z)
+    mid_z, mid_y = (lo_z + hi_z) / 2, (lo_y + hi_y) / 2
+    out = []
+    for p in sorted(parts, key=lambda p: p["pos"][0]):
+        along, up = extent(p)
+        centre = (round((p["pos"][2] - mid_z) * scale, 1), round((p["pos"][1] - mid_y) * scale, 1))
+        size = (round(max(along * scale, 1.5), 1), round(max(up * scale, 1.5), 1))
+        sprite = "circle" if p["kind"] == "sphere" else None
+        tilt = -p.get("rotation", [0, 0, 0])[0] if p["kind"] == "box" else 0
+        out.append((p["name"], centre, size, _lifted(p["material"]), sprite, tilt))
+    return out
 
 
 def stats(damage, rate, hip, aim):
@@ -618,29 +664,23 @@ class Menu:
             self.button("Ok", "OK", [self.open_panel(1)], (0, -90), (260, 84), BLUE, 32)])
 
     # ---- the shop ----
-    def weapon_art(self, i, scale=1.0):
-        """A side view of weapon i built from blocks: stock, body, barrel, magazine, sights."""
-        name, _, dmg, rate, hip, aim, color = WEAPONS[i]
-        s = scale
-        length = {2: 300, 5: 380, 6: 460}.get(i, 400)
-        barrel = {2: 90, 3: 160, 5: 170, 6: 220}.get(i, 140)
-        mag_h = {3: 40, 5: 0, 2: 110}.get(i, 80)
-        parts = [
-            self.box("Stock", "#3b414b", ((-length / 2 + 40) * s, -6 * s), (90 * s, 56 * s), sprite=None),
-            self.box("Body", color, (-30 * s, 0), ((length - 150) * s, 62 * s), sprite=None),
-            self.box("Barrel", "#1e2228", ((length / 2 - barrel / 2 + 10) * s, 10 * s), (barrel * s, 16 * s),
-                     sprite=None),
-            self.box("Grip", "#3b414b", (-40 * s, -52 * s), (34 * s, 60 * s), sprite=None),
-        ]
-        if mag_h:
-            parts.append(self.box("Magazine", "#2e333b", (30 * s, -(31 + mag_h / 2) * s), (40 * s, mag_h * s), sprite=None))
-        if i == 3:
-            parts.append(self.box("Drum", "#2e333b", (30 * s, -72 * s), (84 * s, 84 * s), sprite="circle"))
-        if i in (4, 6):
-            parts.append(self.box("Scope", "#22262d", (-10 * s, 46 * s), (150 * s, 26 * s), sprite=None))
-        if i == 5:
-            parts.append(self.box("Pump", "#4a3a2a", (120 * s, -14 * s), (110 * s, 26 * s), sprite=None))
-        return parts
+    def weapon_art(self, i, width):
+        """Weapon i seen from its right side, built from the parts of its model (gun_models):
+        each part's outline along the barrel and up, in its material's colour lifted to read on
+        the dark stage, the widest span fitted to `width` canvas units."""
+        out = []
+        for name, pos, size, colour, sprite, tilt in gun_side_view(i, width):
+            fields = {"color": colour, "raycastTarget": False}
+            if sprite:
+                fields["sprite"] = sprite
+            # A lit upper edge gives the flat outline some body.
+            shine = [self.node("Shine", self.rect((0, size[1] * 0.36), (size[0], size[1] * 0.28)), [
+                {"type": "Image", "fields": {"color": "#ffffff30", "raycastTarget": False}}])] if size[1] >= 6 else []
+            o = self.node(name, self.rect(pos, size), [{"type": "Image", "fields": fields}], shine)
+            if tilt:
+                o["rotation"] = [0, 0, tilt]
+            out.append(o)
+        return out
 
     def card_caption(self, name):
         """A thumbnail's name: below the type scale's smallest step, which would let the longest
@@ -652,14 +692,14 @@ class Menu:
     def shop(self, refs):
         models, thumbs, borders, locks = [], [], [], []
         for i, w in enumerate(WEAPONS):
-            m = self.node("WeaponModel %d" % i, self.rect((-290, 30), (480, 300)), [], self.weapon_art(i, 0.9), i == 0)
+            m = self.node("WeaponModel %d" % i, self.rect((-290, 30), (480, 300)), [], self.weapon_art(i, 440), i == 0)
             models.append(m)
             b, l = self.id(), self.id()
             borders.append(b)
             locks.append(l)
             thumbs.append(self.button("Weapon %d" % i, "", [(SHOP, "Weapon_Manager", "CustomSelect", i)],
                                       ((i - 3) * 160, -262), (150, 110), CARD, children=[
-                    self.node("Art", self.rect((0, 12), (150, 70)), [], self.weapon_art(i, 0.28)),
+                    self.node("Art", self.rect((0, 14), (150, 70)), [], self.weapon_art(i, 128)),
                     self.card_caption(w[0].upper()),
                     self.frame("Border", "#ffd23f", size=(160, 120), width=5, oid=b, active=i == 0),
                     self.lock_icon("Lock", (54, 30), 0.6, active=i != 0)]))

@@ -145,6 +145,28 @@ TEST_F(Weapon_ManagerTest, CardNamesFitAndEveryStatShowsItsNumber) {
   EXPECT_EQ(text(shop.specsValue[3]), std::to_string(shop.powerStat[5]));
 }
 
+// The stage and every card show the gun built from the parts of the model it is played with.
+TEST_F(Weapon_ManagerTest, PreviewsAreBuiltFromTheShippedGunsParts) {
+  Weapon_Manager& shop = openShop();
+  const engine::Json player = contentJson("templates/player.json");
+  for (int slot = 0; slot < 7; ++slot) {
+    SCOPED_TRACE(slot);
+    const engine::Json* holder = findNamed(player, "Weapon" + std::to_string(slot));
+    ASSERT_NE(holder, nullptr);
+    const engine::Json gun = contentJson(holder->at("template").get<std::string>());
+    engine::GameObject* card = engine::find("Weapon " + std::to_string(slot));
+    ASSERT_NE(card, nullptr);
+    for (engine::Transform* art : {shop.weapons[static_cast<size_t>(slot)]->transform(), card->transform()->find("Art")}) {
+      ASSERT_NE(art, nullptr);
+      ASSERT_GE(art->childCount(), 6) << "a gun of parts, not a few blocks";
+      for (int k = 0; k < art->childCount(); ++k) {
+        const std::string& part = art->child(k)->gameObject()->name();
+        EXPECT_NE(findNamed(gun, part), nullptr) << part << " is not a part of the shipped gun";
+      }
+    }
+  }
+}
+
 TEST_F(Weapon_ManagerTest, BuyingTakesThePriceOnlyWhenTheCoinsCoverItAndDoesNotEquip) {
   struct Case {
     int cash;
