@@ -27,7 +27,6 @@ MATERIALS = {
     "soldier_body": {"shader": "lit", "color": "#8a4b32", "floats": {"_Glossiness": 0.15, "_Rim": 0.7}},
     "soldier_dark": {"shader": "lit", "color": "#4a2e22", "floats": {"_Glossiness": 0.1, "_Rim": 0.7}},
     "soldier_skin": {"shader": "lit", "color": "#c8946e", "floats": {"_Glossiness": 0.1, "_Rim": 0.7}},
-    "soldier_eye": {"shader": "lit", "color": "#e9e4da", "floats": {"_Glossiness": 0.6, "_Rim": 0.7}},
     "soldier_brow": {"shader": "lit", "color": "#2a1c14", "floats": {"_Glossiness": 0.1, "_Rim": 0.7}},
     "soldier_helmet": {"shader": "lit", "color": "#5a3a2a", "floats": {"_Glossiness": 0.3, "_Rim": 0.7}},
     "soldier_stripe": {"shader": "unlit", "color": "#ffd21f"},

@@ -41,7 +41,7 @@ BUILDS = {
 # Material roles -> the enemy materials (gen_tdm.py maps them onto a side's own).
 ENEMY = {"jacket": "soldier_body", "trousers": "soldier_dark", "skin": "soldier_skin", "helmet": "soldier_helmet",
          "stripe": "soldier_stripe", "vest": "soldier_vest", "gear": "soldier_gear", "armour": "soldier_heavy",
-         "eye": "soldier_eye", "brow": "soldier_brow"}
+         "brow": "soldier_brow"}
 
 
 # Capsules share one mesh per height-to-width proportion, and one draw per mesh and material:
@@ -128,23 +128,21 @@ def torso(b, build):
         b.add(spine, "BackPlate", "box", (0.4 * w, 0.38, 0.08), (0, 1.35, -0.14 * w), "armour")
 
 
-def face(b, h):
-    """Features on the face's front (+z), big enough to read at fighting range: eyes under a
-    heavy brow, a nose, a mouth, ears and a chin strap from the helmet."""
-    for side, x in (("L", -0.048), ("R", 0.048)):
-        b.add(h, "Eye" + side, "box", (0.05, 0.026, 0.02), (x, 1.745, 0.105), "eye")
-        b.add(h, "Pupil" + side, "box", (0.022, 0.022, 0.012), (x, 1.744, 0.116), "brow")
-        b.add(h, "Brow" + side, "box", (0.062, 0.018, 0.03), (x, 1.772, 0.106), "brow", [0, 0, 8 if x < 0 else -8])
-        b.add(h, "Ear" + side, "box", (0.03, 0.065, 0.05), (x * 2.3, 1.72, 0.0), "skin")
-        b.add(h, "Strap" + side, "box", (0.012, 0.15, 0.02), (x * 2.15, 1.68, 0.03), "gear", [0, 0, -10 if x < 0 else 10])
-    b.add(h, "Nose", "box", (0.036, 0.06, 0.04), (0, 1.71, 0.118), "skin")
+def face(b, h, build):
+    """Features on the face's front (+z) that read at fighting range in four parts (a soldier's
+    parts are drawn for every soldier in view): dark eyes under one heavy brow, and a mouth. A
+    visor covers the eyes and brow."""
+    if not build.get("visor"):
+        for side, x in (("L", -0.046), ("R", 0.046)):
+            b.add(h, "Eye" + side, "box", (0.036, 0.03, 0.02), (x, 1.742, 0.106), "brow")
+        b.add(h, "Brow", "box", (0.15, 0.02, 0.03), (0, 1.768, 0.104), "brow")
     b.add(h, "Mouth", "box", (0.06, 0.014, 0.02), (0, 1.655, 0.103), "brow")
 
 
 def head(b, build):
     h = "mixamorig:Head"
     b.add(h, "Face", "sphere", (0.22, 0.3, 0.24), (0, 1.71, 0.0), "skin")
-    face(b, h)
+    face(b, h, build)
     b.add(h, "Helmet", "sphere", (0.3, 0.2, 0.31), (0, 1.82, -0.005), "helmet")
     # The bright band reads from every side, as the type's helmet stripe.
     b.add(h, "HelmetStripe", "cylinder", (0.3, 0.035, 0.31), (0, 1.79, -0.005), "stripe")
