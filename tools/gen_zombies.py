@@ -379,7 +379,12 @@ def zombie(kind, t):
                  part("Neck", (0, -0.03 * s, -0.01 * s), "cylinder", (0.1 * s, 0.16 * s, 0.1 * s), skin)] + hair(t["hair"], s, head_h) + [
                  part("Jaw", (0, 0.03 * s, 0.07 * s), "box", (0.16 * s, 0.06 * s, 0.12 * s), "zombie_skin_dark"),
                  part("LeftEye", (-0.055 * s, 0.15 * s, 0.125 * s), "box", (0.045 * s, 0.03 * s, 0.03 * s), "zombie_eyes"),
-                 part("RightEye", (0.055 * s, 0.15 * s, 0.125 * s), "box", (0.045 * s, 0.03 * s, 0.03 * s), "zombie_eyes")],
+                 part("RightEye", (0.055 * s, 0.15 * s, 0.125 * s), "box", (0.045 * s, 0.03 * s, 0.03 * s), "zombie_eyes"),
+                 # A face that reads at fighting range: a sunken brow over the glow, a nose stub
+                 # and a torn mouth on the jaw.
+                 part("Brow", (0, 0.178 * s, 0.122 * s), "box", (0.17 * s, 0.03 * s, 0.04 * s), "zombie_skin_dark"),
+                 part("Nose", (0, 0.11 * s, 0.135 * s), "box", (0.035 * s, 0.055 * s, 0.035 * s), skin),
+                 part("Mouth", (0, 0.045 * s, 0.13 * s), "box", (0.1 * s, 0.03 * s, 0.02 * s), "zombie_wound")],
                 5, spine_id)
     arm_len = 0.62 * s
 
