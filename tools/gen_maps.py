@@ -269,7 +269,7 @@ def octane_ghost():
         for k, (dz, d) in enumerate([(-0.75, 0.5), (0.0, 0.35), (0.7, 0.45)]):
             map_dressing.pipe_run(m, "RackPipe%d_%d" % (r, k), (-23, 4.5 + d / 2, z + dz), (23, 4.5 + d / 2, z + dz), d,
                                   "tank" if k != 1 else "metal")
-    map_dressing.wall_pipes(m, 2.6, [(0, 1), (1, 0), (-1, 0)], 0.45)
+    map_dressing.wall_pipes(m, 2.6, [(0, 1)], 0.45)
     sodium = [(-45, 8, -45), (45, 8, 45), (0, 8, 0), (-45, 8, 45), (45, 8, -45), (0, 8, 30), (0, 8, -30)]
     map_dressing.lamp_cables(m, sodium, [(3, 1), (0, 4), (5, 2), (2, 6), (3, 0), (1, 4)])
     map_dressing.dress(m, "refinery", 37)
