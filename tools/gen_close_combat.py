@@ -327,17 +327,20 @@ def rect(amin, amax, pos, size, pivot=(0.5, 0.5)):
 
 
 def zoom_slider(oid, name, active, pos):
-    """A zoom slider by the left thumb: 65 degrees (no zoom) down to 8."""
+    """A zoom slider by the left thumb, upright at the screen's left edge so it stays clear of the
+    scope's ring at any width: up zooms in, 65 degrees (no zoom) at the bottom down to 8 at the top."""
     return {"id": oid, "name": name, "layer": "UI", "active": active, "components": [
-        rect((0, 0.5), (0, 0.5), pos, (300, 40)), {"type": "Image", "fields": {"color": [0.1, 0.1, 0.1, 0.55]}},
+        rect((0, 0.5), (0, 0.5), pos, (40, 300)), {"type": "Image", "fields": {
+            "color": [0.1, 0.1, 0.1, 0.55], "sprite": "pill"}},
         {"type": "Slider", "fields": {"minValue": 8, "maxValue": 65, "value": 65, "fillRect": oid + 1,
-                                      "handleRect": oid + 2}}], "children": [
+                                      "handleRect": oid + 2, "direction": "TopToBottom"}}], "children": [
         {"id": oid + 1, "name": "Fill", "layer": "UI", "components": [
-            rect((0, 0), (0, 1), (0, 0), (0, 0), (0, 0.5)), {"type": "Image", "fields": {"color": [0.9, 0.9, 0.85, 0.5]}}]},
+            rect((0, 0), (1, 0), (0, 0), (0, 0), (0.5, 0)), {"type": "Image", "fields": {
+                "color": [0.9, 0.9, 0.85, 0.5], "sprite": "pill"}}]},
         {"id": oid + 2, "name": "Handle", "layer": "UI", "components": [
-            rect((0, 0.5), (0, 0.5), (0, 0), (34, 48)), {"type": "Image", "fields": {"sprite": "circle", "color": [1, 1, 1, 0.9]}}]},
+            rect((0.5, 0), (0.5, 0), (0, 0), (12, 34)), {"type": "Image", "fields": {"sprite": "circle", "color": [1, 1, 1, 0.9]}}]},
         {"id": oid + 3, "name": "Label", "layer": "UI", "components": [
-            rect((0.5, 1), (0.5, 1), (0, 18), (300, 30)), {"type": "Text", "fields": {
+            rect((0.5, 1), (0.5, 1), (0, 22), (120, 30)), {"type": "Text", "fields": {
                 "text": "ZOOM", "fontSize": 18, "alignment": "MiddleCenter", "color": [1, 1, 1, 0.9], "outline": True}}]}]}
 
 
@@ -345,8 +348,8 @@ def scope_hud():
     overlay = {"id": ZOOM_IMAGE_ID, "name": "ScopeOverlay", "layer": "UI", "active": False, "components": [
         rect((0, 0), (1, 1), (0, 0), (0, 0)), {"type": "Image", "fields": {"sprite": "textures/scope_overlay.png",
                                                                           "color": [1, 1, 1, 1]}}]}
-    return [overlay, zoom_slider(AIM_SLIDER_ID, "ZoomSlider", False, (230, 20)),
-            zoom_slider(NORMAL_SLIDER_ID, "ScopeSlider", False, (230, 20))]
+    return [overlay, zoom_slider(AIM_SLIDER_ID, "ZoomSlider", False, (90, -60)),
+            zoom_slider(NORMAL_SLIDER_ID, "ScopeSlider", False, (90, -60))]
 
 
 # ---- the player template ----

@@ -12,6 +12,7 @@ import os
 import random
 
 import map_props
+import map_dressing
 import map_effects
 import prop_models
 
@@ -224,6 +225,13 @@ def nuke_area():
         m.crate_cluster("Crates%d" % i, x, z, rng)
     for i, (x, z) in enumerate([(-45, 45), (45, 45), (-45, -45), (45, -45), (0, 0)]):
         m.add_light("YardLight%d" % i, (x, 7, z), "#fff0d0", 0.6, 18)
+    # Pipes along the hall's outer east wall and the north and west walls of the yard.
+    map_dressing.pipe_run(m, "HallPipe", (37.0, 4.6, 18.5), (37.0, 4.6, 34.5), 0.4)
+    map_dressing.pipe_run(m, "HallPipeLow", (37.0, 3.8, 18.5), (37.0, 3.8, 34.5), 0.25)
+    map_dressing.wall_pipes(m, 3.0, [(0, 1), (-1, 0)])
+    yard = [(-45, 7, 45), (45, 7, 45), (-45, 7, -45), (45, 7, -45), (0, 7, 0)]
+    map_dressing.lamp_cables(m, yard, [(0, 1), (2, 3), (0, 2), (1, 3)])
+    map_dressing.dress(m, "yard", 31)
     map_effects.nuke_area(m)
     m.write({"spawn": [0, 0, -46], "perch": None})
 
@@ -256,6 +264,15 @@ def octane_ghost():
         m.crate_cluster("Crates%d" % i, x, z, rng)
     for i, (x, z) in enumerate([(-45, -45), (45, 45), (0, 0), (-45, 45), (45, -45), (0, 30), (0, -30)]):
         m.add_light("SodiumLamp%d" % i, (x, 8, z), "#ffa040", 2.6, 20)
+    # Pipes laid along the racks' tops, and along the walls.
+    for r, z in enumerate((10, -10)):
+        for k, (dz, d) in enumerate([(-0.75, 0.5), (0.0, 0.35), (0.7, 0.45)]):
+            map_dressing.pipe_run(m, "RackPipe%d_%d" % (r, k), (-23, 4.5 + d / 2, z + dz), (23, 4.5 + d / 2, z + dz), d,
+                                  "tank" if k != 1 else "metal")
+    map_dressing.wall_pipes(m, 2.6, [(0, 1)], 0.45)
+    sodium = [(-45, 8, -45), (45, 8, 45), (0, 8, 0), (-45, 8, 45), (45, 8, -45), (0, 8, 30), (0, 8, -30)]
+    map_dressing.lamp_cables(m, sodium, [(3, 1), (0, 4), (5, 2), (2, 6), (3, 0), (1, 4)])
+    map_dressing.dress(m, "refinery", 37)
     map_effects.octane_ghost(m)
     m.write({"spawn": [0, 0, -46], "perch": None})
 
@@ -298,6 +315,7 @@ def city_area():
                    fogEndDistance=200, skyTopColor="#3a4a7a", skyHorizonColor="#f0a070", skyBottomColor="#4a4040")
     # A street grid: blocks of buildings between streets 10 m wide; a plaza in the middle.
     perch = None
+    shops = []  # every building but the perch's, for signs and roof tanks
     blocks = [(-32, -32), (-32, 0), (-32, 32), (0, -32), (0, 32), (32, -32), (32, 0), (32, 32)]
     for i, (bx, bz) in enumerate(blocks):
         for j, (dx, dz) in enumerate([(-5.5, -5.5), (5.5, -5.5), (-5.5, 5.5), (5.5, 5.5)]):
@@ -309,6 +327,8 @@ def city_area():
                 h = 14
                 perch = [bx + dx, h, bz + dz]
             m.add_box("Building%d_%d" % (i, j), (bx + dx, h / 2, bz + dz), (9, h, 9), mat)
+            if perch != [bx + dx, h, bz + dz]:
+                shops.append((bx + dx, bz + dz, 9, h))
     add_streets(m)
     # The sniper perch: a roof with a parapet and stairs-ramp up the back of its building.
     px, ph, pz = perch
@@ -339,6 +359,10 @@ def city_area():
         m.crate_cluster("Crates%d" % i, x, z, rng, count=2)
     for i, (x, z) in enumerate([(-16, -16), (16, 16), (-16, 16), (16, -16)]):
         m.add_light("StreetLight%d" % i, (x, 6, z), "#ffd090", 0.9, 18)
+    map_dressing.facade_signs(m, rng, shops, ["container_red", "container_blue", "car_white", "hazard"])
+    street = [(-16, 6, -16), (16, 6, 16), (-16, 6, 16), (16, 6, -16)]
+    map_dressing.lamp_cables(m, street, [(0, 3), (2, 1), (0, 2), (3, 1)])
+    map_dressing.dress(m, "city", 41)
     map_effects.city_area(m)
     m.write({"spawn": [0, 0, -46], "perch": perch})
 

@@ -8,6 +8,10 @@ Object names that scripts and the menu code rely on: the mode buttons "Campaign"
 "Weapon N" for the shop thumbnails; "Buy", "Equip", "Shop", "Settings", "Back", "Play" (quick
 play), "Modes", "DailyReward", "FreeCoins", "HowToPlay", "Quit", "Stay", "TutorialDone"."""
 
+import json
+import os
+
+import gun_models
 import ui_style
 from ui_style import type_size
 
@@ -26,6 +30,7 @@ WEAPONS = [
     ("Havoc Shotgun", 15000, 18 * 8, 1.5, 0.12, 0.08, "#7a5a3a"),
     ("Warden DMR", 22000, 90, 3.0, 0.03, 0.005, "#5a6a7a"),
 ]
+CARD_CAPTION = 15  # shop thumbnails' names, canvas units
 LEVELS = {"City": 50, "Nuke": 50, "Octane": 50, "Sniper": 10, "Zombie": 20}
 
 # The daily calendar (GAME_DESIGN "Economy"): 14 slots a fortnight. Reaching slot 14 switches to
@@ -59,6 +64,48 @@ MENU_MUSIC = "audio/music/menu.ogg"  # tools/gen_audio.py
 
 GOLD, GREEN, BLUE, GREY, RED = "#f2b632", "#2fa84f", "#2f6fd6", "#3a4656", "#c0392b"
 INK, PANEL_BG, CARD = "#ffffff", "#0b1320c8", "#162235e6"
+
+
+# Shop slot i shows this gun of gun_models (the same order as WEAPONS).
+SHOP_GUNS = ["scout_carbine", "ranger_ar", "vector_smg", "bulwark_lmg", "tempest_ar", "havoc_shotgun", "warden_dmr"]
+CONTENT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
+# The stage is dark: part colours are lifted by this much so the gun reads on it.
+PREVIEW_LIFT = 1.6
+
+
+def _lifted(material):
+    with open(os.path.join(CONTENT, material)) as f:
+        hex_colour = json.load(f)["color"].lstrip("#")
+    rgb = [min(255, int(int(hex_colour[k:k + 2], 16) * PREVIEW_LIFT + 18)) for k in (0, 2, 4)]
+    return "#%02x%02x%02x" % tuple(rgb)
+
+
+def gun_side_view(i, width):
+    """(name, centre, size, colour, sprite, tilt) per part of shop gun i from its right side: the
+    barrel's +z runs to the right, y up; farther parts first, so nearer ones cover them."""
+    gun = gun_models.WEAPONS[SHOP_GUNS[i]]()
+    parts = [p for p in gun.parts if p["kind"] in ("box", "cylinder", "sphere")]
+    if not any(p["name"] == "MagazineTube" for p in parts):
+        mag = gun.magazine_size
+        parts.append(gun_models.box("Magazine", mag, (0, -0.03 - mag[1] / 2, 0.05), gun.magazine_material))
+    def extent(p):  # (along, up) sizes in the side view
+        sx, sy, sz = p["size"]
+        return (sy, sx) if p["kind"] == "cylinder" else (sz, sy)
+    lo_z = min(p["pos"][2] - extent(p)[0] / 2 for p in parts)
+    hi_z = max(p["pos"][2] + extent(p)[0] / 2 for p in parts)
+    lo_y = min(p["pos"][1] - extent(p)[1] / 2 for p in parts)
+    hi_y = max(p["pos"][1] + extent(p)[1] / 2 for p in parts)
+    scale = width / (hi_z - lo_z)
+    mid_z, mid_y = (lo_z + hi_z) / 2, (lo_y + hi_y) / 2
+    out = []
+    for p in sorted(parts, key=lambda p: p["pos"][0]):
+        along, up = extent(p)
+        centre = (round((p["pos"][2] - mid_z) * scale, 1), round((p["pos"][1] - mid_y) * scale, 1))
+        size = (round(max(along * scale, 1.5), 1), round(max(up * scale, 1.5), 1))
+        sprite = "circle" if p["kind"] == "sphere" else None
+        tilt = -p.get("rotation", [0, 0, 0])[0] if p["kind"] == "box" else 0
+        out.append((p["name"], centre, size, _lifted(p["material"]), sprite, tilt))
+    return out
 
 
 def stats(damage, rate, hip, aim):
@@ -580,9 +627,17 @@ class Menu:
             self.label("Timer", "", (0, -120), (700, 44), 28, INK, oid=timer),
             self.label("Note", "Tap today's card to claim it.", (0, -170), (900, 36), 22, "#8a96a6")],
             active=False, oid=weekly_page)
+        # The tab of the page on screen is lit (blue with a gold rim), the other one stays grey.
+        daily_lit, weekly_lit = self.id(), self.id()
         show = lambda on, off: [(on, "GameObject", "SetActive", True), (off, "GameObject", "SetActive", False)]
-        tabs = [self.button("DailyTab", "DAILY", show(daily_page, weekly_page), (-110, 212), (200, 50), BLUE, 24),
-                self.button("WeeklyTab", "7-DAY", show(weekly_page, daily_page), (110, 212), (200, 50), BLUE, 24)]
+        lit = lambda oid, active: self.node("Selected", self.rect((0, 0), (0, 0), (0, 0), (1, 1)), [], [
+            self.node("Fill", self.rect((0, 0), (0, 0), (0, 0), (1, 1)), [{"type": "Image", "fields": {
+                "color": BLUE, "sprite": "rounded", "raycastTarget": False}}]),
+            self.frame("Rim", GOLD, size=(208, 58))], active, oid)
+        tabs = [self.button("DailyTab", "DAILY", show(daily_page, weekly_page) + show(daily_lit, weekly_lit),
+                            (-110, 212), (200, 50), GREY, 24, children=[lit(daily_lit, True)]),
+                self.button("WeeklyTab", "7-DAY", show(weekly_page, daily_page) + show(weekly_lit, daily_lit),
+                            (110, 212), (200, 50), GREY, 24, children=[lit(weekly_lit, False)])]
         fields = dict(d, Weeks=[{"Rewarditems": [reward_item(*it) for it in week]} for week in DAILY_WEEKS],
                       Debug=debug, ClaimBtn=claim, RewardedClaimBtn=wait, Hrs=hrs, Min=mins, Sec=secs, time=True,
                       advanceDebug=False, selectedColor=GOLD)
@@ -616,42 +671,43 @@ class Menu:
             self.button("Ok", "OK", [self.open_panel(1)], (0, -90), (260, 84), BLUE, 32)])
 
     # ---- the shop ----
-    def weapon_art(self, i, scale=1.0):
-        """A side view of weapon i built from blocks: stock, body, barrel, magazine, sights."""
-        name, _, dmg, rate, hip, aim, color = WEAPONS[i]
-        s = scale
-        length = {2: 300, 5: 380, 6: 460}.get(i, 400)
-        barrel = {2: 90, 3: 160, 5: 170, 6: 220}.get(i, 140)
-        mag_h = {3: 40, 5: 0, 2: 110}.get(i, 80)
-        parts = [
-            self.box("Stock", "#3b414b", ((-length / 2 + 40) * s, -6 * s), (90 * s, 56 * s), sprite=None),
-            self.box("Body", color, (-30 * s, 0), ((length - 150) * s, 62 * s), sprite=None),
-            self.box("Barrel", "#1e2228", ((length / 2 - barrel / 2 + 10) * s, 10 * s), (barrel * s, 16 * s),
-                     sprite=None),
-            self.box("Grip", "#3b414b", (-40 * s, -52 * s), (34 * s, 60 * s), sprite=None),
-        ]
-        if mag_h:
-            parts.append(self.box("Magazine", "#2e333b", (30 * s, -(31 + mag_h / 2) * s), (40 * s, mag_h * s), sprite=None))
-        if i == 3:
-            parts.append(self.box("Drum", "#2e333b", (30 * s, -72 * s), (84 * s, 84 * s), sprite="circle"))
-        if i in (4, 6):
-            parts.append(self.box("Scope", "#22262d", (-10 * s, 46 * s), (150 * s, 26 * s), sprite=None))
-        if i == 5:
-            parts.append(self.box("Pump", "#4a3a2a", (120 * s, -14 * s), (110 * s, 26 * s), sprite=None))
-        return parts
+    def weapon_art(self, i, width):
+        """Weapon i seen from its right side, built from the parts of its model (gun_models):
+        each part's outline along the barrel and up, in its material's colour lifted to read on
+        the dark stage, the widest span fitted to `width` canvas units."""
+        out = []
+        for name, pos, size, colour, sprite, tilt in gun_side_view(i, width):
+            fields = {"color": colour, "raycastTarget": False}
+            if sprite:
+                fields["sprite"] = sprite
+            # A lit upper edge gives the flat outline some body.
+            shine = [self.node("Shine", self.rect((0, size[1] * 0.36), (size[0], size[1] * 0.28)), [
+                {"type": "Image", "fields": {"color": "#ffffff30", "raycastTarget": False}}])] if size[1] >= 6 else []
+            o = self.node(name, self.rect(pos, size), [{"type": "Image", "fields": fields}], shine)
+            if tilt:
+                o["rotation"] = [0, 0, tilt]
+            out.append(o)
+        return out
+
+    def card_caption(self, name):
+        """A thumbnail's name: below the type scale's smallest step, which would let the longest
+        names run past their 150-unit card."""
+        label = self.label("Name", name, (0, -36), (140, 30), 18, "#dfe6ee")
+        label["components"][1]["fields"]["fontSize"] = CARD_CAPTION
+        return label
 
     def shop(self, refs):
         models, thumbs, borders, locks = [], [], [], []
         for i, w in enumerate(WEAPONS):
-            m = self.node("WeaponModel %d" % i, self.rect((-290, 30), (480, 300)), [], self.weapon_art(i, 0.9), i == 0)
+            m = self.node("WeaponModel %d" % i, self.rect((-290, 30), (480, 300)), [], self.weapon_art(i, 440), i == 0)
             models.append(m)
             b, l = self.id(), self.id()
             borders.append(b)
             locks.append(l)
             thumbs.append(self.button("Weapon %d" % i, "", [(SHOP, "Weapon_Manager", "CustomSelect", i)],
                                       ((i - 3) * 160, -262), (150, 110), CARD, children=[
-                    self.node("Art", self.rect((0, 12), (150, 70)), [], self.weapon_art(i, 0.28)),
-                    self.label("Name", w[0].upper(), (0, -36), (146, 30), 15, "#dfe6ee"),
+                    self.node("Art", self.rect((0, 14), (150, 70)), [], self.weapon_art(i, 128)),
+                    self.card_caption(w[0].upper()),
                     self.frame("Border", "#ffd23f", size=(160, 120), width=5, oid=b, active=i == 0),
                     self.lock_icon("Lock", (54, 30), 0.6, active=i != 0)]))
             thumbs[-1]["children"][-1]["id"] = l
@@ -704,7 +760,7 @@ class Menu:
             "damageStat": p(stats(*w[2:6])[1] for w in WEAPONS),
             "gripStat": p(stats(*w[2:6])[2] for w in WEAPONS),
             "rangeStat": p(stats(*w[2:6])[3] for w in WEAPONS),
-            "specsValue": [bars["damageValue"], bars["gripValue"], bars["rangeValue"]],
+            "specsValue": [bars["damageValue"], bars["gripValue"], bars["rangeValue"], bars["powerValue"]],
             "weaponsNameText": name_t, "weaponNames": [w[0].upper() for w in WEAPONS],
             "weaponPrices": [w[1] for w in WEAPONS], "weaponPrice": price_t, "weaponPriceParent": price_p,
             "notEnoughCash": notice, "parentObject": content["id"], "selectedBorder": borders, "locks": locks,
@@ -722,10 +778,6 @@ class Menu:
         for p in panels[1:]:
             p["active"] = False
         shop_content, shop_obj, power_bars = self.shop(refs)
-        # The power bar has no number of its own.
-        for row in shop_content["children"]:
-            if row["name"] == "POWERValue":
-                row["active"] = False
 
         coins = self.id()
         top_bar = self.node("TopBar", self.rect((0, -50), (0, 100), (0, 1), (1, 1)), [], [
@@ -769,7 +821,8 @@ class Menu:
             setting_object,
             {"id": MENU, "name": "MenuManager", "components": [{"type": "MenuManager", "fields": fields}]},
             {"id": BACK, "name": "MenuBack", "components": [{"type": "MenuBack", "fields": {
-                "menu": MENU, "backTargets": back_targets, "backButton": back_button}}]},
+                "menu": MENU, "backTargets": back_targets, "backButton": back_button,
+                "coveringOverlays": [tutorial["id"]]}}]},
             {"id": TUTORIAL, "name": "MenuTutorial", "components": [{"type": "MenuTutorial", "fields": {
                 "FirstStep": [{"target": MENU, "component": "MenuManager", "operation": "CustomEnableReference",
                                "argument": 0}]}}]},

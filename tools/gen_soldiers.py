@@ -15,6 +15,7 @@ import os
 
 import gen_effects
 import gun_models
+import prop_models
 import soldier_body
 import soldier_clips
 import soldier_rig as rig
@@ -26,6 +27,7 @@ MATERIALS = {
     "soldier_body": {"shader": "lit", "color": "#8a4b32", "floats": {"_Glossiness": 0.15, "_Rim": 0.7}},
     "soldier_dark": {"shader": "lit", "color": "#4a2e22", "floats": {"_Glossiness": 0.1, "_Rim": 0.7}},
     "soldier_skin": {"shader": "lit", "color": "#c8946e", "floats": {"_Glossiness": 0.1, "_Rim": 0.7}},
+    "soldier_brow": {"shader": "lit", "color": "#2a1c14", "floats": {"_Glossiness": 0.1, "_Rim": 0.7}},
     "soldier_helmet": {"shader": "lit", "color": "#5a3a2a", "floats": {"_Glossiness": 0.3, "_Rim": 0.7}},
     "soldier_stripe": {"shader": "unlit", "color": "#ffd21f"},
     "soldier_heavy": {"shader": "lit", "color": "#3e3b3c", "floats": {"_Glossiness": 0.55, "_Rim": 0.7}},
@@ -34,9 +36,8 @@ MATERIALS = {
     "health_back": {"shader": "unlit", "color": "#1a1a1a"},
     "health_fill": {"shader": "unlit", "color": "#e8342a"},
     "bullet_tracer": {"shader": "unlit", "color": "#ffe08a"},
-    "pickup_weapon": {"shader": "unlit", "color": "#7fd0ff"},
-    "pickup_health": {"shader": "unlit", "color": "#6dff7a"},
-    "pickup_grenade": {"shader": "unlit", "color": "#ffb347"},
+    "pickup_medkit": {"shader": "lit", "color": "#e6e2d8", "floats": {"_Glossiness": 0.35}},
+    "pickup_grenade_body": {"shader": "lit", "color": "#4d5a2c", "floats": {"_Glossiness": 0.3}},
 }
 
 # type: look (soldier_body.BUILDS), role, hearing, health, shields, blocking, walk, run, bursts, pause, dodge, range, drop flag, jacket
@@ -234,10 +235,40 @@ def bullet(damage=10.0):
             "hitEffectTag": "HitBox", "friendlyTag": "HitBox"}}]}]}
 
 
-def pickup(name, tag, material):
+def pickup(name, tag, parts):
+    """A pickup drawn by `parts` within the 0.5 x 0.3 x 0.5 m it rests in (origin at its centre)."""
     return {"objects": [{"id": 1, "name": name, "tag": tag, "layer": "Pickup", "components": [
-        mesh("box", [0.5, 0.3, 0.5], material),
-        {"type": "BoxCollider", "fields": {"isTrigger": True, "size": [1.2, 1.2, 1.2], "center": [0, 0.4, 0]}}]}]}
+        {"type": "BoxCollider", "fields": {"isTrigger": True, "size": [1.2, 1.2, 1.2], "center": [0, 0.4, 0]}}],
+        "children": [dict(prop_models.part(*pt), layer="Pickup") for pt in parts]}]}
+
+
+def medical_kit():
+    """An off-white case with a red cross on the lid and on both long sides, and a carry handle."""
+    cross = lambda name, at, flat: [(name + "Bar", "box", (0.2, 0.012, 0.065) if flat else (0.13, 0.042, 0.008),
+                                     at, "prop_taillight"),
+                                    (name + "Post", "box", (0.065, 0.012, 0.2) if flat else (0.042, 0.13, 0.008),
+                                     at, "prop_taillight")]
+    return ([("Case", "box", (0.5, 0.24, 0.34), (0, -0.03, 0), "pickup_medkit"),
+             ("Seam", "box", (0.51, 0.02, 0.35), (0, 0.05, 0), "metal"),
+             ("HandleGrip", "box", (0.16, 0.025, 0.03), (0, 0.135, 0), "prop_tyre"),
+             ("HandleLeft", "box", (0.02, 0.04, 0.02), (-0.07, 0.11, 0), "prop_tyre"),
+             ("HandleRight", "box", (0.02, 0.04, 0.02), (0.07, 0.11, 0), "prop_tyre")] +
+            cross("TopCross", (0, 0.096, 0), True) + cross("FrontCross", (0, -0.03, 0.171), False) +
+            cross("BackCross", (0, -0.03, -0.171), False))
+
+
+def grenade_crate():
+    """An open wooden crate with slatted sides, a yellow stencil band and three grenades in it."""
+    parts = [("Crate", "box", (0.5, 0.2, 0.4), (0, -0.05, 0), "wood"),
+             ("SlatLow", "box", (0.51, 0.03, 0.41), (0, -0.12, 0), "prop_wood_dark"),
+             ("SlatHigh", "box", (0.51, 0.03, 0.41), (0, 0.03, 0), "prop_wood_dark"),
+             ("Stencil", "box", (0.26, 0.05, 0.006), (0, -0.05, 0.203), "prop_hazard_label"),
+             ("StencilBack", "box", (0.26, 0.05, 0.006), (0, -0.05, -0.203), "prop_hazard_label")]
+    for i, x in enumerate((-0.13, 0.0, 0.13)):
+        parts += [("Grenade%d" % i, "cylinder", (0.085, 0.1, 0.085), (x, 0.08, 0.02 * (i - 1)), "pickup_grenade_body"),
+                  ("Fuse%d" % i, "cylinder", (0.03, 0.03, 0.03), (x, 0.14, 0.02 * (i - 1)), "metal"),
+                  ("Lever%d" % i, "box", (0.015, 0.07, 0.02), (x + 0.04, 0.11, 0.02 * (i - 1)), "metal")]
+    return parts
 
 
 # Weapon pickups a dying soldier can leave: the player's slot each one gives and the gun it shows.
@@ -247,17 +278,16 @@ PICKUP_GUN_SCALE = 1.4
 
 
 def weapon_pickup(slot, gun_name):
-    doc = pickup("WeaponPickup", "PickUpWeapon", "pickup_weapon")
+    doc = pickup("WeaponPickup", "PickUpWeapon", [])
     root = doc["objects"][0]
     gun = gun_models.WEAPONS[gun_name]()
-    # The carried gun's silhouette in the pickup glow, spinning slowly about the vertical axis.
-    root["components"].pop(0)
+    # The gun it gives, whole and in its own finish, spinning slowly about the vertical axis.
     shape = {"name": "Gun", "layer": "Pickup", "position": [0, 0.1, round(-0.2 * PICKUP_GUN_SCALE, 3)],
              "scale": [PICKUP_GUN_SCALE] * 3,
-             "children": [dict(gun_models.node(dict(p, material="materials/pickup_weapon.json")), layer="Pickup")
-                          for p in gun.carried()]}
-    shape["children"].append({"name": "Magazine", "layer": "Pickup", "position": [0, -0.08, 0.05],
-                              "components": [mesh("box", gun.magazine_size, "metal")]})
+             "children": [dict(gun_models.node(p), layer="Pickup") for p in gun.parts]}
+    if not any(p["name"] == "MagazineTube" for p in gun.parts):
+        shape["children"].append({"name": "Magazine", "layer": "Pickup", "position": [0, -0.08, 0.05],
+                                  "components": [mesh("box", gun.magazine_size, "weapons/gunmetal")]})
     root["children"] = [shape]
     root["components"].append({"type": "TriggerWeapon", "fields": {
         "weaponNumber": slot, "DestoryTime": 30.0, "WeaponRotate": [0, 1, 0], "RotationSpeed": 1.0}})
@@ -291,8 +321,8 @@ def main():
     write("templates/soldiers/sniper_bullet.json", bullet(SNIPER_BULLET_DAMAGE))
     for name, (slot, gun) in WEAPON_PICKUPS.items():
         write("templates/pickups/weapon_%s.json" % name, weapon_pickup(slot, gun))
-    write("templates/pickups/health.json", pickup("HealthPickup", "Health", "pickup_health"))
-    write("templates/pickups/grenades.json", pickup("GrenadePickup", "Gernade", "pickup_grenade"))
+    write("templates/pickups/health.json", pickup("HealthPickup", "Health", medical_kit()))
+    write("templates/pickups/grenades.json", pickup("GrenadePickup", "Gernade", grenade_crate()))
 
 
 if __name__ == "__main__":

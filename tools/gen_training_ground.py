@@ -8,6 +8,7 @@ import os
 
 import gen_maps
 import map_effects
+import ui_style
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
 EVENTS = "events/training/"
@@ -167,24 +168,20 @@ def listeners():
 def hud(text, image, button, rect, canvas, ids):
     stats = [(2301, "TotalEnemiesText", "Total Enemies: 0"), (2302, "DeployedEnemiesText", "Deployed Enemies: 0"),
              (2303, "AliveEnemiesText", "Alive Enemies: 0")]
+    # One read-out pill a counter, in the HUD's own look, under the hit counters.
     rows = []
     for i, (oid, name, label) in enumerate(stats):
-        t = text(ids, name, label, pos=(20, -262 - 34 * i), size=(360, 34), font=24, amin=(0, 1), align="MiddleLeft")
+        t = text(ids, name, label, pos=(10, -258 - 42 * i), size=(280, 36), font=24, amin=(0, 1))
         t["id"] = oid
         t["components"][0]["fields"]["pivot"] = [0, 0.5]
-        rows.append(t)
+        rows.append(ui_style.on_readout(t))
     wave = text(ids, "WaveText", "WAVE 1 / 3", pos=(0, -116), size=(700, 36), font=26, color="#ffffff", amin=(0.5, 1))
     wave["id"] = WAVE_TEXT
     spawn = button(ids, "SpawnWave", "SPAWN WAVE", WM, KIT + "WaveManager", "StartAllConfigWaves", pos=(0, 0),
                    size=(240, 64), color="#c98b00", arg=-1)
     spawn["id"] = SPAWN_BTN
     spawn["components"][0] = rect((1, 0.5), (1, 0.5), (-150, 150), (240, 64))
-    # Behind the counters; its rounded corners let touches through to the look pad.
-    backdrop = image(ids, "StatsBackdrop", "#00000055", pos=(10, -296), size=(380, 118), amin=(0, 1),
-                     extra={"sprite": "rounded"})
-    backdrop["components"][0]["fields"]["pivot"] = [0, 0.5]
-    backdrop["components"].append({"type": "ImageThreshHold"})
-    c = canvas(ids, "TrainingCanvas", 12, [backdrop] + rows + [wave, spawn])
+    c = canvas(ids, "TrainingCanvas", 12, rows + [wave, spawn])
     c["id"] = STATS
     c["components"].append({"type": KIT + "Demo.DisplayStats", "fields": {
         "totalEnemiesText": 2301, "deployedEnemiesText": 2302, "AliveEnemiesText": 2303}})

@@ -254,6 +254,11 @@ def zombie_parts(t):
     b.add(rig.HEAD, "Jaw", "box", (0.16, 0.06, 0.12), (0, 1.67, 0.11), "dark")
     for name, x in (("LeftEye", -0.055), ("RightEye", 0.055)):
         b.add(rig.HEAD, name, "box", (0.045, 0.03, 0.03), (x, 1.79, 0.165), "eyes")
+    # A face that reads at fighting range: a sunken brow over the glow, a nose stub and a torn
+    # mouth on the jaw.
+    b.add(rig.HEAD, "Brow", "box", (0.17, 0.03, 0.04), (0, 1.818, 0.162), "dark")
+    b.add(rig.HEAD, "Nose", "box", (0.035, 0.055, 0.035), (0, 1.75, 0.175), "skin")
+    b.add(rig.HEAD, "Mouth", "box", (0.1, 0.03, 0.02), (0, 1.685, 0.17), "wound")
     for side in ("Left", "Right"):
         arm, fore, hand = (rig.bone(p, side) for p in ("Arm", "ForeArm", "Hand"))
         shoulder, elbow, wrist = rig.rest(arm), rig.rest(fore), rig.rest(hand)

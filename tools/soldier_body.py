@@ -40,7 +40,8 @@ BUILDS = {
 
 # Material roles -> the enemy materials (gen_tdm.py maps them onto a side's own).
 ENEMY = {"jacket": "soldier_body", "trousers": "soldier_dark", "skin": "soldier_skin", "helmet": "soldier_helmet",
-         "stripe": "soldier_stripe", "vest": "soldier_vest", "gear": "soldier_gear", "armour": "soldier_heavy"}
+         "stripe": "soldier_stripe", "vest": "soldier_vest", "gear": "soldier_gear", "armour": "soldier_heavy",
+         "brow": "soldier_brow"}
 
 
 # Capsules share one mesh per height-to-width proportion, and one draw per mesh and material:
@@ -127,9 +128,21 @@ def torso(b, build):
         b.add(spine, "BackPlate", "box", (0.4 * w, 0.38, 0.08), (0, 1.35, -0.14 * w), "armour")
 
 
+def face(b, h, build):
+    """Features on the face's front (+z) that read at fighting range in four parts (a soldier's
+    parts are drawn for every soldier in view): dark eyes under one heavy brow, and a mouth. A
+    visor covers the eyes and brow."""
+    if not build.get("visor"):
+        for side, x in (("L", -0.046), ("R", 0.046)):
+            b.add(h, "Eye" + side, "box", (0.036, 0.03, 0.02), (x, 1.742, 0.106), "brow")
+        b.add(h, "Brow", "box", (0.15, 0.02, 0.03), (0, 1.768, 0.104), "brow")
+    b.add(h, "Mouth", "box", (0.06, 0.014, 0.02), (0, 1.655, 0.103), "brow")
+
+
 def head(b, build):
     h = "mixamorig:Head"
     b.add(h, "Face", "sphere", (0.22, 0.3, 0.24), (0, 1.71, 0.0), "skin")
+    face(b, h, build)
     b.add(h, "Helmet", "sphere", (0.3, 0.2, 0.31), (0, 1.82, -0.005), "helmet")
     # The bright band reads from every side, as the type's helmet stripe.
     b.add(h, "HelmetStripe", "cylinder", (0.3, 0.035, 0.31), (0, 1.79, -0.005), "stripe")

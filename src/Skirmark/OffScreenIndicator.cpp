@@ -30,6 +30,17 @@ bool OffScreenIndicator::markerPosition(const engine::Vec3& p, const engine::Vec
   return true;
 }
 
+void OffScreenIndicator::arrowCorners(const engine::Vec2& at, const engine::Vec2& direction, float size,
+                                      engine::Vec2 (&out)[4]) {
+  const float length = glm::length(direction);
+  const engine::Vec2 along = length > 1e-4f ? direction / length : engine::Vec2(0.0f, -1.0f);
+  const engine::Vec2 across{-along.y, along.x};
+  out[0] = at + along * (size * 0.55f);
+  out[1] = at - along * (size * 0.45f) + across * (size * 0.5f);
+  out[2] = at - along * (size * 0.2f);
+  out[3] = at - along * (size * 0.45f) - across * (size * 0.5f);
+}
+
 void OffScreenIndicator::onEnable() {
   auto* render = engine::Engine::current().findModule<engine::RenderModule>();
   if (!render || drawer_ >= 0) return;
@@ -41,8 +52,15 @@ void OffScreenIndicator::onEnable() {
     engine::Vec2 at;
     const engine::Vec3 p = camera->worldToScreenPoint(me->transform()->position() + engine::Vec3(0, 1.2f, 0));
     if (!markerPosition(p, engine::Vec2(screenSize), me->margin, at)) return;
-    const engine::Vec4 c{me->color.r, me->color.g, me->color.b, me->color.a};
-    overlay.quad(at - engine::Vec2(me->size * 0.5f), engine::Vec2(me->size), c);
+    const engine::Vec2 towards = at - engine::Vec2(screenSize) * 0.5f;
+    static const engine::Vec2 kUvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    // A dark rim under the fill keeps the arrow readable on a bright sky or a red wall.
+    engine::Vec2 rim[4];
+    arrowCorners(at, towards, me->size + 6.0f, rim);
+    overlay.quad(rim, kUvs, engine::Vec4(0.05f, 0.04f, 0.04f, 0.75f * me->color.a));
+    engine::Vec2 fill[4];
+    arrowCorners(at, towards, me->size, fill);
+    overlay.quad(fill, kUvs, engine::Vec4(me->color.r, me->color.g, me->color.b, me->color.a));
   });
 }
 

@@ -1,5 +1,7 @@
 #include "front_end/MenuBack.h"
 
+#include <algorithm>
+
 #include "front_end/MenuManager.h"
 #include "platform/input/Input.h"
 #include "services/ReviewPrompt.h"
@@ -8,6 +10,7 @@ void MenuBack::reflect(engine::TypeBuilder<MenuBack>& t) {
   t.field("menu", &MenuBack::menu)
       .field("backTargets", &MenuBack::backTargets)
       .field("backButton", &MenuBack::backButton)
+      .field("coveringOverlays", &MenuBack::coveringOverlays)
       .message("Back", &MenuBack::Back);
 }
 
@@ -30,9 +33,15 @@ void MenuBack::update() {
   if (engine::Input::getButtonDown("Cancel") || engine::Input::getButtonDown("UiBack")) Back();
 }
 
+bool MenuBack::covered() const {
+  return std::any_of(coveringOverlays.begin(), coveringOverlays.end(),
+                     [](const engine::Ref<engine::GameObject>& o) { return o && o->activeSelf(); });
+}
+
 void MenuBack::lateUpdate() {
   if (!backButton || !menu) return;
-  const bool show = menu->overlayShown() || (target() >= 0 && menu->currentPanelIndex() != MenuManager::FirstPanel);
+  const bool show = !covered() && (menu->overlayShown() ||
+                                   (target() >= 0 && menu->currentPanelIndex() != MenuManager::FirstPanel));
   if (backButton->activeSelf() != show) backButton->setActive(show);
 }
 

@@ -15,6 +15,9 @@ class MenuBack : public engine::Component {
   std::vector<int> backTargets;
   /// The on-screen back button, shown where back leads somewhere.
   engine::Ref<engine::GameObject> backButton;
+  /// Overlays drawn over the top bar (the welcome card): while one shows, the button under its
+  /// shade could not be tapped, so it is hidden; the back keys still close the overlay.
+  std::vector<engine::Ref<engine::GameObject>> coveringOverlays;
 
   void Back();
 
@@ -24,4 +27,5 @@ class MenuBack : public engine::Component {
 
  private:
   int target() const;
+  bool covered() const;
 };

@@ -103,6 +103,7 @@ void Weapon_Manager::UpdateStatus() {
   UiText::show(entry(specsValue, 0), std::to_string(entry(damageStat, w)));
   UiText::show(entry(specsValue, 1), std::to_string(entry(gripStat, w)));
   UiText::show(entry(specsValue, 2), std::to_string(entry(rangeStat, w)));
+  UiText::show(entry(specsValue, 3), std::to_string(entry(powerStat, w)));
   for (const auto& model : weapons) PlayerUi::setActive(model, false);
   for (size_t i = 0; i < selectedBorder.size(); ++i) PlayerUi::setActive(selectedBorder[i], static_cast<int>(i) == w);
   PlayerUi::setActive(entry(weapons, w), true);

@@ -32,7 +32,7 @@ class Weapon_Manager : public engine::Component {
   std::vector<int> damageStat;
   std::vector<int> gripStat;
   std::vector<int> rangeStat;
-  /// Numeric stat labels: 0 damage, 1 grip, 2 range.
+  /// Numeric stat labels: 0 damage, 1 grip, 2 range, and 3 power where the scene gives one.
   std::vector<UiTextRef> specsValue;
   UiTextRef weaponsNameText;
   std::vector<std::string> weaponNames;

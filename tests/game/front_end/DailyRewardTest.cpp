@@ -183,6 +183,25 @@ class SevenDayRewardTest : public DailyRewardTest {
   }
 };
 
+// The tab of the page on screen is the lit one, and only it.
+TEST_F(DailyRewardTest, TheTabOfThePageOnScreenIsLit) {
+  openDaily();
+  const auto lit = [](const char* tab) {
+    engine::Transform* t = engine::find(tab)->transform()->find("Selected");
+    return t && t->gameObject()->activeInHierarchy();
+  };
+  EXPECT_TRUE(engine::find("DailyPage")->activeInHierarchy());
+  EXPECT_TRUE(lit("DailyTab"));
+  EXPECT_FALSE(lit("WeeklyTab"));
+  ASSERT_TRUE(tap("WeeklyTab"));
+  EXPECT_TRUE(engine::find("WeeklyPage")->activeInHierarchy());
+  EXPECT_FALSE(lit("DailyTab"));
+  EXPECT_TRUE(lit("WeeklyTab"));
+  ASSERT_TRUE(tap("DailyTab"));
+  EXPECT_TRUE(lit("DailyTab"));
+  EXPECT_FALSE(lit("WeeklyTab"));
+}
+
 TEST_F(SevenDayRewardTest, ClaimsTodayOnceShowsTheCountdownAndRefusesOtherDays) {
   SevenDayReward& w = openWeek();
   engine::test::LogCapture log(engine());

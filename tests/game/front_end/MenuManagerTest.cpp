@@ -1,6 +1,7 @@
 #include <climits>
 
 #include "front_end/CoinCounter.h"
+#include "front_end/MenuBack.h"
 #include "front_end/LvlBtn.h"
 #include "game_flow/GameKeys.h"
 #include "platform/core/Clock.h"
@@ -43,6 +44,10 @@ TEST_F(MenuManagerTest, AFreshInstallWritesTheFirstKeysOpensLevelOneOfEveryGridA
   ASSERT_GE(menu.reference.size(), 15u);
   EXPECT_TRUE(menu.overlayShown());  // the tutorial's welcome card, over every main panel
   EXPECT_EQ(shownPanel(menu), -1);
+  frames(1);
+  const MenuBack* back = engine::findObjectOfType<MenuBack>();
+  ASSERT_TRUE(back && back->backButton);
+  EXPECT_FALSE(back->backButton->activeSelf()) << "the welcome's shade covers the top bar's back button";
   ASSERT_TRUE(tap("TutorialDone"));
   EXPECT_EQ(getString("Tutorial"), "Done");
   EXPECT_EQ(shownPanel(menu), MenuManager::FirstPanel);  // not the daily reward (11) on a first launch

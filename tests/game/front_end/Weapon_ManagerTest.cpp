@@ -8,6 +8,9 @@
 
 #include "game_flow/GameKeys.h"
 #include "platform/store/Prefs.h"
+#include "platform/render/GlyphAtlas.h"
+#include "platform/render/TextureStore.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "MenuSceneFixture.h"
@@ -109,6 +112,58 @@ TEST_F(Weapon_ManagerTest, AFreshInstallOwnsWeaponZeroOnlyAndEveryListCoversEver
   for (size_t i = 0; i < n; ++i) {
     EXPECT_EQ(shop.weapons[i]->activeSelf(), i == 4);
     EXPECT_EQ(shop.selectedBorder[i]->activeSelf(), i == 4);
+  }
+}
+
+// Every card's name fits its label at the shipped size (the menu's canvas is drawn at the
+// 1280x720 reference, one pixel a unit), and every bar shows its number, power included.
+TEST_F(Weapon_ManagerTest, CardNamesFitAndEveryStatShowsItsNumber) {
+  Weapon_Manager& shop = openShop();
+  engine::TextureStore store;
+  std::string error;
+  auto atlas = engine::GlyphAtlas::create(store, GF_FONT_PATH, &error, 512);
+  ASSERT_TRUE(atlas) << error;
+  for (size_t i = 0; i < shop.weaponNames.size(); ++i) {
+    SCOPED_TRACE(shop.weaponNames[i]);
+    engine::GameObject* card = engine::find("Weapon " + std::to_string(i));
+    ASSERT_NE(card, nullptr);
+    engine::Transform* name = card->transform()->findDeep("Name");
+    ASSERT_NE(name, nullptr);
+    const auto* label = name->gameObject()->getComponent<engine::Text>();
+    const auto* rect = name->gameObject()->getComponent<engine::RectTransform>();
+    ASSERT_TRUE(label && rect);
+    const glm::vec2 drawn = atlas->measure(label->text, label->fontSize);
+    EXPECT_LE(drawn.x, rect->sizeDelta.x) << label->text << " at " << label->fontSize;
+    EXPECT_LE(drawn.y, rect->sizeDelta.y);
+    const auto* cardRect = card->getComponent<engine::RectTransform>();
+    ASSERT_NE(cardRect, nullptr);
+    EXPECT_LE(rect->sizeDelta.x, cardRect->sizeDelta.x);
+  }
+  ASSERT_EQ(shop.specsValue.size(), 4u);
+  ASSERT_TRUE(tap("Weapon 5"));
+  EXPECT_TRUE(shop.specsValue[3]->activeInHierarchy());
+  EXPECT_EQ(text(shop.specsValue[3]), std::to_string(shop.powerStat[5]));
+}
+
+// The stage and every card show the gun built from the parts of the model it is played with.
+TEST_F(Weapon_ManagerTest, PreviewsAreBuiltFromTheShippedGunsParts) {
+  Weapon_Manager& shop = openShop();
+  const engine::Json player = contentJson("templates/player.json");
+  for (int slot = 0; slot < 7; ++slot) {
+    SCOPED_TRACE(slot);
+    const engine::Json* holder = findNamed(player, "Weapon" + std::to_string(slot));
+    ASSERT_NE(holder, nullptr);
+    const engine::Json gun = contentJson(holder->at("template").get<std::string>());
+    engine::GameObject* card = engine::find("Weapon " + std::to_string(slot));
+    ASSERT_NE(card, nullptr);
+    for (engine::Transform* art : {shop.weapons[static_cast<size_t>(slot)]->transform(), card->transform()->find("Art")}) {
+      ASSERT_NE(art, nullptr);
+      ASSERT_GE(art->childCount(), 6) << "a gun of parts, not a few blocks";
+      for (int k = 0; k < art->childCount(); ++k) {
+        const std::string& part = art->child(k)->gameObject()->name();
+        EXPECT_NE(findNamed(gun, part), nullptr) << part << " is not a part of the shipped gun";
+      }
+    }
   }
 }
 
