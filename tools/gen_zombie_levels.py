@@ -162,7 +162,7 @@ def zombie_hud(ids, kills_id, timer_id, banner_id):
     # The kill count is the HUD's own KILLS row; the zombie HUD tells how the waves stand instead.
     kills = label(kills_id, "KillsText", "Kills = 0", (1, 1), (-220, -50), (220, 50), 30, "#e8f5c8")
     kills["active"] = False
-    next_wave = ui_style.on_readout(label(next_id, "NextWaveText", "NEXT WAVE IN 5", (0.5, 1), (0, -88), (340, 44), 28,
+    next_wave = ui_style.on_readout(label(next_id, "NextWaveText", "NEXT WAVE IN 5", (0.5, 1), (0, -126), (340, 44), 28,
                                           "#ffb07a"))
     return {"id": ids(), "name": "ZombieHUD", "layer": "UI", "components": [
         {"type": "Canvas", "fields": {"sortOrder": 12, "referenceResolution": [1280, 720]}},
@@ -170,8 +170,8 @@ def zombie_hud(ids, kills_id, timer_id, banner_id):
         {"type": "Rotwalk.WaveReadout", "fields": {"waveText": wave_id, "leftText": left_id, "nextWaveText": next_id}}],
         "children": [
         kills,
-        ui_style.on_readout(label(wave_id, "WaveCountText", "WAVE 1 OF 2", (1, 1), (-170, -46), (300, 46), 30, "#e8f5c8")),
-        ui_style.on_readout(label(left_id, "ZombiesLeftText", "6 ZOMBIES LEFT", (1, 1), (-170, -96), (300, 40), 26)),
+        ui_style.on_readout(label(wave_id, "WaveCountText", "WAVE 1 OF 2", (1, 1), (-250, -46), (300, 46), 30, "#e8f5c8")),
+        ui_style.on_readout(label(left_id, "ZombiesLeftText", "6 ZOMBIES LEFT", (1, 1), (-250, -96), (300, 40), 26)),
         ui_style.on_readout(label(timer_id, "SurvivalClock", "00:00", (0.5, 1), (0, -36), (200, 50), 32)),
         next_wave,
         banner]}
