@@ -68,6 +68,10 @@ std::optional<int> parseCommandLine(int argc, char** argv, Options& out) {
       app.add_option("--map", out.map, "Campaign map: NukeArea, OctaneGhost or CityArea; team deathmatch: Map1 or Map2");
   CLI::Option* level = app.add_option("--level", out.level, "Level number (1-based) for --mode")->check(kPositiveWhole);
   app.add_flag("--autoplay", out.autoplay, "Let the built-in player drive the game");
+  CLI::Option* skill =
+      app.add_option("--autoplay-skill", out.autoplaySkill,
+                     "With --autoplay, play as a novice, an average or an expert player (default expert)")
+          ->check(CLI::IsMember({"novice", "average", "expert"}));
   app.add_flag("--exit-on-result", out.exitOnResult, "Print the level result and exit when it shows");
   app.add_option("--max-seconds", out.maxSeconds, "End the run after S seconds of the unscaled clock, which runs on at end panels")
       ->check(kPositive);
@@ -97,6 +101,7 @@ std::optional<int> parseCommandLine(int argc, char** argv, Options& out) {
   addWindowSize(app, out);
 
   map->needs(mode);
+  skill->needs(app.get_option("--autoplay"));
   replay->excludes(app.get_option("--autoplay"))->excludes(app.get_option("--input-script"));
   level->needs(mode);
   CLI::Option* frames = app.get_option("--frames");

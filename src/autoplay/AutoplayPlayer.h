@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 #include "autoplay/AutoplayCloseCombat.h"
+#include "autoplay/AutoplaySkill.h"
 #include <string>
 #include <vector>
 
@@ -31,6 +32,9 @@ class AutoplayPlayer : public engine::Component {
 
   void update() override;
   void onDisable() override;
+
+  /// Plays with the reactions, aim and habits of `profile`; its draws are seeded by `seed`.
+  void setSkill(const SkillProfile& profile, uint32_t seed) { human_ = HumanAim(profile, seed); }
 
   /// The soldier aimed at last frame, if any (for tests and the log).
   Skirmark::HealthScript* currentTarget() const { return target_.get(); }
@@ -115,6 +119,7 @@ class AutoplayPlayer : public engine::Component {
   bool haveLastLook_ = false;
   bool holding_ = false;
   ZombieAutoplay zombies_;
+  HumanAim human_;
   engine::Ref<engine::GameObject> drop_;
   std::string dropName_;
   float dropGiveUpAt_ = 0.0f;
