@@ -46,6 +46,8 @@ constexpr float kCornerReach = 0.6f;
 constexpr float kTorsoRadius = 0.22f;
 constexpr float kLookAtTargetWithin = 20.0f;
 constexpr float kAimBeyond = 12.0f;
+// The view angle of the player's camera, unzoomed.
+constexpr float kPlainField = 60.0f;
 // How far from the middle of the sniper roof the player may step (the roof is 9 m across).
 constexpr float kPerchReach = 3.6f;
 constexpr float kStrafeWithin = 25.0f;
@@ -267,7 +269,9 @@ void AutoplayPlayer::engage(Intent& intent, const Vec3& eye, const Vec3& forward
   if (!human_.profile().perfect()) {
     // A human hand lands off the mark and pulls the trigger once the view is where it thinks
     // the soldier is.
-    const Vec2 misaimed = human_.misaim(intent.yaw, intent.pitch, engine::Time::time());
+    const bool scoped = sniper && distance > kAimBeyond;
+    const Vec2 misaimed =
+        human_.misaim(intent.yaw, intent.pitch, engine::Time::time(), scoped ? AutoplayScope::kZoomedField / kPlainField : 1.0f);
     intent.yaw = misaimed.x;
     intent.pitch = misaimed.y;
     aimed = lookDirection(intent.yaw, intent.pitch);

@@ -53,7 +53,7 @@ float HumanAim::aimError(float now) const {
   return profile_.aimErrorFloor + (profile_.aimErrorStart - profile_.aimErrorFloor) * std::exp(-tracked / settle);
 }
 
-engine::Vec2 HumanAim::misaim(float yaw, float pitch, float now) {
+engine::Vec2 HumanAim::misaim(float yaw, float pitch, float now, float scale) {
   if (profile_.aimErrorStart <= 0.0f) return {yaw, pitch};
   if (now >= wobbleUntil_) {
     // A fresh direction for the error, most of it sideways as a swipe drifts.
@@ -61,7 +61,7 @@ engine::Vec2 HumanAim::misaim(float yaw, float pitch, float now) {
     wobble_ = engine::Vec2(std::cos(angle), 0.6f * std::sin(angle));
     wobbleUntil_ = now + profile_.wobbleSeconds;
   }
-  const float error = aimError(now);
+  const float error = aimError(now) * scale;
   return {yaw + wobble_.x * error, pitch + wobble_.y * error};
 }
 

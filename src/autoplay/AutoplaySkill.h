@@ -46,8 +46,9 @@ class HumanAim {
   bool reacted(const void* target, bool visible, float now);
   /// The aim error in degrees at `now` while tracking the reacted-to target.
   float aimError(float now) const;
-  /// `yaw` and `pitch` (degrees) moved off by the aim error at `now`.
-  engine::Vec2 misaim(float yaw, float pitch, float now);
+  /// `yaw` and `pitch` (degrees) moved off by the aim error at `now`, times `scale` (a scope
+  /// shrinks a hand's error as it narrows the view).
+  engine::Vec2 misaim(float yaw, float pitch, float now, float scale = 1.0f);
   /// The look target to push for, `wanted` limited so that a look closing `gain` of the way
   /// to it per frame turns from `from` no faster than the turn rate in a frame of `dt` seconds.
   float capTurn(float from, float wanted, float dt, float gain) const;
