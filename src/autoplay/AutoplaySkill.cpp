@@ -14,7 +14,7 @@ std::optional<SkillProfile> skillNamed(const std::string& name) {
     // A thumb on a phone: a third to half a second to notice, a first shot well off, a swipe of
     // a quarter turn a second at most.
     p.reactionMin = 0.30f, p.reactionMax = 0.50f;
-    p.aimErrorStart = 8.0f, p.aimErrorFloor = 1.2f, p.aimSettleSeconds = 0.9f;
+    p.aimErrorStart = 9.0f, p.aimErrorFloor = 1.4f, p.aimSettleSeconds = 0.9f;
     p.turnRate = 90.0f;
     p.aimsForHead = false;
     p.reloadsEarly = false;

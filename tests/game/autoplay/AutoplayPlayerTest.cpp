@@ -179,7 +179,7 @@ TEST_F(AutoplayPlayerTest, ANovicesAimStartsWellOffAndSettlesWhileItTracks) {
   const float late = meanError(60);
   EXPECT_GT(early, 2.0f) << "the first aim lands on the mark";
   EXPECT_LT(late, 0.5f * early);
-  EXPECT_LT(late, 2.0f);
+  EXPECT_LT(late, 2.5f);
   std::printf("aim error early %.2f, late %.2f degrees\n", early, late);
 }
 
