@@ -4,10 +4,10 @@ templates, from the open ground points and blockers of the maps (tools/gen_maps.
 
     python3 tools/gen_levels.py      # rewrites content/templates/levels/*.json
 
-Campaign level n (1-50): 4 + (n - 1) // 4 soldiers, the first four nearer the player and spread
+Campaign level n (1-50): 4 + (n - 1) // 7 soldiers, the first four nearer the player and spread
 over the three lanes, the rest further back; enemiesWave 1; reward 100 + 20 (n - 1).
-Sniper level n (1-10): 3 + n targets 40-120 m from the perch and in its sight, 1-3 active at the
-start; reward 300 + 100 (n - 1). Scenes place a level template with one object entry:
+Sniper level n (1-10): 3 + (n + 1) // 2 targets 40-120 m from the perch and in its sight, 1 active
+at a time up to level 7 and 2 from level 8; reward 300 + 100 (n - 1). Scenes place a level template with one object entry:
 {"template": "templates/levels/NukeArea_campaign.json"}."""
 import json
 import math
@@ -178,7 +178,7 @@ def sniper():
         chosen = pool_ids[:]
         lvl.shuffle(chosen)
         records.append({"playerSpwanPosition": {"ref": player_id}, "playerRotationAngle": 0,
-                        "enemiesWave": 1 if n <= 7 else 2, "grenades": 3,
+                        "enemiesWave": 1 if n <= 4 else 2, "grenades": 3,
                         "enemiesType": [lvl.choice("AB") for _ in range(count)],
                         "enemiesPosition": [{"ref": i} for i in chosen[:count]]})
         rewards.append(300 + 100 * (n - 1))
