@@ -6,8 +6,9 @@ templates, from the open ground points and blockers of the maps (tools/gen_maps.
 
 Campaign level n (1-50): 4 + (n - 1) // 7 soldiers, the first four nearer the player and spread
 over the three lanes, the rest further back; enemiesWave 1; reward 100 + 20 (n - 1).
-Sniper level n (1-10): 3 + (n + 1) // 2 targets 40-120 m from the perch and in its sight, 1 active
-at a time up to level 7 and 2 from level 8; reward 300 + 100 (n - 1). Scenes place a level template with one object entry:
+Sniper level n (1-10): 3 + (n + 1) // 2 targets 40-120 m from the perch and in its sight, 1
+active at a time up to level 4 and 2 from level 5; reward 300 + 100 (n - 1). Scenes place a
+level template with one object entry:
 {"template": "templates/levels/NukeArea_campaign.json"}."""
 import json
 import math
