@@ -4,10 +4,11 @@ templates, from the open ground points and blockers of the maps (tools/gen_maps.
 
     python3 tools/gen_levels.py      # rewrites content/templates/levels/*.json
 
-Campaign level n (1-50): 4 + (n - 1) // 4 soldiers, the first four nearer the player and spread
+Campaign level n (1-50): 4 + (n - 1) // 7 soldiers, the first four nearer the player and spread
 over the three lanes, the rest further back; enemiesWave 1; reward 100 + 20 (n - 1).
-Sniper level n (1-10): 3 + n targets 40-120 m from the perch and in its sight, 1-3 active at the
-start; reward 300 + 100 (n - 1). Scenes place a level template with one object entry:
+Sniper level n (1-10): 3 + (n + 1) // 2 targets 40-120 m from the perch and in its sight, 1
+active at a time up to level 4 and 2 from level 5; reward 300 + 100 (n - 1). Scenes place a
+level template with one object entry:
 {"template": "templates/levels/NukeArea_campaign.json"}."""
 import json
 import math
@@ -21,7 +22,7 @@ SOLDIERS = ["templates/soldiers/soldier_%s.json" % k for k in "ABCD"]
 SNIPER_TARGETS = ["templates/soldiers/sniper_%s.json" % k for k in "AB"]
 POOL = 40  # spawn points per campaign map, shared by its levels
 # How well soldiers see on each map: OctaneGhost is played at night.
-LIGHT = {"NukeArea": 1.0, "OctaneGhost": 0.55, "CityArea": 1.0}
+LIGHT = {"NukeArea": 1.0, "OctaneGhost": 0.8, "CityArea": 0.8}
 
 
 def load(path):
@@ -110,7 +111,7 @@ def campaign(map_name):
 
     records, rewards = [], []
     for n in range(1, CAMPAIGN_LEVELS + 1):
-        count = 4 + (n - 1) // 4
+        count = 4 + (n - 1) // 7
         lvl = random.Random("%s-%d" % (map_name, n))
         # One soldier per lane first, then any near point, then the reserves further back.
         first = [lvl.choice(near_ids[j * 6:(j + 1) * 6] or near_ids) for j in range(3)]
@@ -173,12 +174,12 @@ def sniper():
                          {"type": "SniperGroundTrigger", "fields": {}}]})
     records, rewards = [], []
     for n in range(1, SNIPER_LEVELS + 1):
-        count = 3 + n
+        count = 3 + (n + 1) // 2
         lvl = random.Random("sniper-%d" % n)
         chosen = pool_ids[:]
         lvl.shuffle(chosen)
         records.append({"playerSpwanPosition": {"ref": player_id}, "playerRotationAngle": 0,
-                        "enemiesWave": 1 if n <= 3 else (2 if n <= 7 else 3), "grenades": 3,
+                        "enemiesWave": 1 if n <= 4 else 2, "grenades": 3,
                         "enemiesType": [lvl.choice("AB") for _ in range(count)],
                         "enemiesPosition": [{"ref": i} for i in chosen[:count]]})
         rewards.append(300 + 100 * (n - 1))

@@ -24,7 +24,7 @@ BOT_BULLET_DAMAGE = 2.5      # the player takes it twice per hit: 5 of its 20 hi
 SOLDIER_HEALTH = 30          # 12 bot hits, one player hit
 # The player's side is the weaker without the player: an idle player's team loses.
 ALLY_ACCURACY = 0.18
-ENEMY_ACCURACY = 0.4
+ENEMY_ACCURACY = 0.3
 BOT_REACTION = 0.8
 ALLY_FOLLOW_DISTANCE = 15.0
 SPAWN_PROTECTION = 3.0

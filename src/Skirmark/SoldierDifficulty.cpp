@@ -14,10 +14,10 @@ SoldierDifficulty SoldierDifficulty::forLevel(int level, int levels) {
   const float t = levels > 1 ? std::clamp(static_cast<float>(level - 1) / static_cast<float>(levels - 1), 0.0f, 1.0f)
                              : 0.0f;
   SoldierDifficulty d;
-  d.accuracy = engine::math::lerp(0.25f, 0.70f, t);
-  d.reactionTime = engine::math::lerp(1.2f, 0.4f, t);
-  d.healthFactor = engine::math::lerp(1.0f, 1.5f, t);
-  d.burstPause = engine::math::lerp(1.6f, 0.9f, t);
+  d.accuracy = engine::math::lerp(0.25f, 0.40f, t);
+  d.reactionTime = engine::math::lerp(1.2f, 0.75f, t);
+  d.healthFactor = engine::math::lerp(1.0f, 1.2f, t);
+  d.burstPause = engine::math::lerp(1.6f, 1.1f, t);
   return d;
 }
 

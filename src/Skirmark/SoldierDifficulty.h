@@ -6,8 +6,8 @@ class GameObject;
 
 namespace Skirmark {
 
-/// How hard a soldier fights, from a level's place in its table: accuracy 25% to 70%,
-/// reaction 1.2 s to 0.4 s, health ×1 to ×1.5, shorter pauses between bursts.
+/// How hard a soldier fights, from a level's place in its table: accuracy 25% to 40%,
+/// reaction 1.2 s to 0.75 s, health ×1 to ×1.2, shorter pauses between bursts.
 struct SoldierDifficulty {
   float accuracy = 0.25f;
   float reactionTime = 1.2f;

@@ -96,6 +96,10 @@ std::optional<int> parseCommandLine(int argc, char** argv, Options& out) {
       app.add_option("--map", out.map, "Campaign map: NukeArea, OctaneGhost or CityArea; team deathmatch: Map1 or Map2");
   CLI::Option* level = app.add_option("--level", out.level, "Level number (1-based) for --mode")->transform(kPositiveWhole);
   CLI::Option* autoplay = app.add_flag("--autoplay", out.autoplay, "Let the built-in player drive the game");
+  CLI::Option* skill =
+      app.add_option("--autoplay-skill", out.autoplaySkill,
+                     "With --autoplay, play as a novice, an average or an expert player (default expert)")
+          ->check(CLI::IsMember({"novice", "average", "expert"}));
   app.add_flag("--exit-on-result", out.exitOnResult, "Print the level result and exit when it shows");
   app.add_option("--max-seconds", out.maxSeconds, "End the run after S seconds of the unscaled clock, which runs on at end panels")
       ->check(kPositive);
@@ -128,6 +132,7 @@ std::optional<int> parseCommandLine(int argc, char** argv, Options& out) {
   // A replay recorded again would lose what it replays: its input is not fed to the recorder.
   replay->excludes(autoplay)->excludes(app.get_option("--input-script"))->excludes(record);
   nextLevels->needs(autoplay);
+  skill->needs(autoplay);
   level->needs(mode);
   CLI::Option* frames = app.get_option("--frames");
   CLI::Option* headless = app.get_option("--headless");

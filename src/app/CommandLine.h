@@ -18,6 +18,8 @@ struct Options {
   std::string map;
   std::optional<int> level;
   bool autoplay = false;
+  /// --autoplay-skill: novice, average or expert (the built-in player at its best).
+  std::string autoplaySkill = "expert";
   bool exitOnResult = false;
   std::optional<float> maxSeconds;
   int nextLevels = 0;

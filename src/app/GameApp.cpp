@@ -202,7 +202,7 @@ bool GameApp::setUp() {
   if (!options_.wallClock.empty())
     if (auto pinned = engine::parseWallTime(options_.wallClock, 0)) e.module<engine::WallClock>().set(*pinned);
   if (!setUpInputRecording()) return false;
-  if (options_.autoplay) autoplay::installAutoplay(e);
+  if (options_.autoplay) autoplay::installAutoplay(e, autoplay::skillNamed(options_.autoplaySkill).value_or(autoplay::SkillProfile{}));
   if (options_.stateHash) autoplay::installStateHash(e, *options_.stateHash);
   if (!options_.inputScript.empty()) {
     std::vector<autoplay::ScriptLine> lines;

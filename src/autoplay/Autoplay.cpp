@@ -16,7 +16,9 @@ engine::GameObject* persistentObject(engine::Engine& engine, const char* name) {
 }
 }  // namespace
 
-void installAutoplay(engine::Engine& engine) { persistentObject(engine, "Autoplay")->addComponent<AutoplayPlayer>(); }
+void installAutoplay(engine::Engine& engine, const SkillProfile& skill) {
+  persistentObject(engine, "Autoplay")->addComponent<AutoplayPlayer>()->setSkill(skill, engine.config().seed);
+}
 
 void installResultWatcher(engine::Engine& engine, bool exitOnResult, std::optional<float> maxSeconds,
                           int nextLevels) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "autoplay/AutoplaySkill.h"
 #include "autoplay/InputScriptFile.h"
 
 namespace engine {
@@ -12,8 +13,8 @@ class Engine;
 
 namespace autoplay {
 
-/// Adds the built-in player to `engine`; it lives across scene loads.
-void installAutoplay(engine::Engine& engine);
+/// Adds the built-in player to `engine` with the hand of `skill`; it lives across scene loads.
+void installAutoplay(engine::Engine& engine, const SkillProfile& skill = {});
 /// Adds the result watcher: with `exitOnResult` it prints the level result and quits when an
 /// end panel shows; with `maxSeconds` a run without a result ends after that much game time.
 /// With `nextLevels` it taps "Next" after that many wins and goes on watching.

@@ -29,7 +29,9 @@ constexpr float kStandingEye = 1.6f;
 bool AutoplayPlayer::takeCover(Intent& intent, const Vec3& feet, bool inFight) {
   const weaponselector* inventory = weaponselector::Instance();
   const bool dry = inventory && inventory->currentammo <= 0;
-  if (!inFight || !dry || !target_) {
+  // A novice stands there a moment wondering why the gun went quiet.
+  const bool due = human_.coverDue(dry && inFight, engine::Time::time());
+  if (!inFight || !dry || !target_ || !due) {
     coverSpot_.reset();
     return false;
   }

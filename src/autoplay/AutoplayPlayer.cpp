@@ -46,6 +46,8 @@ constexpr float kCornerReach = 0.6f;
 constexpr float kTorsoRadius = 0.22f;
 constexpr float kLookAtTargetWithin = 20.0f;
 constexpr float kAimBeyond = 12.0f;
+// The view angle of the player's camera, unzoomed.
+constexpr float kPlainField = 60.0f;
 // How far from the middle of the sniper roof the player may step (the roof is 9 m across).
 constexpr float kPerchReach = 3.6f;
 constexpr float kStrafeWithin = 25.0f;
@@ -84,6 +86,12 @@ Vec3 centreOf(const engine::GameObject* go) {
 }
 
 float flatDistance(const Vec3& a, const Vec3& b) { return glm::length(Vec2(a.x - b.x, a.z - b.z)); }
+
+/// The direction of a look at `yawDegrees` and `pitchDegrees`, as yawOf and pitchOf read them.
+Vec3 lookDirection(float yawDegrees, float pitchDegrees) {
+  const float yaw = glm::radians(yawDegrees), pitch = glm::radians(pitchDegrees);
+  return Vec3(std::sin(yaw) * std::cos(pitch), std::sin(pitch), std::cos(yaw) * std::cos(pitch));
+}
 }  // namespace
 
 const std::vector<engine::Ref<Skirmark::HitBox>>& AutoplayPlayer::hitBoxesOf(Skirmark::HealthScript* soldier) const {
@@ -97,7 +105,7 @@ const std::vector<engine::Ref<Skirmark::HitBox>>& AutoplayPlayer::hitBoxesOf(Ski
   return hitBoxes_.back().boxes;
 }
 
-std::vector<Vec3> AutoplayPlayer::aimPoints(Skirmark::HealthScript* soldier) const {
+std::vector<Vec3> AutoplayPlayer::aimPoints(Skirmark::HealthScript* soldier, bool withHeads) const {
   std::vector<Vec3> limbs, heads;
   for (const engine::Ref<Skirmark::HitBox>& box : hitBoxesOf(soldier))
     if (box && box->gameObject()->activeInHierarchy())
@@ -110,7 +118,7 @@ std::vector<Vec3> AutoplayPlayer::aimPoints(Skirmark::HealthScript* soldier) con
   std::sort(limbs.begin(), limbs.end(),
             [&](const Vec3& a, const Vec3& b) { return glm::distance(a, middle) < glm::distance(b, middle); });
   limbs.insert(limbs.begin(), middle);
-  limbs.insert(limbs.end(), heads.begin(), heads.end());
+  if (withHeads) limbs.insert(limbs.end(), heads.begin(), heads.end());
   return limbs;
 }
 
@@ -154,10 +162,14 @@ void AutoplayPlayer::play() {
   if (target_) {
     const Sight sight = targetSight(eye);
     if (sight.visible) lastSeen_ = engine::Time::time();
-    if (sight.visible && (sniper || glm::distance(sight.point, eye) <= MatchTactics::engageRange(engageRange)))
+    // A person needs a moment to notice a soldier who steps into view.
+    const bool reacted = human_.profile().perfect() || human_.reacted(target_.get(), sight.visible, engine::Time::time());
+    if (sight.visible && reacted && (sniper || glm::distance(sight.point, eye) <= MatchTactics::engageRange(engageRange)))
       engage(intent, eye, forward, sight, sniper);
     else if (sniper || !collectDrop(intent, feet, *body))
       approach(intent, feet, eye, sniper);
+    // Until then the view stays where it was: the soldier has not been noticed.
+    if (sight.visible && !reacted) intent.look = false;
     reloadWhenDry(intent, sight.visible);
     if (!sniper && !MatchTactics::active()) takeCover(intent, feet, sight.visible);
     if (sight.visible && GameKeys::get(GameKeys::Mode) == "Campaign") {
@@ -181,7 +193,7 @@ void AutoplayPlayer::report(const playercontroller* body, const Intent& intent) 
   std::string where;
   if (target_) {
     const engine::Transform* view = body->mycamera ? body->mycamera.get() : body->transform();
-    const Vec3 aim = aimPoints(target_.get()).front();
+    const Vec3 aim = aimPoints(target_.get(), human_.profile().aimsForHead).front();
     engine::RaycastHit hit;
     char buf[160];
     std::snprintf(buf, sizeof buf, " at (%.1f, %.1f, %.1f) %.0f m away", aim.x, aim.y, aim.z,
@@ -227,7 +239,7 @@ void AutoplayPlayer::chooseTarget(const Vec3& eye) {
 AutoplayPlayer::Sight AutoplayPlayer::sightOf(Skirmark::HealthScript* soldier, const Vec3& eye) const {
   for (const auto& [seen, sight] : sightsThisFrame_)
     if (seen == soldier) return sight;
-  const std::vector<Vec3> points = aimPoints(soldier);
+  const std::vector<Vec3> points = aimPoints(soldier, human_.profile().aimsForHead);
   Sight sight{false, points.front()};
   for (const Vec3& p : points) {
     engine::RaycastHit hit;
@@ -264,7 +276,18 @@ void AutoplayPlayer::engage(Intent& intent, const Vec3& eye, const Vec3& forward
   intent.look = true;
   intent.yaw = Steer::yawOf(toTarget);
   intent.pitch = Steer::pitchOf(toTarget);
-  const float off = glm::degrees(std::acos(std::clamp(glm::dot(glm::normalize(toTarget), forward), -1.0f, 1.0f)));
+  Vec3 aimed = glm::normalize(toTarget);
+  if (!human_.profile().perfect()) {
+    // A human hand lands off the mark and pulls the trigger once the view is where it thinks
+    // the soldier is.
+    const bool scoped = sniper && distance > kAimBeyond;
+    const Vec2 misaimed =
+        human_.misaim(intent.yaw, intent.pitch, engine::Time::time(), scoped ? AutoplayScope::kZoomedField / kPlainField : 1.0f);
+    intent.yaw = misaimed.x;
+    intent.pitch = misaimed.y;
+    aimed = lookDirection(intent.yaw, intent.pitch);
+  }
+  const float off = glm::degrees(std::acos(std::clamp(glm::dot(aimed, forward), -1.0f, 1.0f)));
   intent.fire = aimRayOn(target_.get(), eye, forward) || off < Steer::onTargetCone(kTorsoRadius, distance, 0.4f);
   // On the perch the bolt rifle scopes in by its zoom slider, as a touch player does.
   intent.aim = !sniper && distance > kAimBeyond;
@@ -287,7 +310,7 @@ void AutoplayPlayer::engage(Intent& intent, const Vec3& eye, const Vec3& forward
 
 void AutoplayPlayer::approach(Intent& intent, const Vec3& feet, const Vec3& eye, bool sniper) {
   const Vec3 goal = target_->transform()->position();
-  const Vec3 aimAt = aimPoints(target_.get()).front();
+  const Vec3 aimAt = aimPoints(target_.get(), human_.profile().aimsForHead).front();
   const bool near = glm::distance(aimAt, eye) < kLookAtTargetWithin || engine::Time::time() - lastSeen_ < 2.0f;
   intent.look = true;
   if (sniper || near) {
@@ -360,7 +383,7 @@ void AutoplayPlayer::reloadWhenDry(Intent& intent, bool inFight) {
   const float now = engine::Time::time();
   if (now < nextReload_) return;
   const bool quiet = !inFight && now - lastSeen_ > 1.5f;
-  if (loaded <= 0 || (quiet && magazine > 0 && loaded < magazine * 2 / 5)) {
+  if (loaded <= 0 || (quiet && human_.profile().reloadsEarly && magazine > 0 && loaded < magazine * 2 / 5)) {
     intent.reload = true;
     nextReload_ = now + 2.0f;
   }
@@ -380,16 +403,20 @@ void AutoplayPlayer::apply(const Intent& intent, const Vec3& forward) {
   lastPitch_ = pitchNow;
   haveLastLook_ = true;
   float mouseX = 0.0f, mouseY = 0.0f;
+  // A thumb turns the view only so fast however far the target is.
+  const float dt = engine::Time::deltaTime();
+  const float wantedYaw = human_.capTurn(yawSettled, intent.yaw, dt, lookGain);
+  const float wantedPitch = human_.capTurn(pitchSettled, intent.pitch, dt, lookGain);
   if (intent.look) {
     const playerrotate* yaw = playerrotate::Instance();
     const camerarotate* pitch = camerarotate::Instance();
     if (yaw) {
       const float sens = intent.aim ? yaw->aimSens : yaw->normalSens;
-      mouseX = Steer::lookAxis(engine::math::deltaAngle(yawSettled, intent.yaw), sens, lookGain);
+      mouseX = Steer::lookAxis(engine::math::deltaAngle(yawSettled, wantedYaw), sens, lookGain);
     }
     if (pitch) {
       const float sens = intent.aim ? pitch->aimSens : pitch->normalSens;
-      mouseY = Steer::lookAxis(intent.pitch - pitchSettled, sens, lookGain);
+      mouseY = Steer::lookAxis(wantedPitch - pitchSettled, sens, lookGain);
     }
   }
   InputScript::setAxis("Mouse X", mouseX);

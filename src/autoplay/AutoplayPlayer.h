@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 #include "autoplay/AutoplayCloseCombat.h"
+#include "autoplay/AutoplaySkill.h"
 #include <string>
 #include <vector>
 
@@ -33,6 +34,9 @@ class AutoplayPlayer : public engine::Component {
   void update() override;
   void onDisable() override;
 
+  /// Plays with the reactions, aim and habits of `profile`; its draws are seeded by `seed`.
+  void setSkill(const SkillProfile& profile, uint32_t seed) { human_ = HumanAim(profile, seed); }
+
   /// The soldier aimed at last frame, if any (for tests and the log).
   Skirmark::HealthScript* currentTarget() const { return target_.get(); }
   /// Wall-clock seconds spent in this player's own frames, so benchmarks can show the game's
@@ -63,7 +67,7 @@ class AutoplayPlayer : public engine::Component {
   Sight sightOf(Skirmark::HealthScript* soldier, const engine::Vec3& eye) const;
   /// Points worth aiming at on a soldier, the middle of the body first, then its limbs, and the
   /// head last: over a roof edge or a wall it may be all that shows.
-  std::vector<engine::Vec3> aimPoints(Skirmark::HealthScript* soldier) const;
+  std::vector<engine::Vec3> aimPoints(Skirmark::HealthScript* soldier, bool withHeads) const;
   /// A soldier's hit boxes, found once per soldier.
   const std::vector<engine::Ref<Skirmark::HitBox>>& hitBoxesOf(Skirmark::HealthScript* soldier) const;
   /// The target's sight: followed every frame while it shows, looked for a few times a second
@@ -126,6 +130,7 @@ class AutoplayPlayer : public engine::Component {
   bool haveLastLook_ = false;
   bool holding_ = false;
   ZombieAutoplay zombies_;
+  HumanAim human_;
   engine::Ref<engine::GameObject> drop_;
   std::string dropName_;
   float dropGiveUpAt_ = 0.0f;

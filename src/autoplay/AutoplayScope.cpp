@@ -8,7 +8,6 @@
 namespace AutoplayScope {
 
 namespace {
-constexpr float kZoomedField = 22.0f;
 constexpr float kUnzoomed = 65.0f;
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "autoplay/ResultWatcher.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "autoplay/InputScriptRunner.h"
@@ -115,8 +116,12 @@ void ResultWatcher::finish(const std::string& what, int level, int exitCode) {
   outcome.line = resultLine(what, level);
   outcome.exitCode = exitCode;
   // Pacing is read from many runs: how long the level took and what it cost the player.
-  if (const playercontroller* player = engine::findObjectOfType<playercontroller>())
-    std::printf("run: %.1f s of play, player health %.0f\n", engine::Time::timeSinceLevelLoad(), player->hitpoints);
+  // A dead player's body may be gone by the time the panel shows: it lost all its health.
+  const playercontroller* player = engine::findObjectOfType<playercontroller>();
+  if (player || what == "defeat") {
+    std::printf("run: %.1f s of play, player health %.0f\n", engine::Time::timeSinceLevelLoad(),
+                player ? std::max(0.0f, player->hitpoints) : 0.0f);
+  }
   std::printf("%s\n", outcome.line.c_str());
   std::fflush(stdout);
   engine.requestQuit();

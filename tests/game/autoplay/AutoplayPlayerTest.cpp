@@ -21,14 +21,15 @@ namespace Steer = SteeringMath;
 /// straight at its target.
 class AutoplayPlayerTest : public skirmark::test::SoldierFixture {
  protected:
-  void build(const Vec3& soldierAt) {
+  void build(const Vec3& soldierAt, const std::string& skill = "expert", float health = 100.0f) {
     player::test::floor(world());
     // The player template's pitch sensitivity.
     rig = player::test::buildPlayer(world(), Vec3(0.0f, 0.05f, 0.0f),
                                     [](player::test::PlayerRig& r) { r.pitch->normalSens = 2.0f; });
-    enemy = soldier("Soldier", soldierAt);
+    enemy = soldier("Soldier", soldierAt, health);
     enemy.root->setActive(true);
     driver = create("Autoplay")->addComponent<AutoplayPlayer>();
+    driver->setSkill(*skillNamed(skill), seed);
   }
   Vec3 viewForward() const { return rig.camera->forward(); }
   float offTarget() const {
@@ -39,7 +40,10 @@ class AutoplayPlayerTest : public skirmark::test::SoldierFixture {
   player::test::PlayerRig rig;
   skirmark::test::SoldierParts enemy;
   AutoplayPlayer* driver = nullptr;
+  uint32_t seed = 1;
 };
+
+float yawOfView(const Vec3& forward) { return Steer::yawOf(forward); }
 
 TEST_F(AutoplayPlayerTest, TurnsOntoASoldierBehindAndAboveWithoutRinging) {
   build(Vec3(-12.0f, 2.0f, -9.0f));  // behind on the left, on a ledge
@@ -141,6 +145,63 @@ TEST_F(AutoplayPlayerTest, LetsGoOfEverythingOnceNoSoldierIsLeftOrThePlayerIsDea
   rig.body->hitpoints = 0.0f;
   frames(3);
   EXPECT_FALSE(Input::getButton("Fire1"));
+}
+
+TEST_F(AutoplayPlayerTest, ANoviceTurnsOntoASoldierInViewOnlyAfterThreeToFiveTenthsOfASecond) {
+  for (const uint32_t run : {1u, 2u, 3u, 4u}) {
+    seed = run;
+    build(Vec3(5.0f, 0.0f, 14.0f), "novice");
+    const float start = yawOfView(viewForward());
+    int firstTurn = -1;
+    for (int frame = 0; frame < 60 && firstTurn < 0; ++frame) {
+      frames(1);
+      if (std::abs(engine::math::deltaAngle(start, yawOfView(viewForward()))) > 0.05f) firstTurn = frame;
+    }
+    EXPECT_GE(firstTurn, 18) << "seed " << run << ": turned before 0.3 s";
+    EXPECT_LE(firstTurn, 32) << "seed " << run << ": still not turned after 0.5 s";
+    world().clearScene();
+  }
+}
+
+TEST_F(AutoplayPlayerTest, ANovicesAimStartsWellOffAndSettlesWhileItTracks) {
+  build(Vec3(0.0f, 0.0f, 20.0f), "novice", 1e6f);  // a soldier that outlasts the watch
+  auto meanError = [&](int frameCount) {
+    float sum = 0.0f;
+    for (int frame = 0; frame < frameCount; ++frame) {
+      frames(1);
+      sum += offTarget();
+    }
+    return sum / static_cast<float>(frameCount);
+  };
+  frames(36);  // reacted and turned onto it
+  const float early = meanError(18);
+  frames(90);
+  const float late = meanError(60);
+  EXPECT_GT(early, 2.0f) << "the first aim lands on the mark";
+  EXPECT_LT(late, 0.5f * early);
+  EXPECT_LT(late, 2.5f);
+  std::printf("aim error early %.2f, late %.2f degrees\n", early, late);
+}
+
+TEST_F(AutoplayPlayerTest, TheViewTurnsNoFasterThanTheSkillsThumb) {
+  struct Case {
+    const char* skill;
+    float degreesPerSecond;
+  };
+  for (const Case& c : {Case{"novice", 90.0f}, Case{"average", 150.0f}}) {
+    build(Vec3(0.5f, 0.0f, -12.0f), c.skill);  // right behind
+    float last = yawOfView(viewForward()), fastest = 0.0f;
+    for (int frame = 0; frame < 180; ++frame) {
+      frames(1);
+      const float now = yawOfView(viewForward());
+      fastest = std::max(fastest, std::abs(engine::math::deltaAngle(last, now)) * 60.0f);
+      last = now;
+    }
+    EXPECT_LE(fastest, c.degreesPerSecond * 1.05f) << c.skill;
+    EXPECT_GT(fastest, c.degreesPerSecond * 0.6f) << c.skill << " should still turn round";
+    EXPECT_LT(offTarget(), 15.0f) << c.skill << " should have turned round in three seconds";
+    world().clearScene();
+  }
 }
 
 }  // namespace
