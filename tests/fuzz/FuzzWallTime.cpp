@@ -1,7 +1,8 @@
 // Stored reward times, which anyone can edit, and the reward rules that read them. The first bytes
 // set the clock (a moment in the years a stored time may name, a whole-minute offset); the rest is
 // the stored text. A time that parses formats back to text naming the same instant; the elapsed
-// time is never negative, a time in the future is replaced by now, and the countdowns stay in range.
+// time is never negative, a time in the future counts as no time passed and is kept as it is (so a
+// clock moved back and forward again never shortens a wait), and the countdowns stay in range.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -87,15 +88,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   engine::Prefs::setString("LastRewardTime", stored);
   const int64_t elapsed = RewardClock::secondsSince(GameKeys::LastRewardTime);
   require(elapsed >= 0);
-  const std::string after = engine::Prefs::getString("LastRewardTime");
-  if (parsed && parsed->utcSeconds > now.utcSeconds) {
-    require(elapsed == 0);
-    const auto rewritten = engine::parseWallTime(after, now.offsetSeconds);
-    require(rewritten && rewritten->utcSeconds == now.utcSeconds);
-  } else {
-    require(elapsed == (parsed ? now.utcSeconds - parsed->utcSeconds : 0));
-    require(after == stored);
-  }
+  require(engine::Prefs::getString("LastRewardTime") == stored);
+  if (parsed && parsed->utcSeconds > now.utcSeconds) require(elapsed == 0);
+  else require(elapsed == (parsed ? now.utcSeconds - parsed->utcSeconds : 0));
   countdownsStayInRange(elapsed);
   return 0;
 }
