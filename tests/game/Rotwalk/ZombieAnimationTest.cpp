@@ -14,6 +14,7 @@
 #include "platform/render/Camera.h"
 #include "support/ContentFixture.h"
 #include "support/PlantedFeet.h"
+#include "support/PlayerRig.h"
 #include "ZombieRangeFixture.h"
 
 namespace rotwalk::test {
@@ -26,11 +27,7 @@ class ZombieAnimationTest : public engine::test::ContentFixture {
  protected:
   void SetUp() override {
     ContentFixture::SetUp();
-    engine::GameObject* g = create("Floor");
-    g->setActive(false);
-    g->transform()->setPosition({0, -0.5f, 0});
-    g->addComponent<engine::BoxCollider>()->size = {200, 1, 200};
-    g->setActive(true);
+    player::test::box(world(), "Floor", Vec3(0.0f, -0.5f, 0.0f), Vec3(200.0f, 1.0f, 200.0f));
   }
 
   /// A shipped zombie moved by the test, its controller told to walk or run as the mind would.

@@ -16,6 +16,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "support/ContentFixture.h"
 #include "support/PlantedFeet.h"
+#include "support/PlayerRig.h"
 
 namespace skirmark::test {
 namespace {
@@ -27,11 +28,7 @@ class SoldierAnimationTest : public engine::test::ContentFixture {
  protected:
   void SetUp() override {
     ContentFixture::SetUp();
-    engine::GameObject* g = create("Floor");
-    g->setActive(false);
-    g->transform()->setPosition({0, -0.5f, 0});
-    g->addComponent<engine::BoxCollider>()->size = {200, 1, 200};
-    g->setActive(true);
+    player::test::box(world(), "Floor", Vec3(0.0f, -0.5f, 0.0f), Vec3(200.0f, 1.0f, 200.0f));
   }
 
   /// A shipped soldier whose body is moved by the test, not by its mind or the navmesh.
